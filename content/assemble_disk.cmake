@@ -1,0 +1,12 @@
+# Copies the disk files into DEST and links the programs from bin/ beside it.
+file(MAKE_DIRECTORY ${DEST})
+foreach(f ${FILES})
+  file(COPY ${f} DESTINATION ${DEST})
+endforeach()
+foreach(link ${LINKS})
+  string(REPLACE "=" ";" parts "${link}")
+  list(GET parts 0 name)
+  list(GET parts 1 program)
+  file(REMOVE ${DEST}/${name})
+  file(CREATE_LINK ../../../bin/${program} ${DEST}/${name} SYMBOLIC)
+endforeach()

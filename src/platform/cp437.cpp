@@ -1,0 +1,51 @@
+#include "platform/cp437.hpp"
+
+#include <array>
+
+namespace kestrave {
+
+extern const std::array<char32_t, 256> cp437_unicode_table;
+
+char32_t cp437_to_unicode(std::uint8_t ch) { return cp437_unicode_table[ch]; }
+
+char cp437_to_ascii(std::uint8_t ch) {
+  if (ch >= 32 && ch < 127) return static_cast<char>(ch);
+  switch (ch) {
+    case 24: return '^';
+    case 25: return 'v';
+    case 26: return '>';
+    case 27: return '<';
+    case 251: return 'V';  // the check mark
+    case 196: case 205: case 223: case 220: return '-';
+    case 179: case 186: case 221: case 222: return '|';
+    case 219: return '#';
+    case 176: case 177: case 178: return ':';
+    default: break;
+  }
+  if (ch >= 179 && ch <= 218) return '+';  // the other box corners and joins
+  return ch == 0 ? ' ' : '?';
+}
+
+std::string utf8_encode(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+void append_cp437_utf8(std::string& out, std::uint8_t ch) { out += utf8_encode(cp437_to_unicode(ch)); }
+
+}  // namespace kestrave

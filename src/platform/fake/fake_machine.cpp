@@ -1,0 +1,144 @@
+#include "platform/fake/fake_machine.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/pc_error.hpp"
+
+namespace kestrave {
+
+namespace fs = std::filesystem;
+
+std::string ScriptedKeyboard::poll() {
+  time_.advance_us(poll_period_us);
+  ++polls_;
+  const std::int64_t now = time_.now_us();
+  std::string key;
+  if (!queue_.empty()) {
+    // Keys typed ahead come first.
+    key = queue_.front();
+    queue_.pop_front();
+  } else if (!script_.empty() && last_taken_us_ + script_.front().delay_us <= now) {
+    // A scripted key comes once its time has come after the one before.
+    key = script_.front().key;
+    script_.pop_front();
+  }
+  if (!key.empty()) {
+    last_taken_us_ = now;
+    idle_since_us_ = -1;
+    return key;
+  }
+  if (script_.empty()) {
+    if (idle_since_us_ < 0) idle_since_us_ = now;
+    if (now - idle_since_us_ > idle_limit_us) throw ScriptEnded{};
+  }
+  return {};
+}
+
+void ScriptedKeyboard::add(std::string key, std::int64_t delay_us) {
+  if (script_.empty() && queue_.empty()) last_taken_us_ = time_.now_us();
+  script_.push_back({std::move(key), delay_us});
+  idle_since_us_ = -1;
+}
+
+void CapturePrinter::open() {
+  if (fail_code) {
+    const int code = *fail_code;
+    fail_code.reset();
+    throw PcError(code, 2010, "printer failure");
+  }
+  open_ = true;
+  current_.clear();
+}
+
+void CapturePrinter::write(std::string_view bytes) {
+  if (!open_) throw PcError(err::bad_file_number, 2020, "printer not open");
+  current_ += bytes;
+}
+
+void CapturePrinter::close() {
+  if (!open_) return;
+  open_ = false;
+  jobs.push_back(current_);
+  current_.clear();
+}
+
+std::string CapturePrinter::all() const {
+  std::string out;
+  for (const auto& j : jobs) out += j;
+  return out;
+}
+
+FakeMachine::FakeMachine() : FakeMachine(Options{}) {}
+
+FakeMachine::FakeMachine(const Options& options) {
+  std::string tmpl = (fs::temp_directory_path() / "kestrave-fake-XXXXXX").string();
+  if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+  root_ = tmpl;
+  fs::create_directories(root_ + "/a");
+  fs::create_directories(root_ + "/b");
+
+  clock_owner_ = std::make_unique<ExerciseClock>(vtime_);
+  const CalendarDate host_date = options.host_date;
+  calendar_owner_ = std::make_unique<Calendar>([host_date] { return host_date; });
+  speaker_owner_ = std::make_unique<Speaker>(vtime_, sink_);
+  drives_owner_ = std::make_unique<Drives>(root_ + "/a", root_ + "/b");
+  launcher_owner_ = std::make_unique<Launcher>(*drives_owner_);
+
+  keyboard_ = &kb_;
+  time_ = &vtime_;
+  clock_ = clock_owner_.get();
+  calendar_ = calendar_owner_.get();
+  speaker_ = speaker_owner_.get();
+  printer_ = &lpt_;
+  drives_ = drives_owner_.get();
+  launcher_ = launcher_owner_.get();
+  hardware_ = make_hardware(options.pcjr, options.monochrome, options.drives);
+  support_phone_ = "1-800-555-0134";
+}
+
+FakeMachine::~FakeMachine() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+FakeMachine& FakeMachine::press(const std::string& key, std::int64_t delay_us) {
+  kb_.add(key, delay_us);
+  return *this;
+}
+
+FakeMachine& FakeMachine::type_ahead(const std::string& key) {
+  kb_.type_ahead(key);
+  return *this;
+}
+
+FakeMachine& FakeMachine::type(const std::string& text, std::int64_t delay_us) {
+  for (char c : text) kb_.add(std::string(1, c), delay_us);
+  return *this;
+}
+
+std::string FakeMachine::drive_dir(char drive) const { return root_ + (drive == 'B' || drive == 'b' ? "/b" : "/a"); }
+
+void FakeMachine::put_file(char drive, const std::string& name, const std::string& bytes) {
+  fs::create_directories(drive_dir(drive));
+  std::ofstream out(drive_dir(drive) + "/" + name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::optional<std::string> FakeMachine::file(char drive, const std::string& name) const {
+  std::ifstream in(drive_dir(drive) + "/" + name, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void FakeMachine::remove_disk(char drive) {
+  std::error_code ec;
+  fs::remove_all(drive_dir(drive), ec);
+}
+
+}  // namespace kestrave

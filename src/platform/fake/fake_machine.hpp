@@ -1,0 +1,137 @@
+// The fake machine for tests: the same facade with a virtual clock that
+// moves one poll period on every keyboard poll, a script of keys, recorded
+// tones, captured printer jobs and drives in temporary folders.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.hpp"
+
+namespace kestrave {
+
+// Thrown by the keyboard when the script has run out and the program has
+// gone on waiting for a while: the test then looks at what is left.
+struct ScriptEnded {};
+
+class VirtualTime : public TimeSource {
+ public:
+  std::int64_t now_us() override { return now_us_; }
+  void sleep_until_us(std::int64_t when_us) override {
+    if (when_us > now_us_) now_us_ = when_us;
+  }
+  void advance_us(std::int64_t us) { now_us_ += us; }
+
+ private:
+  std::int64_t now_us_ = 1'000'000;
+};
+
+class ScriptedKeyboard : public Keyboard {
+ public:
+  explicit ScriptedKeyboard(VirtualTime& time) : time_(time) {}
+
+  std::string poll() override;
+  void flush() override { queue_.clear(); }
+
+  // A key that arrives delay_us after the previous one was taken.
+  void add(std::string key, std::int64_t delay_us);
+  // A key already waiting in the type-ahead (a flush drops it).
+  void type_ahead(std::string key) { queue_.push_back(std::move(key)); }
+  bool script_done() const { return script_.empty() && queue_.empty(); }
+  std::int64_t polls() const { return polls_; }
+  std::int64_t idle_limit_us = 120'000'000;
+
+ private:
+  struct Step {
+    std::string key;
+    std::int64_t delay_us;
+  };
+  VirtualTime& time_;
+  std::deque<Step> script_;
+  std::deque<std::string> queue_;
+  std::int64_t last_taken_us_ = 0;
+  std::int64_t idle_since_us_ = -1;
+  std::int64_t polls_ = 0;
+};
+
+struct PlayedTone {
+  Tone tone;
+  std::int64_t queued_at_us;
+};
+
+class RecordingSink : public ToneSink {
+ public:
+  explicit RecordingSink(TimeSource& time) : time_(time) {}
+  void play(const Tone& tone) override { played.push_back({tone, time_.now_us()}); }
+  std::vector<PlayedTone> played;
+
+ private:
+  TimeSource& time_;
+};
+
+class CapturePrinter : public Printer {
+ public:
+  void open() override;
+  void write(std::string_view bytes) override;
+  void close() override;
+  void abandon() override { open_ = false; }
+  std::vector<std::string> jobs;  // finished jobs, in order
+  std::string all() const;        // every finished job, joined
+  std::optional<int> fail_code;   // the next open fails with this code
+
+ private:
+  bool open_ = false;
+  std::string current_;
+};
+
+class FakeMachine : public Machine {
+ public:
+  struct Options {
+    int drives = 2;
+    bool monochrome = false;
+    bool pcjr = false;
+    CalendarDate host_date{1985, 7, 4};
+  };
+  FakeMachine();
+  explicit FakeMachine(const Options& options);
+  ~FakeMachine() override;
+
+  std::int64_t free_memory_bytes() override { return 60'000; }
+
+  // The key script. Keys come one after another, each after the given
+  // virtual time (by default a few polls after the one before was taken).
+  static constexpr std::int64_t default_key_delay_us = 10 * poll_period_us;
+  FakeMachine& press(const std::string& key, std::int64_t delay_us = default_key_delay_us);
+  FakeMachine& type(const std::string& text, std::int64_t delay_us = default_key_delay_us);
+  FakeMachine& type_ahead(const std::string& key);
+  FakeMachine& enter() { return press("\r"); }
+
+  VirtualTime& virtual_time() { return vtime_; }
+  ScriptedKeyboard& scripted_keyboard() { return kb_; }
+  RecordingSink& sound() { return sink_; }
+  CapturePrinter& captured_printer() { return lpt_; }
+
+  // The folders of the drives, and files in them.
+  std::string drive_dir(char drive) const;
+  void put_file(char drive, const std::string& name, const std::string& bytes);
+  std::optional<std::string> file(char drive, const std::string& name) const;
+  void remove_disk(char drive);  // the drive's folder disappears: no disk
+
+ private:
+  std::string root_;
+  VirtualTime vtime_;
+  ScriptedKeyboard kb_{vtime_};
+  std::unique_ptr<ExerciseClock> clock_owner_;
+  std::unique_ptr<Calendar> calendar_owner_;
+  RecordingSink sink_{vtime_};
+  std::unique_ptr<Speaker> speaker_owner_;
+  CapturePrinter lpt_;
+  std::unique_ptr<Drives> drives_owner_;
+  std::unique_ptr<Launcher> launcher_owner_;
+};
+
+}  // namespace kestrave

@@ -1,0 +1,17 @@
+// The keyboard: a type-ahead queue of key texts.
+#pragma once
+
+#include <string>
+
+namespace kestrave {
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // The next key, or an empty text when none came within one poll period.
+  virtual std::string poll() = 0;
+  // Drops every key typed ahead.
+  virtual void flush() = 0;
+};
+
+}  // namespace kestrave

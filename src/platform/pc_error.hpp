@@ -1,0 +1,53 @@
+// The failures of the emulated PC. Every device failure is thrown as a
+// PcError carrying the PC's error number and the place it arose; the
+// programs' error handlers show it. Leaving the program and starting another
+// one unwind to main as exceptions of their own.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrave {
+
+// The PC error numbers the programs know (their messages are in the shell).
+namespace err {
+inline constexpr int device_timeout = 24;
+inline constexpr int out_of_paper = 27;
+inline constexpr int bad_file_number = 52;
+inline constexpr int file_not_found = 53;
+inline constexpr int device_io = 57;
+inline constexpr int file_exists = 58;
+inline constexpr int input_past_end = 62;
+inline constexpr int disk_full = 61;
+inline constexpr int too_many_files = 67;
+inline constexpr int device_unavailable = 68;
+inline constexpr int write_protected = 70;
+inline constexpr int disk_not_ready = 71;
+inline constexpr int path_not_found = 76;
+inline constexpr int illegal_function_call = 5;
+}  // namespace err
+
+class PcError : public std::runtime_error {
+ public:
+  PcError(int code, int location, const std::string& what)
+      : std::runtime_error(what), code_(code), location_(location) {}
+  int code() const { return code_; }
+  int location() const { return location_; }
+
+ private:
+  int code_;
+  int location_;
+};
+
+// Thrown to end the program and return to the operating system.
+struct ProgramExit {
+  int status = 0;
+};
+
+// Thrown to replace the running program by another one: main restores the
+// terminal and executes host_path with no arguments.
+struct ProgramStart {
+  std::string host_path;
+};
+
+}  // namespace kestrave

@@ -1,0 +1,23 @@
+// The printer as a file: every job is appended to it as the raw bytes sent.
+#pragma once
+
+#include <string>
+
+#include "platform/printer.hpp"
+
+namespace kestrave {
+
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+  void open() override;
+  void write(std::string_view bytes) override;
+  void close() override;
+  void abandon() override;
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+}  // namespace kestrave

@@ -1,0 +1,76 @@
+#include "platform/real/real_machine.hpp"
+
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "platform/real/file_printer.hpp"
+#include "platform/real/real_time.hpp"
+#include "platform/real/sound_sinks.hpp"
+#include "platform/real/terminal.hpp"
+#include "platform/real/terminal_keyboard.hpp"
+
+namespace kestrave {
+
+namespace {
+
+CalendarDate host_today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
+struct RealMachine::Devices {
+  explicit Devices(const MachineSettings& s, Screen& screen)
+      : terminal(screen, s.monochrome),
+        keyboard(terminal, time),
+        clock(time),
+        calendar(host_today),
+        sink(make_tone_sink(s.sound)),
+        speaker(time, *sink),
+        printer(make_printer(s.printer)),
+        drives(s.drive_a_dir, s.drive_b_dir),
+        launcher(drives) {}
+
+  RealTime time;
+  Terminal terminal;
+  TerminalKeyboard keyboard;
+  ExerciseClock clock;
+  Calendar calendar;
+  std::unique_ptr<ToneSink> sink;
+  Speaker speaker;
+  std::unique_ptr<Printer> printer;
+  Drives drives;
+  Launcher launcher;
+};
+
+RealMachine::RealMachine(const MachineSettings& settings) {
+  devices_ = std::make_unique<Devices>(settings, screen_);
+  keyboard_ = &devices_->keyboard;
+  time_ = &devices_->time;
+  clock_ = &devices_->clock;
+  calendar_ = &devices_->calendar;
+  speaker_ = &devices_->speaker;
+  printer_ = devices_->printer.get();
+  drives_ = &devices_->drives;
+  launcher_ = &devices_->launcher;
+  hardware_ = make_hardware(settings.pcjr, settings.monochrome, settings.drives);
+  support_phone_ = settings.support_phone;
+}
+
+RealMachine::~RealMachine() = default;
+
+std::int64_t RealMachine::free_memory_bytes() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  std::int64_t kb = 0;
+  std::string unit;
+  while (meminfo >> key >> kb >> unit)
+    if (key == "MemAvailable:") return kb * 1024;
+  return 0;
+}
+
+}  // namespace kestrave

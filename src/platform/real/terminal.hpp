@@ -1,0 +1,42 @@
+// The real terminal under the emulated screen (ncursesw): it shows the
+// screen buffer with the CP437 glyphs and the PC's colours, sends only the
+// cells that changed, and hands back the bytes the user types.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/screen.hpp"
+
+namespace kestrave {
+
+class Terminal {
+ public:
+  // Opens the full screen. Throws std::runtime_error when standard input or
+  // output is not a terminal.
+  Terminal(const Screen& screen, bool monochrome);
+  ~Terminal();
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  // Brings the terminal up to date with the screen buffer (changed cells
+  // and the cursor); waits, with a request to enlarge it, while the terminal
+  // is smaller than 80 x 25; redraws everything after a resize.
+  void refresh();
+  // Waits at most timeout_us for input and returns the bytes that came.
+  std::string read_input(std::int64_t timeout_us);
+  // The terminal went away (hung up, or input reached its end): no more
+  // bytes will come.
+  bool input_closed() const;
+
+  // Puts the terminal back as it was; safe to call more than once and from
+  // the handlers of fatal signals.
+  static void restore();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace kestrave

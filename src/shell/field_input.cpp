@@ -1,0 +1,149 @@
+#include "shell/field_input.hpp"
+
+#include <string>
+
+#include "platform/keys.hpp"
+#include "shell/screen_ops.hpp"
+
+namespace kestrave {
+
+namespace {
+
+constexpr char block_cursor = static_cast<char>(219);
+
+class FieldEditor {
+ public:
+  FieldEditor(Session& s, int row, int col, int limit) : s_(s), y0_(row), x0_(col), limit_(limit) {}
+
+  const std::string& run(const FirstKeyHook& first_key) {
+    start();
+    std::string key;
+    if (first_key) key = first_key(s_);
+    for (;;) {
+      while (key.empty()) key = s_.machine.keyboard().poll();
+      s_.last_key = key;
+      if (!take(key)) return s_.field_text;
+      key.clear();
+    }
+  }
+
+ private:
+  Screen& sc() { return s_.screen(); }
+
+  // Sets up an empty field and draws its cursor.
+  void start() {
+    sc().set_colours(15, 0);
+    keyboard_flush(s_);
+    s_.field_text.clear();
+    s_.last_key.clear();
+    y_ = y0_;
+    x_ = x0_;
+    if (y_ == 2) {
+      set_reverse_video(s_);
+      sc().locate(2, x0_ - 1);
+      sc().set_cursor_visible(true);
+      sc().print_line(std::string(static_cast<std::size_t>(limit_ + 3), ' '));
+    }
+    draw_cursor(y_, x_);
+  }
+
+  void draw_cursor(int row, int col) {
+    if (row != 2) {
+      print_at(s_, row, col, std::string(1, block_cursor));
+    } else {
+      print_at(s_, 2, col, " ");
+      sc().locate(2, col);
+      sc().set_cursor_visible(true);
+    }
+  }
+
+  void finish() {
+    set_normal_colours(s_);
+    sc().locate(1, 1);
+    sc().set_cursor_visible(false);
+  }
+
+  // Handles one key; false when the field is done.
+  bool take(const std::string& key) {
+    const auto first = static_cast<unsigned char>(key[0]);
+    if (key == keys::esc) {
+      s_.field_text = keys::esc;
+      finish();
+      return false;
+    }
+    if (key == keys::enter) {
+      print_at(s_, y_, x_, " ");
+      s_.last_key.clear();
+      finish();
+      return false;
+    }
+    if (key == keys::backspace) {
+      back_space();
+      return true;
+    }
+    if (first < 32) return true;  // control and extended keys do nothing
+    type_character(key);
+    return true;
+  }
+
+  void back_space() {
+    std::string& text = s_.field_text;
+    if (text.size() < 2) {
+      print_line_at(s_, y0_, x0_ + 1, " ");
+      start();
+      return;
+    }
+    const bool was_full = static_cast<int>(text.size()) > limit_;
+    text.pop_back();
+    if (y_ != 2) {
+      if (x_ == 2) {
+        print_at(s_, y_, 2, " ");
+        x_ = 79;
+        --y_;
+        print_at(s_, y_, 79, std::string(1, block_cursor));
+      } else {
+        --x_;
+        print_at(s_, y_, x_, std::string(1, block_cursor) + " ");
+      }
+      return;
+    }
+    --x_;
+    set_reverse_video(s_);
+    print_at(s_, 2, x_, was_full ? " " : "  ");
+    sc().locate(2, x_);
+  }
+
+  void type_character(const std::string& key) {
+    std::string& text = s_.field_text;
+    if (static_cast<int>(text.size()) > limit_) return;  // full: ignored without a sound
+    text += key;
+    if (text.size() == 1) {
+      // The first character clears whatever the caller showed in the field.
+      print_line_at(s_, y0_, x0_, std::string(static_cast<std::size_t>(limit_ + 1), ' '));
+      print_at(s_, y0_, x0_, text);
+    }
+    print_at(s_, y_, x_, key);
+    if (x_ + 1 > 79) draw_cursor(y_ + 1, 2);
+    else draw_cursor(y_, x_ + 1);
+    ++x_;
+    if (x_ > 79) {
+      x_ = 2;
+      ++y_;
+    }
+  }
+
+  Session& s_;
+  int y0_;
+  int x0_;
+  int limit_;
+  int y_ = 0;
+  int x_ = 0;
+};
+
+}  // namespace
+
+const std::string& field_input(Session& s, int row, int col, int limit, const FirstKeyHook& first_key) {
+  return FieldEditor(s, row, col, limit).run(first_key);
+}
+
+}  // namespace kestrave

@@ -1,0 +1,22 @@
+// The field input: every typed answer goes through it. It takes at most
+// limit + 1 characters at (row, col), wraps from column 79 to column 2 of
+// the next row, and leaves the text in the field text (the single Esc
+// character when the student pressed Esc). On row 2 the field is a reverse
+// strip with the terminal's cursor; elsewhere a block cursor in colour 15.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "shell/session.hpp"
+
+namespace kestrave {
+
+// Called once the field is drawn, before the first key is read; it may read
+// that first key itself and hand it back (the report program's field with a
+// shown default). An empty result means: read the first key as usual.
+using FirstKeyHook = std::function<std::string(Session&)>;
+
+const std::string& field_input(Session& s, int row, int col, int limit, const FirstKeyHook& first_key = {});
+
+}  // namespace kestrave

@@ -1,0 +1,41 @@
+// The screen and keyboard primitives both programs are built from: the
+// fixed layout inside the frame, the clearing routines, printing at a
+// place, the key-help line, the direct video write, the keyboard flush and
+// the key wait.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/session.hpp"
+
+namespace kestrave {
+
+void set_normal_colours(Session& s);
+void set_reverse_video(Session& s);
+
+// Printing through the screen at (row, column) in the current colours.
+void print_at(Session& s, int row, int col, std::string_view text);
+void print_line_at(Session& s, int row, int col, std::string_view text);
+
+void keyboard_flush(Session& s);
+// Flushes the keyboard, then polls until a key comes; it becomes the last key.
+const std::string& key_wait(Session& s);
+
+void clear_prompt_line(Session& s);
+// Clears the prompt line and puts the cursor at (2, 3).
+void prompt_position(Session& s);
+void clear_key_help_line(Session& s);
+// Clears the key-help line and shows a text on it in reverse video.
+void show_key_help(Session& s, std::string_view text, int col = 3);
+void clear_row_4(Session& s);
+void clear_work_rows(Session& s, int first_row, int last_row);
+void draw_screen_frame(Session& s);
+void direct_video_write(Session& s, std::string_view text, int row, int col, std::uint8_t attribute);
+
+// The title screen both programs open with: the title, the maker's notice
+// and the frame.
+void draw_title_screen(Session& s);
+
+}  // namespace kestrave

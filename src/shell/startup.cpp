@@ -1,0 +1,60 @@
+#include "shell/startup.hpp"
+
+#include <cstdio>
+
+#include "platform/pc_error.hpp"
+#include "shell/disk_prompts.hpp"
+#include "shell/error_screen.hpp"
+#include "shell/screen_ops.hpp"
+
+namespace kestrave {
+
+namespace {
+
+std::string calendar_date_text(const CalendarDate& d) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%02d", d.month % 100, d.day % 100, d.year % 100);
+  return buf;
+}
+
+}  // namespace
+
+void start_up(Trainer& t) {
+  const Hardware& hw = t.machine.hardware();
+  t.machine_speed_factor = hw.machine_byte == machine_byte_pcjr ? 70 : 160;
+  t.display_type = (hw.equipment_byte & 0x30) / 16;
+  t.todays_date = calendar_date_text(t.machine.calendar().today());
+  t.data_drive_letter = (hw.equipment_byte & 0xC0) / 64 + 1 == 2 ? "B " : "A ";
+  draw_title_screen(t);
+}
+
+void take_over_or_ask_date(Trainer& t, const TrainerParts& parts) {
+  try {
+    if (!t.two_drives()) {
+      data_disk_prompt(t);
+      key_wait(t);
+    }
+    parts.take_over(t);
+  } catch (const PcError&) {
+    // Nothing to take over: no data disk, no hand-off file, no student file.
+  }
+  if (t.student_file_name == no_file_value || t.student_file_name.empty()) parts.date_prompt(t);
+}
+
+void run_trainer(Trainer& t, const TrainerParts& parts) {
+  try {
+    start_up(t);
+    take_over_or_ask_date(t, parts);
+  } catch (const PcError& e) {
+    show_error_screen(t, e, trainer_error_texts);
+  }
+  for (;;) {
+    try {
+      parts.main_loop(t);
+    } catch (const PcError& e) {
+      show_error_screen(t, e, trainer_error_texts);
+    }
+  }
+}
+
+}  // namespace kestrave

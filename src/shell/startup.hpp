@@ -1,0 +1,28 @@
+// The trainer's start-up: the probes, today's date, the title screen, the
+// take-over of a student handed back by the report program (or the date
+// prompt), then the main loop, which every error screen returns to.
+#pragma once
+
+#include <functional>
+
+#include "shell/run_state.hpp"
+
+namespace kestrave {
+
+struct TrainerParts {
+  // Reads the hand-off file and the student it names (silent on failure).
+  std::function<void(Trainer&)> take_over;
+  // Asks for today's date when no student was taken over.
+  std::function<void(Trainer&)> date_prompt;
+  // The menu bar and its commands; returns only to be entered again.
+  std::function<void(Trainer&)> main_loop;
+};
+
+// The start-up values and the title screen, up to the hand-off step.
+void start_up(Trainer& t);
+// The hand-off step under the silent error route, and the date prompt.
+void take_over_or_ask_date(Trainer& t, const TrainerParts& parts);
+// The whole run: never returns; the program ends by an exception.
+[[noreturn]] void run_trainer(Trainer& t, const TrainerParts& parts);
+
+}  // namespace kestrave

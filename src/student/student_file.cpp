@@ -1,0 +1,57 @@
+#include "student/student_file.hpp"
+
+#include "shell/item_file.hpp"
+#include "shell/screen_ops.hpp"
+#include "student/data_disk_names.hpp"
+
+namespace kestrave {
+
+StudentRecord read_student_items(Drives& drives, const std::string& name) {
+  ItemReader reader = ItemReader::from_file(drives, name);
+  StudentRecord record;
+  for (auto item : student_text_items) record.*item = reader.text();
+  for (auto item : student_number_items) record.*item = static_cast<float>(reader.number());
+  return record;
+}
+
+void write_student_items(Drives& drives, const std::string& name, const StudentRecord& record) {
+  std::vector<Item> items;
+  for (auto item : student_text_items) items.emplace_back(record.*item);
+  for (auto item : student_number_items) items.emplace_back(static_cast<double>(record.*item));
+  TextFileWriter out(drives, name);
+  out.write_line(items);
+  out.close();
+}
+
+void read_student_file(Trainer& t) {
+  clear_key_help_line(t);
+  t.student = read_student_items(t.machine.drives(), t.student_file_name);
+  // The prompt line is cleared first, so no end of an earlier prompt stays.
+  prompt_position(t);
+  t.screen().print("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
+  key_wait(t);
+  t.last_key.clear();
+  t.file_open_flag = 1;
+  clear_prompt_line(t);
+}
+
+void take_over_handed_student(Trainer& t) {
+  Drives& drives = t.machine.drives();
+  const std::string handoff = handoff_file_name(t.drive_prefix());
+  ItemReader reader = ItemReader::from_file(drives, handoff);
+  t.first_handoff_item = reader.text();
+  t.student_file_name = reader.text();
+  const std::string no_file = no_file_value;
+  write_handoff_file(drives, t.drive_prefix(), t.first_handoff_item, &no_file);
+  read_student_file(t);
+}
+
+void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
+                        const std::string* second) {
+  TextFileWriter out(drives, handoff_file_name(drive_prefix));
+  out.write_line({first});
+  if (second) out.write_line({*second});
+  out.close();
+}
+
+}  // namespace kestrave

@@ -1,0 +1,37 @@
+// The student file and the hand-off file on the data disk.
+#pragma once
+
+#include <string>
+
+#include "platform/drives.hpp"
+#include "shell/run_state.hpp"
+#include "shell/student_record.hpp"
+
+namespace kestrave {
+
+// Reads the 30 items of a student file; a file with fewer items is a
+// failure.
+StudentRecord read_student_items(Drives& drives, const std::string& name);
+// Writes the 30 items as one line in the record form, atomically.
+void write_student_items(Drives& drives, const std::string& name, const StudentRecord& record);
+
+// Reads the student file named by the run state into the student record,
+// then tells the student it is open and waits for a key. The record and
+// the file-open flag change only once all 30 items were read.
+void read_student_file(Trainer& t);
+
+struct HandoffItems {
+  std::string first;
+  std::string second;
+};
+
+// The start-up take-over: reads both items of the hand-off file into the
+// run state, rewrites it with the first item and the no-file value, and
+// reads the student file it named. Failures propagate (the start-up keeps
+// them silent); what was read before a failure stays in the run state.
+void take_over_handed_student(Trainer& t);
+
+void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
+                        const std::string* second);
+
+}  // namespace kestrave

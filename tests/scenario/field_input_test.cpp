@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "platform/fake/fake_machine.hpp"
+#include "platform/keys.hpp"
+#include "shell/field_input.hpp"
+#include "shell/screen_ops.hpp"
+
+namespace kestrave {
+namespace {
+
+struct FieldRun {
+  FakeMachine m;
+  Session s{m};
+  std::string text(int row, int col, int limit) { return field_input(s, row, col, limit); }
+  std::string at(int r, int c, int n) { return m.screen().text_at(r, c, n); }
+};
+
+TEST(FieldInput, TakesAtMostLimitPlusOneCharacters) {
+  const struct {
+    int limit;
+    const char* typed;
+    const char* result;
+  } cases[] = {{1, "abc", "ab"}, {7, "7/4/85", "7/4/85"}, {2, "1234", "123"}, {0, "xy", "x"}};
+  for (const auto& c : cases) {
+    FieldRun f;
+    f.m.type(c.typed).enter();
+    EXPECT_EQ(f.text(8, 30, c.limit), c.result);
+    EXPECT_EQ(f.s.last_key, "");
+  }
+}
+
+TEST(FieldInput, EscAndEnterEndTheField) {
+  FieldRun esc;
+  esc.m.type("abc").press(keys::esc);
+  EXPECT_EQ(esc.text(2, 21, 30), keys::esc);
+  EXPECT_EQ(esc.s.last_key, keys::esc);
+  EXPECT_FALSE(esc.m.screen().cursor_visible());
+
+  FieldRun empty;
+  empty.m.enter();
+  EXPECT_EQ(empty.text(8, 30, 30), "");
+}
+
+TEST(FieldInput, ControlAndExtendedKeysDoNothingButF1TypesItsCharacter) {
+  FieldRun f;
+  f.m.press(keys::up).press(keys::left).press("\t").press(keys::f7).press(keys::f1).press(keys::f3).enter();
+  EXPECT_EQ(f.text(8, 30, 5), "\x7e\xfd");
+}
+
+TEST(FieldInput, BlockCursorOffThePromptLine) {
+  FieldRun f;
+  f.m.type("ab");
+  EXPECT_THROW(f.text(8, 30, 30), ScriptEnded);
+  EXPECT_EQ(f.at(8, 30, 3), "ab█");
+  EXPECT_EQ(f.m.screen().attr_at(8, 32), 0x0F);
+  EXPECT_EQ(f.m.screen().attr_at(8, 30), 0x0F);
+}
+
+TEST(FieldInput, ReverseStripOnThePromptLine) {
+  FieldRun f;
+  f.m.type("12");
+  EXPECT_THROW(f.text(2, 41, 7), ScriptEnded);
+  // The strip runs from column 40 to column 49 (limit 7 + 3 blanks).
+  for (int col = 40; col <= 49; ++col) EXPECT_EQ(f.m.screen().attr_at(2, col), 0x70) << col;
+  EXPECT_EQ(f.m.screen().attr_at(2, 50), 0x07);
+  EXPECT_EQ(f.at(2, 41, 3), "12 ");
+  EXPECT_TRUE(f.m.screen().cursor_visible());
+  EXPECT_EQ(f.m.screen().cursor_row(), 2);
+  EXPECT_EQ(f.m.screen().cursor_col(), 43);
+}
+
+TEST(FieldInput, FirstCharacterClearsWhatTheCallerShowed) {
+  FieldRun f;
+  print_at(f.s, 15, 43, "9999 Words");
+  f.m.type("5").enter();
+  EXPECT_EQ(f.text(15, 43, 3), "5");
+  EXPECT_EQ(f.at(15, 43, 10), "5    Words");
+}
+
+TEST(FieldInput, BackspaceRemovesOrStartsAgain) {
+  FieldRun f;
+  f.m.type("abc").press(keys::backspace).type("d").enter();
+  EXPECT_EQ(f.text(8, 30, 30), "abd");
+
+  FieldRun one;
+  one.m.type("a").press(keys::backspace).type("z").enter();
+  EXPECT_EQ(one.text(8, 30, 30), "z");
+  EXPECT_EQ(one.at(8, 30, 2), "z ");
+
+  FieldRun row2;
+  row2.m.type("ab").press(keys::backspace);
+  EXPECT_THROW(row2.text(2, 21, 30), ScriptEnded);
+  EXPECT_EQ(row2.s.field_text, "a");
+  EXPECT_EQ(row2.m.screen().cursor_col(), 22);
+  EXPECT_EQ(row2.m.screen().attr_at(2, 22), 0x70);
+}
+
+TEST(FieldInput, WrapsFromColumn79ToColumn2AndBack) {
+  FieldRun f;
+  f.m.type("abc");
+  EXPECT_THROW(f.text(8, 78, 30), ScriptEnded);
+  EXPECT_EQ(f.at(8, 78, 2), "ab");
+  EXPECT_EQ(f.at(9, 2, 2), "c█");
+
+  FieldRun back;
+  back.m.type("abc").press(keys::backspace).press(keys::backspace);
+  EXPECT_THROW(back.text(8, 78, 30), ScriptEnded);
+  EXPECT_EQ(back.s.field_text, "a");
+  EXPECT_EQ(back.at(8, 78, 2), "a█");
+  EXPECT_EQ(back.at(9, 2, 1), " ");
+}
+
+TEST(KeyWait, FlushesTypeAheadAndReturnsExtendedKeysWhole) {
+  FieldRun f;
+  f.m.type_ahead("x");
+  f.m.press(keys::down);
+  EXPECT_EQ(key_wait(f.s), keys::down);
+  EXPECT_EQ(f.s.last_key, keys::down);
+}
+
+TEST(DirectVideoWrite, EmptyTextChangesNothing) {
+  FieldRun f;
+  const auto before = f.m.screen().bytes();
+  direct_video_write(f.s, "", 5, 5, 0x70);
+  EXPECT_EQ(f.m.screen().bytes(), before);
+}
+
+}  // namespace
+}  // namespace kestrave

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using testing::fresh_student_file;
+using testing::record_file;
+using testing::RunEnd;
+using testing::TrainerRun;
+
+FakeMachine::Options host_on(CalendarDate date, int drives = 2) {
+  FakeMachine::Options o;
+  o.host_date = date;
+  o.drives = drives;
+  return o;
+}
+
+TEST(StartUp, TitleScreenThenTheDatePrompt) {
+  FakeMachine m(host_on({1986, 1, 2}));
+  TrainerRun run(m);
+  m.type("7/4/85").enter();
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+
+  EXPECT_EQ(run.at(8, 23, 16), "* THE KESTRAVE *");
+  EXPECT_NE(run.row(10).substr(9, 10), std::string(10, ' '));
+  EXPECT_EQ(run.at(1, 1, 3), "▐▀▀");
+  EXPECT_EQ(run.at(3, 2, 2), "──");
+  EXPECT_EQ(run.at(25, 1, 2), "▐█");
+  EXPECT_EQ(run.at(12, 80, 1), "▌");
+  EXPECT_EQ(run.at(2, 3, 36), "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");
+
+  EXPECT_EQ(run.t.todays_date, "07/04/85");
+  EXPECT_EQ(m.calendar().today(), (CalendarDate{1985, 7, 4}));
+  EXPECT_EQ(run.t.file_open_flag, 0);
+  EXPECT_EQ(run.t.data_drive_letter, "B ");
+  EXPECT_EQ(run.t.machine_speed_factor, 160);
+  // The date tune started in the background, at the prompt.
+  ASSERT_FALSE(m.sound().played.empty());
+  EXPECT_NEAR(m.sound().played[0].tone.freq_hz, 261.63, 0.01);
+}
+
+TEST(StartUp, TheDatePromptAsksUntilTheDateIsGood) {
+  FakeMachine m(host_on({1986, 1, 2}));
+  TrainerRun run(m);
+  m.enter();                                   // empty
+  m.press("\x1b");                             // Esc
+  m.type("02/29/84").enter();                  // refused
+  m.type("13/1/85").enter();                   // refused
+  m.type("12-25-85").enter();
+  run.run();
+  EXPECT_EQ(run.t.todays_date, "12-25-85");
+  EXPECT_EQ(m.calendar().today(), (CalendarDate{1985, 12, 25}));
+  int date_tunes = 0;
+  for (const auto& p : m.sound().played)
+    if (p.tone.freq_hz > 65.40 && p.tone.freq_hz < 65.42) ++date_tunes;
+  EXPECT_EQ(date_tunes, 5);  // the prompt came five times
+}
+
+TEST(StartUp, ADateTheCalendarRefusesEndsInTheErrorScreen) {
+  FakeMachine m(host_on({1986, 1, 2}));
+  TrainerRun run(m);
+  m.type("00/00/85").enter();
+  run.run();
+  EXPECT_EQ(run.t.todays_date, "00/00/85");
+  EXPECT_EQ(m.calendar().today(), (CalendarDate{1986, 1, 2}));
+  EXPECT_EQ(run.at(12, 22, 35), "CALL MARLOWAY FOR MORE INFORMATION.");
+  EXPECT_EQ(run.at(13, 29, 4), "( 5 ");
+  EXPECT_EQ(run.at(2, 3, 20), "CORRECT THE CONDITIO");
+}
+
+TEST(StartUp, TakesOverTheStudentHandedBack) {
+  FakeMachine m(host_on({1985, 7, 4}));
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  TrainerRun run(m);
+  m.enter();
+  run.run();
+  EXPECT_EQ(run.t.todays_date, "07-04-85");
+  EXPECT_EQ(run.t.file_open_flag, 1);
+  EXPECT_EQ(run.t.student_file_name, "b:JO-");
+  EXPECT_EQ(run.t.student.name, "JO SMITH");
+  EXPECT_EQ(run.t.student.starting_date, "01/05/84");
+  EXPECT_EQ(run.t.student.next_record_number, 1);
+  EXPECT_EQ(run.t.student.power_counter, 1);
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  // No date prompt: the prompt line was cleared after the key.
+  EXPECT_EQ(run.at(2, 2, 78), std::string(78, ' '));
+  EXPECT_TRUE(m.sound().played.empty());
+}
+
+TEST(StartUp, TheOpenMessageWaitsForAKey) {
+  FakeMachine m;
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(2, 3, 50), "THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
+  EXPECT_EQ(run.t.file_open_flag, 0);
+}
+
+TEST(StartUp, NothingToTakeOverLeadsSilentlyToTheDatePrompt) {
+  const struct {
+    const char* what;
+    const char* handoff;  // nullptr: no hand-off file
+    bool remove_disk;
+  } cases[] = {
+      {"no-file value", "\"DATA\"\r\n\"-+0000+-\"\r\n", false},
+      {"fresh disk", "\"DATA\"\r\n", false},
+      {"no hand-off file", nullptr, false},
+      {"no disk", nullptr, true},
+      {"name that is no DOS name", "\"DATA\"\r\n\"\"\r\n", false},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    if (c.handoff) m.put_file('B', "KVRXD", record_file(c.handoff));
+    if (c.remove_disk) m.remove_disk('B');
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(2, 3, 36), "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)") << c.what;
+    EXPECT_EQ(run.t.file_open_flag, 0) << c.what;
+    if (c.handoff) {
+      // Once both items were read the hand-off file holds the no-file value.
+      const bool both_read = std::string(c.handoff).find("\r\n\"") != std::string::npos;
+      EXPECT_EQ(m.file('B', "KVRXD"), both_read ? record_file("\"DATA\"\r\n\"-+0000+-\"\r\n") : record_file(c.handoff))
+          << c.what;
+    }
+  }
+}
+
+TEST(StartUp, AHandOffNamingAMissingStudentKeepsTheNameAndAsksNoDate) {
+  FakeMachine m;
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:GONE\"\r\n"));
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.t.student_file_name, "b:GONE");
+  EXPECT_EQ(run.t.file_open_flag, 0);
+  EXPECT_EQ(run.t.student.name, "NAME");
+  EXPECT_EQ(run.at(2, 3, 20), std::string(20, ' '));
+}
+
+TEST(StartUp, OneDriveMachineAsksForTheDataDiskFirst) {
+  FakeMachine m(host_on({1985, 7, 4}, 1));
+  m.put_file('A', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
+  m.put_file('A', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  TrainerRun run(m);
+  m.press("\x1b");  // any key, Esc included, goes on
+  run.run();
+  EXPECT_EQ(run.t.data_drive_letter, "A ");
+  EXPECT_EQ(run.at(2, 3, 50), "THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
+  EXPECT_EQ(m.file('A', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+}
+
+TEST(StartUp, TheDataDiskPromptNamesTheDrive) {
+  FakeMachine m(host_on({1985, 7, 4}, 1));
+  TrainerRun run(m);
+  run.run();
+  // Without a key the prompt stays up.
+  EXPECT_EQ(run.at(2, 3, 67), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");
+}
+
+TEST(StartUp, HardwareValues) {
+  const struct {
+    bool pcjr;
+    bool mono;
+    int drives;
+    int factor;
+    int display;
+    const char* letter;
+  } cases[] = {
+      {false, false, 2, 160, 2, "B "}, {true, false, 2, 70, 2, "B "},  {false, true, 1, 160, 3, "A "},
+      {false, false, 3, 160, 2, "A "}, {false, false, 4, 160, 2, "A "},
+  };
+  for (const auto& c : cases) {
+    FakeMachine::Options o;
+    o.pcjr = c.pcjr;
+    o.monochrome = c.mono;
+    o.drives = c.drives;
+    FakeMachine m(o);
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.t.machine_speed_factor, c.factor);
+    EXPECT_EQ(run.t.display_type, c.display);
+    EXPECT_EQ(run.t.data_drive_letter, c.letter);
+  }
+}
+
+}  // namespace
+}  // namespace kestrave

@@ -1,0 +1,55 @@
+// Runs the trainer on the fake machine until its key script has run out
+// (or it leaves), so a test can look at the screen, the drives and the run
+// state it left.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "apps/trainer_parts.hpp"
+#include "platform/fake/fake_machine.hpp"
+#include "platform/pc_error.hpp"
+#include "shell/run_state.hpp"
+
+namespace kestrave::testing {
+
+enum class RunEnd { script_ended, exited, started_program };
+
+struct TrainerRun {
+  explicit TrainerRun(FakeMachine& machine) : m(machine), t(machine) {}
+
+  RunEnd run(const TrainerParts& parts = trainer_parts()) {
+    try {
+      run_trainer(t, parts);
+    } catch (const ScriptEnded&) {
+      return RunEnd::script_ended;
+    } catch (const ProgramExit&) {
+      return RunEnd::exited;
+    } catch (const ProgramStart& s) {
+      started = s.host_path;
+      return RunEnd::started_program;
+    }
+  }
+
+  std::string row(int r) const { return m.screen().row_text(r); }
+  std::string at(int r, int c, int length) const { return m.screen().text_at(r, c, length); }
+
+  FakeMachine& m;
+  Trainer t;
+  std::optional<std::string> started;
+};
+
+// A record-form file as the programs write it.
+inline std::string record_file(const std::string& lines) { return lines + "\x1a"; }
+
+// The student file of a freshly initialised student.
+inline std::string fresh_student_file(const std::string& name, const std::string& date) {
+  std::string line = "\"" + name + "\",\"" + date + "\"";
+  for (int i = 0; i < 6; ++i) line += ",\"00/00/00\"";
+  line += ",1";
+  for (int i = 0; i < 17; ++i) line += ",0";
+  for (int i = 0; i < 4; ++i) line += ",1";
+  return record_file(line + "\r\n");
+}
+
+}  // namespace kestrave::testing

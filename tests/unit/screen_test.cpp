@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/screen.hpp"
+
+namespace kestrave {
+namespace {
+
+TEST(Screen, AttributesAreBackgroundForegroundAndBlink) {
+  EXPECT_EQ(make_attribute(7, 0), 0x07);
+  EXPECT_EQ(make_attribute(0, 7), 0x70);
+  EXPECT_EQ(make_attribute(15, 0), 0x0F);
+  EXPECT_EQ(make_attribute(23, 0), 0x87);
+}
+
+TEST(Screen, DirectWriteRunsOnWithoutClippingAndStopsAtTheEnd) {
+  Screen s;
+  s.direct_write("abc", 1, 79, 0x70);
+  EXPECT_EQ(s.char_at(1, 79), 'a');
+  EXPECT_EQ(s.char_at(1, 80), 'b');
+  EXPECT_EQ(s.char_at(2, 1), 'c');
+  EXPECT_EQ(s.attr_at(2, 1), 0x70);
+  s.direct_write("xyz", 25, 79, 7);  // the last byte would lie past the buffer
+  EXPECT_EQ(s.char_at(25, 80), 'y');
+  const auto before = s.generation();
+  s.direct_write("", 5, 5, 7);
+  EXPECT_EQ(s.generation(), before);
+}
+
+TEST(Screen, PrintingWrapsAndNeverScrolls) {
+  Screen s;
+  s.locate(3, 79);
+  s.print("abc");
+  EXPECT_EQ(s.char_at(3, 80), 'b');
+  EXPECT_EQ(s.char_at(4, 1), 'c');
+  EXPECT_EQ(s.cursor_row(), 4);
+  EXPECT_EQ(s.cursor_col(), 2);
+
+  // A line that fills column 80 takes a single line break.
+  s.locate(5, 1);
+  s.print_line(std::string(80, 'x'));
+  EXPECT_EQ(s.cursor_row(), 6);
+  EXPECT_EQ(s.cursor_col(), 1);
+
+  s.locate(24, 10);
+  s.print_line("end");
+  EXPECT_EQ(s.cursor_row(), 25);
+  s.print_line("bottom");
+  EXPECT_EQ(s.cursor_row(), 25);
+  EXPECT_EQ(s.cursor_col(), 1);
+  EXPECT_EQ(s.text_at(25, 1, 6), "bottom");
+}
+
+TEST(Screen, DumpShowsTheCp437Glyphs) {
+  Screen s;
+  s.direct_write(std::string("\xdb\xfb\x18\x1a\xc4\xde", 6), 1, 1, 7);
+  EXPECT_EQ(s.text_at(1, 1, 6), "█√↑→─▐");
+}
+
+}  // namespace
+}  // namespace kestrave
