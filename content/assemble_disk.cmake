@@ -1,4 +1,7 @@
 # Copies the disk files into DEST and links the programs from bin/ beside it.
+# The lists come joined by "|".
+string(REPLACE "|" ";" FILES "${FILES}")
+string(REPLACE "|" ";" LINKS "${LINKS}")
 file(MAKE_DIRECTORY ${DEST})
 foreach(f ${FILES})
   file(COPY ${f} DESTINATION ${DEST})

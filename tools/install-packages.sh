@@ -4,7 +4,7 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev groff-base)
-test_packages=(googletest libgtest-dev tmux)
+test_packages=(googletest libgtest-dev tmux python3)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

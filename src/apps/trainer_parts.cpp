@@ -1,19 +1,25 @@
 #include "apps/trainer_parts.hpp"
 
-#include "shell/screen_ops.hpp"
+#include "shell/exit_commands.hpp"
+#include "shell/main_loop.hpp"
 #include "student/date_prompt.hpp"
 #include "student/student_file.hpp"
 
 namespace kestrave {
 
+DispatchTable trainer_item_handlers() {
+  DispatchTable table;
+  auto at = [&](int number) -> ItemHandler& { return table[static_cast<std::size_t>(number - 1)]; };
+  at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };
+  at(item::return_to_system) = [](Trainer& t) { return_to_system(t, update_student_file); };
+  return table;
+}
+
 TrainerParts trainer_parts() {
   TrainerParts parts;
   parts.take_over = take_over_handed_student;
   parts.date_prompt = date_prompt;
-  parts.main_loop = [](Trainer& t) {
-    key_wait(t);
-    t.machine.launcher().exit_to_system();
-  };
+  parts.main_loop = [handlers = trainer_item_handlers()](Trainer& t) { main_loop(t, handlers); };
   return parts;
 }
 

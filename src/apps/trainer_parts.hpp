@@ -2,10 +2,13 @@
 // prompt and the main loop with its fifteen item handlers.
 #pragma once
 
+#include "shell/main_loop.hpp"
 #include "shell/startup.hpp"
 
 namespace kestrave {
 
+// The fifteen commands by menu item number.
+DispatchTable trainer_item_handlers();
 TrainerParts trainer_parts();
 
 }  // namespace kestrave

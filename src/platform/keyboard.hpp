@@ -12,6 +12,9 @@ class Keyboard {
   virtual std::string poll() = 0;
   // Drops every key typed ahead.
   virtual void flush() = 0;
+  // Lets one poll period pass without taking a key (a wait on the clock
+  // alone); keys typed meanwhile stay in the type-ahead.
+  virtual void idle() = 0;
 };
 
 }  // namespace kestrave

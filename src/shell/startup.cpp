@@ -1,6 +1,7 @@
 #include "shell/startup.hpp"
 
 #include <cstdio>
+#include <exception>
 
 #include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
@@ -10,6 +11,9 @@
 namespace kestrave {
 
 namespace {
+
+// BASIC's "internal error".
+constexpr int internal_error_code = 51;
 
 std::string calendar_date_text(const CalendarDate& d) {
   char buf[16];
@@ -53,6 +57,10 @@ void run_trainer(Trainer& t, const TrainerParts& parts) {
       parts.main_loop(t);
     } catch (const PcError& e) {
       show_error_screen(t, e, trainer_error_texts);
+    } catch (const std::exception& e) {
+      // A fault of the program itself: shown like any other failure, so the
+      // student's work goes on.
+      show_error_screen(t, PcError(internal_error_code, 0, e.what()), trainer_error_texts);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "student/student_file.hpp"
 
+#include "shell/disk_prompts.hpp"
 #include "shell/item_file.hpp"
 #include "shell/screen_ops.hpp"
 #include "student/data_disk_names.hpp"
@@ -37,7 +38,7 @@ void read_student_file(Trainer& t) {
 
 void take_over_handed_student(Trainer& t) {
   Drives& drives = t.machine.drives();
-  const std::string handoff = handoff_file_name(t.drive_prefix());
+  const std::string handoff = handoff_file_name(t.drive_prefix());  // the data drive's kvrxd
   ItemReader reader = ItemReader::from_file(drives, handoff);
   t.first_handoff_item = reader.text();
   t.student_file_name = reader.text();
@@ -52,6 +53,25 @@ void write_handoff_file(Drives& drives, const std::string& drive_prefix, const s
   out.write_line({first});
   if (second) out.write_line({*second});
   out.close();
+}
+
+}  // namespace kestrave
+
+namespace kestrave {
+
+void update_student_file(Trainer& t) {
+  if (t.file_open_flag != 1) return;
+  while (!data_disk_check(t)) {
+    data_disk_prompt(t);
+    key_wait(t);
+  }
+  clear_prompt_line(t);
+  print_at(t, 2, 26, "UPDATING FILE INFORMATION");
+  const std::string no_file = no_file_value;
+  write_handoff_file(t.machine.drives(), t.drive_prefix(), t.first_handoff_item, &no_file);
+  clear_key_help_line(t);
+  write_student_items(t.machine.drives(), t.student_file_name, t.student);
+  clear_prompt_line(t);
 }
 
 }  // namespace kestrave

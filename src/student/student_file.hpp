@@ -31,6 +31,12 @@ struct HandoffItems {
 // them silent); what was read before a failure stays in the run state.
 void take_over_handed_student(Trainer& t);
 
+// Writes the run state's student record back to the student file and
+// leaves the no-file value in the hand-off file, after making sure the data
+// disk is in its drive. With no student file open there is nothing to keep:
+// it touches nothing.
+void update_student_file(Trainer& t);
+
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
                         const std::string* second);
 

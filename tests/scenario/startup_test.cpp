@@ -9,6 +9,7 @@ using testing::fresh_student_file;
 using testing::record_file;
 using testing::RunEnd;
 using testing::TrainerRun;
+using testing::tones_at;
 
 FakeMachine::Options host_on(CalendarDate date, int drives = 2) {
   FakeMachine::Options o;
@@ -21,15 +22,20 @@ TEST(StartUp, TitleScreenThenTheDatePrompt) {
   FakeMachine m(host_on({1986, 1, 2}));
   TrainerRun run(m);
   m.type("7/4/85").enter();
+  std::string prompt;
+  m.sound().on_play = [&](const Tone&) {
+    if (prompt.empty()) prompt = m.screen().text_at(2, 3, 36);
+  };
   EXPECT_EQ(run.run(), RunEnd::script_ended);
 
   EXPECT_EQ(run.at(8, 23, 16), "* THE KESTRAVE *");
   EXPECT_NE(run.row(10).substr(9, 10), std::string(10, ' '));
   EXPECT_EQ(run.at(1, 1, 3), "▐▀▀");
   EXPECT_EQ(run.at(3, 2, 2), "──");
-  EXPECT_EQ(run.at(25, 1, 2), "▐█");
+  EXPECT_EQ(run.at(25, 1, 1), "▐");
+  EXPECT_EQ(run.at(25, 80, 1), "▌");
   EXPECT_EQ(run.at(12, 80, 1), "▌");
-  EXPECT_EQ(run.at(2, 3, 36), "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");
+  EXPECT_EQ(prompt, "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");
 
   EXPECT_EQ(run.t.todays_date, "07/04/85");
   EXPECT_EQ(m.calendar().today(), (CalendarDate{1985, 7, 4}));
@@ -85,9 +91,8 @@ TEST(StartUp, TakesOverTheStudentHandedBack) {
   EXPECT_EQ(run.t.student.next_record_number, 1);
   EXPECT_EQ(run.t.student.power_counter, 1);
   EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
-  // No date prompt: the prompt line was cleared after the key.
-  EXPECT_EQ(run.at(2, 2, 78), std::string(78, ' '));
-  EXPECT_TRUE(m.sound().played.empty());
+  // No date prompt: no date tune.
+  EXPECT_EQ(tones_at(m, 65.41), 0);
 }
 
 TEST(StartUp, TheOpenMessageWaitsForAKey) {
@@ -137,7 +142,7 @@ TEST(StartUp, AHandOffNamingAMissingStudentKeepsTheNameAndAsksNoDate) {
   EXPECT_EQ(run.t.student_file_name, "b:GONE");
   EXPECT_EQ(run.t.file_open_flag, 0);
   EXPECT_EQ(run.t.student.name, "NAME");
-  EXPECT_EQ(run.at(2, 3, 20), std::string(20, ' '));
+  EXPECT_EQ(tones_at(m, 65.41), 0);
 }
 
 TEST(StartUp, OneDriveMachineAsksForTheDataDiskFirst) {

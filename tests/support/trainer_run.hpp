@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apps/trainer_parts.hpp"
+#include "shell/main_loop.hpp"
 #include "platform/fake/fake_machine.hpp"
 #include "platform/pc_error.hpp"
 #include "shell/run_state.hpp"
@@ -39,6 +40,17 @@ struct TrainerRun {
   std::optional<std::string> started;
 };
 
+// Tones played at a frequency (within a hundredth of a hertz).
+inline int tones_at(const FakeMachine& m, double freq_hz) {
+  int n = 0;
+  for (const auto& p : const_cast<FakeMachine&>(m).sound().played)
+    if (p.tone.freq_hz > freq_hz - 0.01 && p.tone.freq_hz < freq_hz + 0.01) ++n;
+  return n;
+}
+
+// The keys that take a fresh start-up (no student) past the date prompt.
+inline void answer_date_prompt(FakeMachine& m) { m.type("7/4/85").enter(); }
+
 // A record-form file as the programs write it.
 inline std::string record_file(const std::string& lines) { return lines + "\x1a"; }
 
@@ -50,6 +62,21 @@ inline std::string fresh_student_file(const std::string& name, const std::string
   for (int i = 0; i < 17; ++i) line += ",0";
   for (int i = 0; i < 4; ++i) line += ",1";
   return record_file(line + "\r\n");
+}
+
+// A data disk in drive B whose hand-off file names JO SMITH's student file,
+// and the key that acknowledges "THE FILE IS OPEN".
+inline void hand_over_jo_smith(FakeMachine& m) {
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  m.enter();
+}
+
+// The dispatch table of the trainer with some handlers replaced.
+inline TrainerParts parts_with(const DispatchTable& table) {
+  TrainerParts parts = trainer_parts();
+  parts.main_loop = [table](Trainer& t) { main_loop(t, table); };
+  return parts;
 }
 
 }  // namespace kestrave::testing

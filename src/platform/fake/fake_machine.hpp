@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ class ScriptedKeyboard : public Keyboard {
 
   std::string poll() override;
   void flush() override { queue_.clear(); }
+  void idle() override { time_.advance_us(poll_period_us); }
 
   // A key that arrives delay_us after the previous one was taken.
   void add(std::string key, std::int64_t delay_us);
@@ -66,8 +68,13 @@ struct PlayedTone {
 class RecordingSink : public ToneSink {
  public:
   explicit RecordingSink(TimeSource& time) : time_(time) {}
-  void play(const Tone& tone) override { played.push_back({tone, time_.now_us()}); }
+  void play(const Tone& tone) override {
+    played.push_back({tone, time_.now_us()});
+    if (on_play) on_play(tone);
+  }
   std::vector<PlayedTone> played;
+  // Lets a test look at the screen at the moment a tone is played.
+  std::function<void(const Tone&)> on_play;
 
  private:
   TimeSource& time_;

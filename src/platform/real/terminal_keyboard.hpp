@@ -19,6 +19,7 @@ class TerminalKeyboard : public Keyboard {
   // to end (SIGTERM, SIGHUP).
   std::string poll() override;
   void flush() override;
+  void idle() override;
 
  private:
   Terminal& terminal_;

@@ -1,0 +1,349 @@
+// The real terminal under the emulated screen. ncursesw draws the 80 x 25
+// cells at the top-left corner of the terminal, with the CP437 glyphs (or
+// ASCII look-alikes outside a UTF-8 locale) and the PC's colours; the
+// keyboard bytes are read raw from standard input and decoded elsewhere, so
+// curses never reads the keyboard.
+#include "platform/real/terminal.hpp"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/cp437.hpp"
+
+namespace kestrave {
+
+namespace {
+
+// Set while curses owns the terminal; restore() clears it. A signal handler
+// may read it, hence its type.
+volatile std::sig_atomic_t curses_active = 0;
+// Set by SIGWINCH: the terminal changed size.
+volatile std::sig_atomic_t resize_pending = 0;
+
+constexpr std::array<int, 4> fatal_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+// How the colours can be shown.
+enum class ColourMode { none, eight, sixteen };
+
+// PC colour number 0-7 as the curses colour of the same look.
+constexpr std::array<short, 8> curses_colour = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
+                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+void on_resize(int) { resize_pending = 1; }
+
+// A crash puts the terminal back before the default action ends the
+// program (the handler is installed one-shot, so raise() gets that action).
+void on_fatal_signal(int signo) {
+  Terminal::restore();
+  raise(signo);
+}
+
+struct sigaction make_action(void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  return action;
+}
+
+// The terminal's size from the kernel (0 x 0 when it will not say).
+winsize terminal_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) size = winsize{};
+  return size;
+}
+
+// Asks an xterm-like terminal to grow to at least 80 x 25 (CSI 8;rows;cols t).
+// Terminals that do not know the request ignore it; the Linux console is
+// not asked, it cannot change size this way.
+void request_enough_size() {
+  const winsize size = terminal_size();
+  if (size.ws_col >= screen_cols && size.ws_row >= screen_rows) return;
+  const char* term = std::getenv("TERM");
+  if (term != nullptr && std::string_view(term).starts_with("linux")) return;
+  const std::string request = "\x1b[8;" + std::to_string(std::max<int>(size.ws_row, screen_rows)) + ";" +
+                              std::to_string(std::max<int>(size.ws_col, screen_cols)) + "t";
+  [[maybe_unused]] const auto written = write(STDOUT_FILENO, request.data(), request.size());
+}
+
+// The cursor as curs_set takes it: hidden, normal, or very visible for a
+// block-ish shape (from scan line 3 or above).
+int cursor_visibility(const Screen& screen) {
+  if (!screen.cursor_visible()) return 0;
+  return screen.cursor_start_line() <= 3 ? 2 : 1;
+}
+
+bool locale_is_utf8() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+}
+
+}  // namespace
+
+struct Terminal::State {
+  const Screen& screen;
+  SCREEN* curses = nullptr;
+  bool utf8 = false;
+  ColourMode colours = ColourMode::none;
+  std::array<std::uint8_t, screen_bytes> shown{};
+  bool shown_valid = false;  // false: the next refresh redraws every cell
+  std::uint64_t shown_generation = 0;
+  int shown_cursor_row = -1;
+  int shown_cursor_col = -1;
+  int shown_visibility = -1;  // as curs_set takes it; -1 unknown
+  bool showing_size_request = false;
+  bool input_closed = false;
+  struct sigaction old_resize_action {};
+  std::array<struct sigaction, fatal_signals.size()> old_fatal_actions{};
+
+  void set_up_colours(bool monochrome);
+  void draw_cell(int index);
+  void redraw_all();
+  void show_size_request();
+  void show_cursor();
+};
+
+void Terminal::State::set_up_colours(bool monochrome) {
+  if (monochrome || !has_colors() || start_color() != OK) return;
+  if (COLORS >= 16 && COLOR_PAIRS >= 129) {
+    colours = ColourMode::sixteen;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 16; ++fg) {
+        const auto fg_colour = static_cast<short>(curses_colour[fg & 7] + (fg >= 8 ? 8 : 0));
+        init_pair(static_cast<short>(1 + bg * 16 + fg), fg_colour, curses_colour[bg]);
+      }
+    }
+  } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+    colours = ColourMode::eight;
+    for (int bg = 0; bg < 8; ++bg) {
+      for (int fg = 0; fg < 8; ++fg) {
+        if (1 + bg * 8 + fg < COLOR_PAIRS) {
+          init_pair(static_cast<short>(1 + bg * 8 + fg), curses_colour[fg], curses_colour[bg]);
+        }
+      }
+    }
+  }
+}
+
+// One cell from the buffer (index 0-1999) to the curses screen.
+void Terminal::State::draw_cell(int index) {
+  const auto& bytes = screen.bytes();
+  std::uint8_t ch = bytes[static_cast<std::size_t>(index) * 2];
+  const std::uint8_t attribute = bytes[static_cast<std::size_t>(index) * 2 + 1];
+  const int fg = attribute & 15;
+  const int bg = (attribute >> 4) & 7;
+  // A glyph in the colour of its background cannot be seen on a PC: draw a
+  // blank, which needs no colour pair of its own.
+  int shown_fg = fg;
+  if (fg == bg) {
+    ch = ' ';
+    shown_fg = bg == 0 ? 7 : 0;
+  }
+  attr_t look = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  switch (colours) {
+    case ColourMode::none:  // a monochrome display: light background reversed, bright bold
+      if (bg != 0) look |= A_REVERSE;
+      if (shown_fg >= 8) look |= A_BOLD;
+      break;
+    case ColourMode::sixteen:
+      pair = static_cast<short>(1 + bg * 16 + shown_fg);
+      break;
+    case ColourMode::eight:  // the bright foregrounds as bold
+      if (shown_fg >= 8) look |= A_BOLD;
+      pair = static_cast<short>(1 + bg * 8 + (shown_fg & 7));
+      if (pair >= COLOR_PAIRS) {
+        ch = ' ';
+        pair = static_cast<short>(1 + bg * 8 + (bg == 0 ? 7 : 0));
+      }
+      break;
+  }
+  const wchar_t glyph = utf8 ? static_cast<wchar_t>(cp437_to_unicode(ch))
+                             : static_cast<wchar_t>(static_cast<unsigned char>(cp437_to_ascii(ch)));
+  const std::array<wchar_t, 2> text = {glyph, L'\0'};
+  cchar_t cell{};
+  setcchar(&cell, text.data(), look, pair, nullptr);
+  mvadd_wch(index / screen_cols, index % screen_cols, &cell);
+}
+
+void Terminal::State::redraw_all() {
+  erase();
+  for (int i = 0; i < screen_rows * screen_cols; ++i) draw_cell(i);
+  shown = screen.bytes();
+  shown_valid = true;
+  shown_generation = screen.generation();
+  shown_cursor_row = -1;
+}
+
+// Shown instead of the screen while the terminal is smaller than 80 x 25.
+void Terminal::State::show_size_request() {
+  erase();
+  const std::array<std::string, 3> lines = {
+      "Please make this window larger:",
+      "at least 80 columns and 25 rows.",
+      "(It is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now.)",
+  };
+  const int top = std::max(0, LINES / 2 - 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int length = static_cast<int>(lines[i].size());
+    const int col = std::max(0, (COLS - length) / 2);
+    mvaddnstr(top + static_cast<int>(i), col, lines[i].c_str(), std::max(0, COLS - col));
+  }
+  if (shown_visibility != 0) curs_set(0);
+  shown_visibility = 0;
+  ::refresh();
+  showing_size_request = true;
+  shown_valid = false;
+}
+
+void Terminal::State::show_cursor() {
+  const int visibility = cursor_visibility(screen);
+  if (visibility != shown_visibility) {
+    curs_set(visibility);
+    shown_visibility = visibility;
+  }
+  shown_cursor_row = std::clamp(screen.cursor_row(), 1, screen_rows);
+  shown_cursor_col = std::clamp(screen.cursor_col(), 1, screen_cols);
+  move(shown_cursor_row - 1, shown_cursor_col - 1);
+}
+
+Terminal::Terminal(const Screen& screen, bool monochrome) {
+  std::setlocale(LC_ALL, "");
+  if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) {
+    throw std::runtime_error("standard input and output must be a terminal (this program runs full screen)");
+  }
+  if (curses_active != 0) throw std::logic_error("the terminal is already open");
+  std::unique_ptr<State> state(new State{.screen = screen});
+  state->utf8 = locale_is_utf8();
+  request_enough_size();
+
+  // Installed before curses starts, so that curses keeps its hands off
+  // SIGWINCH. SA_RESTART: other system calls go on; the wait for input
+  // (ppoll) ends anyway, as poll calls always do.
+  const struct sigaction resize_action = make_action(on_resize, SA_RESTART);
+  sigaction(SIGWINCH, &resize_action, &state->old_resize_action);
+  const struct sigaction fatal_action = make_action(on_fatal_signal, SA_RESETHAND);
+  for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
+    sigaction(fatal_signals[i], &fatal_action, &state->old_fatal_actions[i]);
+  }
+  state->curses = newterm(nullptr, stdout, stdin);
+  if (state->curses == nullptr) {
+    sigaction(SIGWINCH, &state->old_resize_action, nullptr);
+    for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
+      sigaction(fatal_signals[i], &state->old_fatal_actions[i], nullptr);
+    }
+    const char* term = std::getenv("TERM");
+    throw std::runtime_error(std::string("cannot use the terminal of type \"") + (term ? term : "") + "\"");
+  }
+  set_term(state->curses);
+  curses_active = 1;
+  raw();  // Ctrl-C, Ctrl-S and Ctrl-Z arrive as bytes
+  noecho();
+  nonl();
+  keypad(stdscr, FALSE);
+  intrflush(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  typeahead(-1);  // curses never looks at the keyboard
+  state->set_up_colours(monochrome);
+  state_ = std::move(state);
+  resize_pending = 1;  // take the size as it is now
+}
+
+Terminal::~Terminal() {
+  restore();
+  if (state_ == nullptr) return;
+  delscreen(state_->curses);
+  sigaction(SIGWINCH, &state_->old_resize_action, nullptr);
+  for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
+    sigaction(fatal_signals[i], &state_->old_fatal_actions[i], nullptr);
+  }
+}
+
+void Terminal::refresh() {
+  State& s = *state_;
+  if (curses_active == 0) return;
+  if (resize_pending != 0) {
+    resize_pending = 0;
+    const winsize size = terminal_size();
+    if (size.ws_row > 0 && size.ws_col > 0) resizeterm(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);  // the terminal may have garbled what it showed
+    s.shown_valid = false;
+    s.showing_size_request = false;
+  }
+  if (LINES < screen_rows || COLS < screen_cols) {
+    if (!s.showing_size_request) s.show_size_request();
+    return;
+  }
+  s.showing_size_request = false;
+  const Screen& screen = s.screen;
+  const bool cursor_moved = screen.cursor_row() != s.shown_cursor_row ||
+                            screen.cursor_col() != s.shown_cursor_col ||
+                            cursor_visibility(screen) != s.shown_visibility;
+  if (s.shown_valid && screen.generation() == s.shown_generation && !cursor_moved) return;
+  if (!s.shown_valid) {
+    s.redraw_all();
+  } else if (screen.generation() != s.shown_generation) {
+    const auto& bytes = screen.bytes();
+    for (int i = 0; i < screen_rows * screen_cols; ++i) {
+      const auto at = static_cast<std::size_t>(i) * 2;
+      if (bytes[at] != s.shown[at] || bytes[at + 1] != s.shown[at + 1]) s.draw_cell(i);
+    }
+    s.shown = bytes;
+    s.shown_generation = screen.generation();
+  }
+  s.show_cursor();
+  ::refresh();
+}
+
+std::string Terminal::read_input(std::int64_t timeout_us) {
+  std::string bytes;
+  if (state_->input_closed) return bytes;
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  const timespec timeout{static_cast<std::time_t>(timeout_us / 1'000'000),
+                         static_cast<long>(timeout_us % 1'000'000) * 1000};
+  if (ppoll(&input, 1, &timeout, nullptr) <= 0) return bytes;  // nothing came, or a signal
+  if ((input.revents & POLLIN) != 0) {
+    std::array<char, 4096> buffer{};
+    const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
+    if (n > 0) {
+      bytes.assign(buffer.data(), static_cast<std::size_t>(n));
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      state_->input_closed = true;
+    }
+  } else if ((input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+    state_->input_closed = true;
+  }
+  return bytes;
+}
+
+bool Terminal::input_closed() const { return state_->input_closed; }
+
+void Terminal::restore() {
+  if (curses_active == 0) return;
+  curses_active = 0;
+  curs_set(1);
+  attrset(A_NORMAL);
+  endwin();
+  std::fflush(stdout);
+}
+
+}  // namespace kestrave

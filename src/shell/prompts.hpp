@@ -1,0 +1,37 @@
+// The small prompt routines the trainer's commands share, and the countdown
+// before an on-screen reading.
+#pragma once
+
+#include <string>
+
+#include "shell/run_state.hpp"
+
+namespace kestrave {
+
+// "SPEED:     " and the speed unit label at (23, 27).
+void speed_label(Trainer& t);
+// The quiz-number question and its field at (2, 51), limit 1.
+void quiz_number_prompt(Trainer& t);
+void command_keys_prompt(Trainer& t);
+// "PRESS THE <F3> KEY TO CONTINUE" at (2, 25); the caller waits.
+void f3_prompt(Trainer& t);
+// The rating question for a statement and its field at (2, 53), limit 1.
+void rating_prompt(Trainer& t, int statement);
+// "WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)" until Y, y, N or n.
+void changes_question(Trainer& t);
+// Row 4 of a recognition drill: kind, list number, "EXERCISE:" and 0.
+void list_header(Trainer& t, const std::string& kind_text, double list_number);
+void loading_line(Trainer& t, const std::string& kind_text, double list_number);
+// At the cursor: the rating ruler.
+void ruler(Trainer& t);
+// At the cursor: a blank ending the row, then blinking colours.
+void blink_on(Trainer& t);
+// At the cursor: the check mark ending the row, normal colours, and the
+// goal-time figures "01" and "00" of row 20.
+void mark_and_goal(Trainer& t);
+void mark(Trainer& t);
+
+// The countdown tune, a key, then 5 to 0 a second apart.
+void countdown(Trainer& t);
+
+}  // namespace kestrave

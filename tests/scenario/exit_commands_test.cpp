@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/keys.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using namespace kestrave::testing;
+
+// EXIT > the n-th entry, from the menu bar on FUNCTIONS.
+void choose_exit_entry(FakeMachine& m, int entry) {
+  for (int i = 0; i < 4; ++i) m.press(keys::right);
+  m.enter();
+  for (int i = 1; i < entry; ++i) m.press(keys::down);
+  m.enter();
+}
+
+TEST(ReturnToTheSystem, AnythingButYesStaysAndWritesNothing) {
+  for (const std::string& answer : {std::string("N"), std::string("n"), keys::esc, std::string("x")}) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    choose_exit_entry(m, 2);
+    m.press(answer);
+    TrainerRun run(m);
+    EXPECT_EQ(run.run(), RunEnd::script_ended);
+    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+    EXPECT_EQ(run.at(2, 56, 24), std::string(24, ' '));  // the question is gone
+    // The bar comes back with EXIT highlighted.
+    EXPECT_EQ(m.screen().attr_at(2, 50), 0x70);
+    EXPECT_EQ(run.at(25, 3, 7), "<Enter>");
+  }
+}
+
+// A student file as another writer might have left it: blanks around the
+// items, which the rewrite drops.
+const std::string loose_student_file = record_file(
+    "\"JO SMITH\", \"01/05/84\", \"00/00/00\", \"00/00/00\", \"00/00/00\", \"00/00/00\", \"00/00/00\", "
+    "\"00/00/00\", 1, 0, 0, 350, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1\r\n");
+
+TEST(ReturnToTheSystem, YesWritesTheStudentAndEnds) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  m.put_file('B', "JO-", loose_student_file);
+  choose_exit_entry(m, 2);
+  m.press("y").enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::exited);
+  const auto student = m.file('B', "JO-");
+  ASSERT_TRUE(student);
+  EXPECT_EQ(*student, record_file("\"JO SMITH\",\"01/05/84\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\","
+                                  "\"00/00/00\",\"00/00/00\",1,0,0,350,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n"));
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+}
+
+TEST(ReturnToTheSystem, EscAtTheDosDiskPromptKeepsTheUpdate) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  choose_exit_entry(m, 2);
+  m.put_file('B', "JO-", loose_student_file);
+  m.press("Y").press(keys::esc);
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_NE(m.file('B', "JO-")->find("\",1,0,0,350,"), std::string::npos);
+  EXPECT_EQ(run.at(2, 56, 24), std::string(24, ' '));
+}
+
+TEST(ReturnToTheSystem, WorksWithoutAStudentFileOrADataDisk) {
+  FakeMachine m;
+  m.remove_disk('B');
+  answer_date_prompt(m);
+  choose_exit_entry(m, 2);
+  m.press("Y").enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::exited);
+}
+
+TEST(LoadAnotherProgram, StartsAProgramOfTheProgramDisk) {
+  FakeMachine m;
+  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
+  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  answer_date_prompt(m);
+  choose_exit_entry(m, 1);
+  m.press("Y").enter().type("kvrept").enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "KVREPT.EXE");
+}
+
+TEST(LoadAnotherProgram, ANameNotOnTheProgramDiskIsAMissingFile) {
+  for (const char* name : {"nosuch", "", "../../bin/sh", "b:kvrept", "/bin/sh"}) {
+    FakeMachine m;
+    answer_date_prompt(m);
+    choose_exit_entry(m, 1);
+    m.press("Y").enter().type(name).enter();
+    TrainerRun run(m);
+    EXPECT_EQ(run.run(), RunEnd::script_ended) << name;
+    EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.") << name;
+  }
+}
+
+TEST(LoadAnotherProgram, EscAtTheNameReturnsToTheMenu) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  choose_exit_entry(m, 1);
+  m.press("Y").enter().type("abc").press(keys::esc);
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(2, 56, 24), std::string(24, ' '));
+  EXPECT_EQ(run.at(25, 3, 7), "<Enter>");
+}
+
+}  // namespace
+}  // namespace kestrave

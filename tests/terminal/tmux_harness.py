@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""Runs a full-screen program in a private, detached tmux session for
+terminal tests: start it at a given size with given environment variables,
+send keys, wait until the pane shows a text, read the pane back, and check
+that the program ended and left the terminal as it found it.
+
+Every session has its own tmux server (socket "-L kvtest-NAME", no user
+configuration, no status line), so tests never touch the user's tmux and can
+run side by side. The command runs under a small /bin/sh wrapper that saves
+the tty settings before and after and writes the exit status to a file; the
+wrapper then waits, so the pane stays open after the command ends and shows
+what the command left on the terminal.
+
+As a Python module (python3 only, no extra packages):
+
+    import sys; sys.path.insert(0, "tests/terminal")
+    from tmux_harness import TmuxSession, HarnessError
+
+    with TmuxSession(["build/src/apps/kvtrain"], env={"KESTRAVE_SOUND": "off"},
+                     size=(80, 25), term="tmux-256color", cwd=None) as t:
+        t.wait_for("Enter your name")        # text (or regex=True), timeout=10 s
+        t.type_text("JONES")                 # literal text
+        t.send_keys("Enter", "F1", "Up")     # tmux key names, see below
+        t.send_bytes(b"\x1b[15~")            # raw bytes, as a terminal sends them
+        screen = t.capture()                 # the pane as text, rows joined by "\n"
+        t.row(1)                             # one row (1-25), trailing blanks kept
+        t.resize(100, 30)                    # the terminal changes size
+        status = t.wait_exit(timeout=10)     # the command's exit status
+        t.assert_restored()                  # tty modes, cursor, alternate screen
+    # leaving the "with" block kills the session
+
+    Key names are tmux's: Enter Escape Tab BSpace Space Up Down Left Right
+    Home End PageUp PageDown IC (Insert) DC (Delete) F1..F12 C-c (Ctrl+C)
+    M-x (Alt+x); anything else is sent as typed text when it is not a key name.
+
+From a shell (the session is found again by NAME):
+
+    H=tests/terminal/tmux_harness.py
+    $H start NAME [--env K=V]... [--size 80x25] [--term T] [--cwd DIR] -- CMD ARG...
+    $H keys NAME KEY...             send tmux key names
+    $H type NAME TEXT               send literal text
+    $H wait NAME TEXT [--timeout S] [--regex]
+                                    exit 1 (the pane on stderr) on time-out
+    $H capture NAME                 print the pane
+    $H resize NAME WIDTHxHEIGHT
+    $H wait-exit NAME [--timeout S] print the exit status; exit 1 on time-out
+    $H restored NAME                exit 0 if the terminal was restored, else
+                                    print what was left wrong and exit 1
+    $H kill NAME                    end the session and remove its files
+
+Waits poll the pane every 20 ms up to the time-out; a wait fails at once when
+the command has ended without showing the text.
+"""
+
+from __future__ import annotations
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+POLL_S = 0.02
+
+# Runs the command, then keeps the pane open (and untouched) until the
+# session is killed. A Ctrl-C that reaches the command's process group does
+# not end the wrapper (the trap is reset to the default for the command).
+WRAPPER = """#!/bin/sh
+# $1: the session's folder; the rest: the command.
+dir=$1; shift
+trap 'true' INT QUIT
+stty -g > "$dir/stty.before" 2>/dev/null
+"$@"
+status=$?
+stty -g > "$dir/stty.after" 2>/dev/null
+echo "$status" > "$dir/status.tmp" && mv "$dir/status.tmp" "$dir/status"
+while :; do sleep 3600; done
+"""
+
+
+class HarnessError(AssertionError):
+    """A wait ran out, the command ended early, or the terminal was left
+    wrong. The message carries the pane as it was."""
+
+
+class TmuxSession:
+    def __init__(self, command, env=None, unset=(), size=(80, 25), term=None, cwd=None, name=None):
+        self.command = list(command)
+        self.env = dict(env or {})
+        self.unset = list(unset)
+        self.width, self.height = size
+        self.term = term
+        self.cwd = cwd
+        self.name = name or f"{os.getpid()}-{int(time.monotonic() * 1e6) % 1_000_000}"
+        self.socket = f"kvtest-{self.name}"
+        self.dir = os.path.join(tempfile.gettempdir(), f"tmux-harness-{self.name}")
+
+    # -- the session ---------------------------------------------------
+
+    def tmux(self, *args, check=True):
+        result = subprocess.run(["tmux", "-L", self.socket, *args], capture_output=True, text=True)
+        if check and result.returncode != 0:
+            raise HarnessError(f"tmux {' '.join(args)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def start(self):
+        os.makedirs(self.dir, exist_ok=True)
+        for old in ("status", "stty.before", "stty.after"):
+            if os.path.exists(os.path.join(self.dir, old)):
+                os.remove(os.path.join(self.dir, old))
+        wrapper = os.path.join(self.dir, "run.sh")
+        with open(wrapper, "w") as f:
+            f.write(WRAPPER)
+        conf = os.path.join(self.dir, "tmux.conf")
+        with open(conf, "w") as f:
+            f.write("set -g status off\nset -g remain-on-exit on\nset -g history-limit 0\n")
+            if self.term:
+                f.write(f'set -g default-terminal "{self.term}"\n')
+        env_args = ["env"] + [a for v in self.unset for a in ("-u", v)]
+        env_args += [f"{k}={v}" for k, v in self.env.items()]
+        cwd_args = ["-c", self.cwd] if self.cwd else []
+        subprocess.run(["tmux", "-L", self.socket, "-f", conf, "new-session", "-d", "-s", "main",
+                        "-x", str(self.width), "-y", str(self.height), *cwd_args, "--",
+                        *env_args, "sh", wrapper, self.dir, *self.command], check=True)
+        return self
+
+    def kill(self):
+        self.tmux("kill-server", check=False)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.kill()
+        return False
+
+    # -- input -----------------------------------------------------------
+
+    def send_keys(self, *keys, gap_s=0.0):
+        """Sends tmux key names; with gap_s, one at a time that far apart."""
+        if gap_s <= 0:
+            self.tmux("send-keys", "-t", "main", *keys)
+            return
+        for key in keys:
+            self.tmux("send-keys", "-t", "main", key)
+            time.sleep(gap_s)
+
+    def type_text(self, text):
+        self.tmux("send-keys", "-t", "main", "-l", text)
+
+    def send_bytes(self, data: bytes):
+        self.tmux("send-keys", "-t", "main", "-H", *(f"{b:02x}" for b in data))
+
+    def resize(self, width, height):
+        self.tmux("resize-window", "-t", "main", "-x", str(width), "-y", str(height))
+
+    # -- output ----------------------------------------------------------
+
+    def capture(self, escapes=False):
+        """The pane's rows joined by newlines; escapes=True keeps the colours
+        and attributes as escape sequences."""
+        args = ["capture-pane", "-p", "-t", "main"] + (["-e"] if escapes else [])
+        return self.tmux(*args).rstrip("\n")
+
+    def row(self, number):
+        rows = self.capture().split("\n")
+        return rows[number - 1] if 0 < number <= len(rows) else ""
+
+    def pane(self, fmt):
+        return self.tmux("display-message", "-p", "-t", "main", fmt).strip()
+
+    def ended(self):
+        return os.path.exists(os.path.join(self.dir, "status")) or self.pane("#{pane_dead}") == "1"
+
+    def wait_for(self, text, timeout=10.0, regex=False):
+        """Waits until the pane shows text; returns the pane."""
+        found = (lambda s: re.search(text, s) is not None) if regex else (lambda s: text in s)
+        return self._wait(found, f"the text {text!r}", timeout)
+
+    def wait_gone(self, text, timeout=10.0):
+        return self._wait(lambda s: text not in s, f"the text {text!r} to go", timeout)
+
+    def _wait(self, test, what, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            screen = self.capture()
+            if test(screen):
+                return screen
+            if self.ended():
+                screen = self.capture()
+                if test(screen):
+                    return screen
+                raise HarnessError(f"the command ended (status {self.exit_status()}) "
+                                   f"while waiting for {what}; the pane:\n{screen}")
+            if time.monotonic() > deadline:
+                raise HarnessError(f"waited {timeout} s for {what}; the pane:\n{screen}")
+            time.sleep(POLL_S)
+
+    # -- the end ---------------------------------------------------------
+
+    def exit_status(self):
+        path = os.path.join(self.dir, "status")
+        if os.path.exists(path):
+            with open(path) as f:
+                return int(f.read().strip())
+        status = self.pane("#{pane_dead_status}")
+        return int(status) if status else None
+
+    def wait_exit(self, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while not self.ended():
+            if time.monotonic() > deadline:
+                raise HarnessError(f"the command still runs after {timeout} s; the pane:\n{self.capture()}")
+            time.sleep(POLL_S)
+        return self.exit_status()
+
+    def restore_problems(self):
+        """What the ended command left wrong: empty when all is restored."""
+        problems = []
+        before = os.path.join(self.dir, "stty.before")
+        after = os.path.join(self.dir, "stty.after")
+        if not os.path.exists(after):
+            problems.append("the command has not ended")
+        else:
+            with open(before) as b, open(after) as a:
+                if b.read() != a.read():
+                    problems.append("the tty modes differ from those before (stty -g)")
+        checks = [("#{cursor_flag}", "1", "the cursor is hidden"),
+                  ("#{alternate_on}", "0", "the alternate screen is still on"),
+                  ("#{keypad_cursor_flag}", "0", "the cursor keys are left in application mode"),
+                  ("#{mouse_any_flag}", "0", "mouse reporting is left on")]
+        for fmt, good, problem in checks:
+            if self.pane(fmt) not in (good, ""):
+                problems.append(problem)
+        return problems
+
+    def assert_restored(self):
+        problems = self.restore_problems()
+        if problems:
+            raise HarnessError("the terminal was not restored: " + "; ".join(problems) +
+                               f"\nthe pane:\n{self.capture()}")
+
+
+def _main(argv):
+    parser = argparse.ArgumentParser(description="tmux harness for terminal tests (see the top of this file)")
+    sub = parser.add_subparsers(dest="action", required=True)
+    p = sub.add_parser("start")
+    p.add_argument("name")
+    p.add_argument("--env", action="append", default=[], metavar="K=V")
+    p.add_argument("--size", default="80x25")
+    p.add_argument("--term")
+    p.add_argument("--cwd")
+    for action in ("keys", "type"):
+        p = sub.add_parser(action)
+        p.add_argument("name")
+        p.add_argument("keys", nargs="+")
+    p = sub.add_parser("wait")
+    p.add_argument("name")
+    p.add_argument("text")
+    p.add_argument("--timeout", type=float, default=10.0)
+    p.add_argument("--regex", action="store_true")
+    p = sub.add_parser("resize")
+    p.add_argument("name")
+    p.add_argument("size")
+    p = sub.add_parser("wait-exit")
+    p.add_argument("name")
+    p.add_argument("--timeout", type=float, default=10.0)
+    for action in ("capture", "restored", "kill"):
+        sub.add_parser(action).add_argument("name")
+    command = argv[argv.index("--") + 1:] if "--" in argv else []
+    args = parser.parse_args(argv[:argv.index("--")] if "--" in argv else argv)
+
+    if args.action == "start":
+        if not command:
+            parser.error("start needs a command after --")
+        width, height = (int(n) for n in args.size.split("x"))
+        env = dict(e.split("=", 1) for e in args.env)
+        TmuxSession(command, env=env, size=(width, height), term=args.term, cwd=args.cwd,
+                    name=args.name).start()
+        return 0
+    t = TmuxSession([], name=args.name)
+    try:
+        if args.action == "keys":
+            t.send_keys(*args.keys)
+        elif args.action == "type":
+            t.type_text(" ".join(args.keys))
+        elif args.action == "wait":
+            t.wait_for(args.text, timeout=args.timeout, regex=args.regex)
+        elif args.action == "capture":
+            print(t.capture())
+        elif args.action == "resize":
+            t.resize(*(int(n) for n in args.size.split("x")))
+        elif args.action == "wait-exit":
+            print(t.wait_exit(timeout=args.timeout))
+        elif args.action == "restored":
+            problems = t.restore_problems()
+            for problem in problems:
+                print(problem)
+            return 1 if problems else 0
+        elif args.action == "kill":
+            t.kill()
+    except HarnessError as error:
+        print(error, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(_main(sys.argv[1:]))
