@@ -34,6 +34,13 @@ struct Trainer : Session {
   int current_item = 1;
   int menu_item_number = 0;
 
+  // Pacing: the delay setting 0-79 (speed = 4000 - 50 x setting words a
+  // minute) and the key a pacing wait read last.
+  int delay_setting = 0;
+  std::string pacing_key;
+  // What the last timed stage measured, in seconds.
+  float elapsed_seconds = 0;
+
   bool two_drives() const { return data_drive_letter == "B "; }
   // "b:" on a two-drive machine, nothing otherwise.
   std::string drive_prefix() const { return two_drives() ? "b:" : ""; }

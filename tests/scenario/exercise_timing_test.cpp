@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "platform/keys.hpp"
+#include "shell/menu_tables.hpp"
+#include "skills/exercise_timing.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using testing::tones_at;
+
+constexpr std::int64_t second_us = 1'000'000;
+
+struct TimingRun {
+  FakeMachine m;
+  Trainer t{m};
+  std::string at(int r, int c, int n) { return m.screen().text_at(r, c, n); }
+  std::int64_t now() { return m.virtual_time().now_us(); }
+};
+
+TEST(TimedStage, ALeftStageEndsAtTick1081) {
+  TimingRun r;
+  r.m.press(keys::f3);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  EXPECT_EQ(tones_at(r.m, 800), 100);
+  EXPECT_EQ(r.m.clock().ticks(), 1081);
+  EXPECT_EQ(r.at(22, 46, 2), "59");  // tick 1081 comes at 59.4 s
+}
+
+TEST(TimedStage, StopsAndFloorsByTheMenuItem) {
+  const struct {
+    int item;
+    std::int64_t stop_after_us;
+    float seconds;
+  } cases[] = {
+      {item::push_down_drill, 10 * second_us, 10.001f},  // 182 ticks
+      {item::push_down_drill, 100'000, 0.001f},
+      {item::off_computer, 90'600'000, 91.0f},            // the clock text rounds
+      {item::off_computer, 400'000, 0.02f},
+  };
+  for (const auto& c : cases) {
+    TimingRun r;
+    r.t.menu_item_number = c.item;
+    r.m.press(keys::f3).press(keys::f4, c.stop_after_us);
+    EXPECT_FLOAT_EQ(timed_stage(r.t, c.item == item::off_computer ? 4800 : 1), c.seconds) << c.stop_after_us;
+    EXPECT_EQ(tones_at(r.m, 500), 1);
+  }
+}
+
+TEST(TimedStage, OnlyF3Starts) {
+  TimingRun r;
+  r.m.press("x").press(keys::esc).press(keys::f4).press(keys::f3).press(keys::f4, second_us);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 1.001f);
+  EXPECT_EQ(tones_at(r.m, 200), 3);
+  EXPECT_EQ(tones_at(r.m, 300), 1);
+  EXPECT_EQ(r.at(25, 3, 33), "<F3> START  <F4> STOP  <F5> PAUSE");
+}
+
+TEST(TimedStage, APausedMinuteIsNotCounted) {
+  TimingRun r;
+  r.m.press(keys::f3).press(keys::f5, 25 * second_us);
+  r.m.press("x", 30 * second_us).press(keys::f4, second_us).press(keys::f5, 29 * second_us);
+  std::string clock_after_pause;
+  const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  // 25 s, a minute's pause, then the rest of the minute (to tick 1081).
+  EXPECT_NEAR(static_cast<double>(r.now() - start), 60e6 + 1081 / 18.2 * 1e6, 0.003e6);
+  EXPECT_EQ(tones_at(r.m, 400), 1);
+  EXPECT_EQ(tones_at(r.m, 500), 0);  // the F4 during the pause did nothing
+}
+
+TEST(TimedStage, PauseShowsContinueAndKeepsTheClockLine) {
+  TimingRun r;
+  r.m.press(keys::f3).press(keys::f5, 25 * second_us + 300'000);
+  EXPECT_THROW(timed_stage(r.t, 1), ScriptEnded);
+  EXPECT_EQ(r.at(25, 3, 13), "<F5> CONTINUE");
+  EXPECT_EQ(r.at(22, 46, 2), "25");
+}
+
+TEST(TimedStage, F3RestartsTheClock) {
+  TimingRun r;
+  r.m.press(keys::f3).press(keys::f3, 39 * second_us);
+  const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  EXPECT_NEAR(static_cast<double>(r.now() - start), 39e6 + 1081 / 18.2 * 1e6, 0.003e6);
+  EXPECT_EQ(tones_at(r.m, 300), 2);
+}
+
+TEST(Pacing, DelaySettingFromATypedSpeed) {
+  const struct {
+    double wpm;
+    int setting;
+  } cases[] = {{100, 78}, {2050, 39}, {1234, 55}, {4000, 0}, {101, 77}, {50, 79}};
+  for (const auto& c : cases) EXPECT_EQ(delay_for_speed(c.wpm), c.setting) << c.wpm;
+}
+
+TEST(Pacing, KeysStopAtTheEndsOfTheScale) {
+  const struct {
+    int from;
+    std::string key;
+    int to;
+    bool redrawn;
+  } cases[] = {
+      {79, keys::f4, 79, false}, {0, keys::f3, 0, false}, {78, keys::f4, 79, true},
+      {1, keys::f3, 0, true},    {40, "x", 40, false},
+  };
+  for (const auto& c : cases) {
+    TimingRun r;
+    r.t.delay_setting = c.from;
+    pacing_keys(r.t, c.key);
+    EXPECT_EQ(r.t.delay_setting, c.to);
+    EXPECT_EQ(r.at(23, 33, 5) != "     ", c.redrawn) << c.from;
+  }
+  TimingRun r;
+  r.t.delay_setting = 1;
+  pacing_keys(r.t, keys::f3);
+  EXPECT_EQ(r.at(23, 33, 6), " 4000 ");
+}
+
+TEST(Pacing, PauseWaitsForF5AndShowsThePacedLine) {
+  TimingRun r;
+  r.t.menu_item_number = item::on_computer;
+  r.m.press(keys::f4).press(keys::f5);
+  pacing_keys(r.t, keys::f5);
+  EXPECT_EQ(r.t.pacing_key, keys::f5);
+  EXPECT_EQ(r.t.delay_setting, 0);  // the F4 during the pause was dropped
+  EXPECT_EQ(r.at(25, 3, 36), "<F3> FASTER  <F4> SLOWER  <F5> PAUSE");
+}
+
+TEST(WindowLineWait, ALineLastsAsLongAsTheSpeedShownSays) {
+  // 300 words in 30 lines: 10 words a line.
+  const struct {
+    int setting;
+    double seconds;
+  } cases[] = {{0, 0.15}, {39, 600.0 / 2050}, {40, 0.3}, {79, 12.0}};
+  for (const auto& c : cases) {
+    TimingRun r;
+    r.t.delay_setting = c.setting;
+    const auto start = r.now();
+    window_line_wait(r.t, 300, 30);
+    EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, c.seconds, 0.0026) << c.setting;
+  }
+}
+
+TEST(WindowLineWait, F3ActsOnTheLineBeingShown) {
+  TimingRun r;
+  r.t.delay_setting = 40;  // 0.3 s a line
+  r.m.press(keys::f3, 150'000);
+  const auto start = r.now();
+  window_line_wait(r.t, 300, 30);
+  // Half the line at 2000 words a minute, the other half at 2050.
+  EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, 0.15 + 0.5 * 600.0 / 2050, 0.0026);
+  EXPECT_EQ(r.t.delay_setting, 39);
+  EXPECT_EQ(r.t.pacing_key, keys::f3);
+  EXPECT_EQ(r.at(23, 33, 6), " 2050 ");
+}
+
+}  // namespace
+}  // namespace kestrave
