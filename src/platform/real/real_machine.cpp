@@ -21,6 +21,17 @@ CalendarDate host_today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// The host's clock, which brings the terminal up to date before the program
+// sleeps (a foreground tune), so what it drew is seen while it waits.
+class ShowingTime : public RealTime {
+ public:
+  void sleep_until_us(std::int64_t when_us) override {
+    if (terminal) terminal->refresh();
+    RealTime::sleep_until_us(when_us);
+  }
+  Terminal* terminal = nullptr;
+};
+
 }  // namespace
 
 struct RealMachine::Devices {
@@ -33,9 +44,11 @@ struct RealMachine::Devices {
         speaker(time, *sink),
         printer(make_printer(s.printer)),
         drives(s.drive_a_dir, s.drive_b_dir),
-        launcher(drives) {}
+        launcher(drives) {
+    time.terminal = &terminal;
+  }
 
-  RealTime time;
+  ShowingTime time;
   Terminal terminal;
   TerminalKeyboard keyboard;
   ExerciseClock clock;
