@@ -2,7 +2,9 @@
 
 #include "shell/exit_commands.hpp"
 #include "shell/main_loop.hpp"
+#include "student/data_disk_commands.hpp"
 #include "student/date_prompt.hpp"
+#include "student/general_information.hpp"
 #include "student/student_file.hpp"
 
 namespace kestrave {
@@ -10,6 +12,10 @@ namespace kestrave {
 DispatchTable trainer_item_handlers() {
   DispatchTable table;
   auto at = [&](int number) -> ItemHandler& { return table[static_cast<std::size_t>(number - 1)]; };
+  at(item::open_data_file) = open_data_file;
+  at(item::general_information) = general_information;
+  at(item::progress_report) = progress_report;
+  at(item::initialize_data_disk) = initialize_data_disk;
   at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };
   at(item::return_to_system) = [](Trainer& t) { return_to_system(t, update_student_file); };
   return table;

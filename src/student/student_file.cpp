@@ -1,5 +1,7 @@
 #include "student/student_file.hpp"
 
+#include "platform/dos_name.hpp"
+#include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/item_file.hpp"
 #include "shell/screen_ops.hpp"
@@ -24,9 +26,18 @@ void write_student_items(Drives& drives, const std::string& name, const StudentR
   out.close();
 }
 
-void read_student_file(Trainer& t) {
+void check_student_file_name(const Trainer& t, const std::string& name) {
+  const auto dos = parse_dos_name(name);
+  const char data_drive = t.two_drives() ? 'B' : 'A';
+  if (!dos || dos->drive != data_drive || !dos->extension.empty())
+    throw PcError(err::bad_file_number, 5110, "not a student file name: " + name);
+}
+
+void read_student_file(Trainer& t, const std::string& name) {
   clear_key_help_line(t);
-  t.student = read_student_items(t.machine.drives(), t.student_file_name);
+  check_student_file_name(t, name);
+  t.student = read_student_items(t.machine.drives(), name);
+  t.student_file_name = name;
   // The prompt line is cleared first, so no end of an earlier prompt stays.
   prompt_position(t);
   t.screen().print("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
@@ -44,7 +55,7 @@ void take_over_handed_student(Trainer& t) {
   t.student_file_name = reader.text();
   const std::string no_file = no_file_value;
   write_handoff_file(drives, t.drive_prefix(), t.first_handoff_item, &no_file);
-  read_student_file(t);
+  read_student_file(t, t.student_file_name);
 }
 
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
@@ -72,6 +83,12 @@ void update_student_file(Trainer& t) {
   clear_key_help_line(t);
   write_student_items(t.machine.drives(), t.student_file_name, t.student);
   clear_prompt_line(t);
+}
+
+void update_with_prompt(Trainer& t) {
+  data_disk_prompt(t);
+  key_wait(t);
+  update_student_file(t);
 }
 
 }  // namespace kestrave

@@ -15,10 +15,15 @@ StudentRecord read_student_items(Drives& drives, const std::string& name);
 // Writes the 30 items as one line in the record form, atomically.
 void write_student_items(Drives& drives, const std::string& name, const StudentRecord& record);
 
+// Refuses (PcError 52, incorrect file name) a student file name that is
+// not a DOS name on the data drive: a name from the keyboard or from the
+// hand-off file never reaches anything outside the data disk.
+void check_student_file_name(const Trainer& t, const std::string& name);
+
 // Reads the student file named by the run state into the student record,
 // then tells the student it is open and waits for a key. The record and
 // the file-open flag change only once all 30 items were read.
-void read_student_file(Trainer& t);
+void read_student_file(Trainer& t, const std::string& name);
 
 struct HandoffItems {
   std::string first;
@@ -36,6 +41,8 @@ void take_over_handed_student(Trainer& t);
 // disk is in its drive. With no student file open there is nothing to keep:
 // it touches nothing.
 void update_student_file(Trainer& t);
+// The data-disk prompt and a key first, then the update.
+void update_with_prompt(Trainer& t);
 
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
                         const std::string* second);

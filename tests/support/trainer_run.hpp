@@ -72,6 +72,16 @@ inline void hand_over_jo_smith(FakeMachine& m) {
   m.enter();
 }
 
+// Keys that choose entry (1 up) of menu (1-5) from the menu bar, where the
+// bar's highlight stands on from_menu.
+inline void choose(FakeMachine& m, int menu, int entry, int from_menu = 1) {
+  for (int i = from_menu; i < menu; ++i) m.press(std::string("\0M", 2));
+  for (int i = from_menu; i > menu; --i) m.press(std::string("\0K", 2));
+  m.enter();
+  for (int i = 1; i < entry; ++i) m.press(std::string("\0P", 2));
+  m.enter();
+}
+
 // The dispatch table of the trainer with some handlers replaced.
 inline TrainerParts parts_with(const DispatchTable& table) {
   TrainerParts parts = trainer_parts();

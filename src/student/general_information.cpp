@@ -1,0 +1,154 @@
+#include "student/general_information.hpp"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/keys.hpp"
+#include "shell/field_input.hpp"
+#include "shell/key_help.hpp"
+#include "shell/number_form.hpp"
+#include "shell/prompts.hpp"
+#include "shell/screen_ops.hpp"
+#include "student/date_check.hpp"
+#include "student/screen_printout.hpp"
+#include "student/student_file.hpp"
+
+namespace kestrave {
+
+namespace {
+
+enum class Unit { speed, percent };
+
+// A row of figures: label (ending at column 42) and a number of the record.
+struct FigureRow {
+  int row;
+  int col;
+  std::string_view label;
+  float StudentRecord::*value;
+  Unit unit;
+};
+
+struct DateRow {
+  int row;
+  int col;
+  std::string_view label;
+  std::string StudentRecord::*value;
+};
+
+constexpr std::array<DateRow, 4> date_rows = {{
+    {6, 28, "STARTING DATE: ", &StudentRecord::starting_date},
+    {10, 24, "LAST READING DATE: ", &StudentRecord::last_reading_date},
+    {14, 32, "GOAL DATE: ", &StudentRecord::goal_date},
+    {18, 24, "BEST READING DATE: ", &StudentRecord::best_reading_date},
+}};
+
+constexpr std::array<FigureRow, 8> figure_rows = {{
+    {7, 27, "STARTING SPEED: ", &StudentRecord::starting_speed, Unit::speed},
+    {8, 19, "STARTING COMPREHENSION: ", &StudentRecord::starting_comprehension, Unit::percent},
+    {11, 23, "LAST READING SPEED: ", &StudentRecord::last_reading_speed, Unit::speed},
+    {12, 15, "LAST READING COMPREHENSION: ", &StudentRecord::last_reading_comprehension, Unit::percent},
+    {15, 31, "GOAL SPEED: ", &StudentRecord::goal_speed, Unit::speed},
+    {16, 23, "GOAL COMPREHENSION: ", &StudentRecord::goal_comprehension, Unit::percent},
+    {19, 23, "BEST READING SPEED: ", &StudentRecord::best_reading_speed, Unit::speed},
+    {20, 15, "BEST READING COMPREHENSION: ", &StudentRecord::best_reading_comprehension, Unit::percent},
+}};
+
+// The best averages of the recognition lists, each with its date at
+// column 60. The date stands where the speed unit would run on, so these
+// rows show the figure alone.
+struct ListBestRow {
+  int row;
+  int col;
+  std::string_view label;
+  float StudentRecord::*value;
+  std::string StudentRecord::*date;
+};
+
+constexpr std::array<ListBestRow, 3> list_best_rows = {{
+    {22, 13, "BEST AVERAGE CHARACTER SPEED: ", &StudentRecord::best_character_speed, &StudentRecord::best_character_date},
+    {23, 18, "BEST AVERAGE WORD SPEED: ", &StudentRecord::best_word_speed, &StudentRecord::best_word_date},
+    {24, 16, "BEST AVERAGE PHRASE SPEED: ", &StudentRecord::best_phrase_speed, &StudentRecord::best_phrase_date},
+}};
+
+constexpr std::array<int, 4> rule_rows = {9, 13, 17, 21};
+
+void draw_screen(Trainer& t) {
+  clear_work_rows(t, 5, 24);
+  clear_row_4(t);
+  const StudentRecord& s = t.student;
+  print_at(t, 4, 28, "* GENERAL INFORMATION *");
+  print_at(t, 5, 3, "NAME: " + s.name);
+  print_at(t, 5, 65, "DATE: " + t.todays_date);
+  for (const DateRow& r : date_rows) print_at(t, r.row, r.col, std::string(r.label) + s.*r.value);
+  for (const FigureRow& r : figure_rows) {
+    const std::string unit = r.unit == Unit::speed ? t.speed_unit_label : "%";
+    print_at(t, r.row, r.col, std::string(r.label) + four_char_form(s.*r.value) + unit);
+  }
+  for (int row : rule_rows) print_at(t, row, 2, std::string(78, '-'));
+  for (const ListBestRow& r : list_best_rows) {
+    print_at(t, r.row, r.col, std::string(r.label) + four_char_form(s.*r.value));
+    print_at(t, r.row, 60, "(" + s.*r.date + ")");
+  }
+}
+
+// Asks for a goal figure in 0..highest until one fits; an empty entry keeps
+// the shown one, Esc counts as 0.
+void goal_figure(Trainer& t, std::string_view question, int row, int limit, double highest, float& goal) {
+  std::string shown = four_char_form(goal);
+  for (;;) {
+    prompt_position(t);
+    t.screen().print(question);
+    field_input(t, row, 43, limit);
+    const std::string text = t.field_text.empty() ? shown : t.field_text;
+    const double value = text_value(text);
+    if (value < 0 || value > highest) {
+      print_at(t, row, 43, shown);
+      continue;
+    }
+    goal = static_cast<float>(value);
+    shown = four_char_form(goal);
+    print_at(t, row, 43, shown);
+    return;
+  }
+}
+
+void goal_entry(Trainer& t) {
+  StudentRecord& s = t.student;
+  clear_key_help_line(t);
+  for (;;) {
+    prompt_position(t);
+    t.screen().print("ENTER THE NEW GOAL DATE?");
+    field_input(t, 14, 43, 7);
+    const CheckedDate date = checked_date_entry(t.field_text.empty() ? s.goal_date : t.field_text);
+    if (date.valid) {
+      s.goal_date = date.text;
+      print_at(t, 14, 43, s.goal_date);
+      break;
+    }
+    print_at(t, 14, 43, s.goal_date);
+  }
+  goal_figure(t, "ENTER THE NEW GOAL SPEED?", 15, 3, 9999, s.goal_speed);
+  goal_figure(t, "ENTER THE NEW GOAL COMPREHENSION?", 16, 2, 100, s.goal_comprehension);
+}
+
+}  // namespace
+
+void general_information(Trainer& t) {
+  draw_screen(t);
+  for (;;) {
+    command_keys_prompt(t);
+    show_key_help_line(t, KeyHelp::general_information);
+    const std::string key = key_wait(t);
+    if (key == keys::f6) screen_printout(t);
+    if (key == keys::f1) goal_entry(t);
+    if (key == keys::esc) {
+      clear_key_help_line(t);
+      update_with_prompt(t);
+      clear_prompt_line(t);
+      return;
+    }
+  }
+}
+
+}  // namespace kestrave

@@ -1,0 +1,150 @@
+#include <string>
+
+#include "platform/keys.hpp"
+#include "shell/field_input.hpp"
+#include "shell/key_help.hpp"
+#include "shell/prompts.hpp"
+#include "shell/disk_prompts.hpp"
+#include "shell/screen_ops.hpp"
+#include "student/data_disk_commands.hpp"
+#include "student/data_disk_names.hpp"
+#include "student/date_check.hpp"
+#include "student/student_file.hpp"
+
+namespace kestrave {
+
+namespace {
+
+// The working values of one Initialize Data Disk.
+struct NewStudent {
+  std::string name = "NAME";
+  std::string stem = "NAM";
+  std::string date;
+};
+
+bool has_code_above_123(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) > 123) return true;
+  return false;
+}
+
+// A name the data disk cannot hold: a code above 123 among its first three
+// characters (they make the file name), or a ".", "," or double quote,
+// which the student file's record form cannot keep.
+bool refused_name(const std::string& typed) {
+  if (typed.empty()) return false;
+  return has_code_above_123(typed.substr(0, 3)) || typed.find_first_of(".,\"") != std::string::npos;
+}
+
+void show_name(Trainer& t, const NewStudent& n) {
+  print_at(t, 8, 30, std::string(35, ' '));
+  print_at(t, 8, 30, n.name);
+}
+
+// F1: the name, then the date. Esc in either field ends the entry.
+void name_and_date_entry(Trainer& t, NewStudent& n) {
+  for (;;) {
+    show_key_help_line(t, KeyHelp::esc_escape);
+    prompt_position(t);
+    t.screen().print("ENTER YOUR NAME?");
+    field_input(t, 8, 30, 30);
+    if (t.field_text == keys::esc) {
+      clear_prompt_line(t);
+      return;
+    }
+    if (!refused_name(t.field_text)) break;
+    show_name(t, n);
+  }
+  if (!t.field_text.empty()) {
+    n.name = t.field_text;
+    n.stem = n.name.substr(0, 3);
+  } else {
+    n.stem = n.name.substr(0, 3);
+    show_name(t, n);
+  }
+  prompt_position(t);
+  t.screen().print("ENTER THE CURRENT DATE?");
+  field_input(t, 10, 30, 7);
+  if (t.field_text == keys::esc) {
+    clear_prompt_line(t);
+    return;
+  }
+  const CheckedDate date = checked_date_entry(t.field_text.empty() ? n.date : t.field_text);
+  print_at(t, 10, 30, std::string(10, ' '));
+  // Only a date that passed the check is taken; otherwise the one before stays.
+  if (date.valid) n.date = date.text;
+  print_at(t, 10, 30, n.date);
+  clear_prompt_line(t);
+}
+
+// Asks before a student of the same file name is replaced.
+bool may_replace(Trainer& t, const std::string& file_name) {
+  if (!t.machine.drives().exists(file_name)) return true;
+  prompt_position(t);
+  t.screen().print("A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
+  const std::string& key = key_wait(t);
+  clear_prompt_line(t);
+  return key == "Y" || key == "y";
+}
+
+// Writes the new student file and marks the disk; false when the student
+// chose not to replace an existing student.
+bool initialise(Trainer& t, NewStudent& n) {
+  n.stem = file_name_stem(n.stem);
+  const std::string file_name = t.drive_prefix() + n.stem;
+  check_student_file_name(t, file_name);
+  if (!may_replace(t, file_name)) return false;
+  clear_key_help_line(t);
+  clear_prompt_line(t);
+  print_at(t, 2, 26, "INITIALIZING YOUR K/S DATA DISK");
+  Drives& drives = t.machine.drives();
+  // A new student starts with no progress records of an earlier one.
+  const std::string records = progress_file_name(file_name);
+  if (drives.exists(records)) drives.write_file(records, "");
+  StudentRecord fresh;
+  fresh.name = n.name;
+  fresh.starting_date = n.date;
+  for (auto item : student_text_items)
+    if (item != &StudentRecord::name && item != &StudentRecord::starting_date) fresh.*item = "00/00/00";
+  write_student_items(drives, file_name, fresh);
+  write_handoff_file(drives, t.drive_prefix(), "DATA", nullptr);
+  print_at(t, 2, 3, "INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.");
+  key_wait(t);
+  clear_prompt_line(t);
+  return true;
+}
+
+}  // namespace
+
+void initialize_data_disk(Trainer& t) {
+  show_key_help_line(t, KeyHelp::esc_menu);
+  data_disk_prompt(t);
+  if (key_wait(t) == keys::esc) {
+    clear_prompt_line(t);
+    return;
+  }
+  clear_work_rows(t, 4, 24);
+  NewStudent n;
+  n.date = t.todays_date;
+  print_at(t, 8, 20, "NAME    : " + n.name);
+  print_at(t, 10, 20, "DATE    : " + n.date);
+  for (;;) {
+    clear_key_help_line(t);
+    command_keys_prompt(t);
+    show_key_help_line(t, KeyHelp::initialize);
+    const std::string key = key_wait(t);
+    if (key == keys::esc) {
+      clear_prompt_line(t);
+      return;
+    }
+    if (key == keys::f1) name_and_date_entry(t, n);
+    if (key != keys::f2 || n.stem.empty()) continue;
+    if (has_code_above_123(n.stem)) {
+      name_and_date_entry(t, n);
+      continue;
+    }
+    if (initialise(t, n)) return;
+  }
+}
+
+}  // namespace kestrave

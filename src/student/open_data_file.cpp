@@ -1,0 +1,39 @@
+#include "platform/keys.hpp"
+#include "shell/disk_prompts.hpp"
+#include "shell/field_input.hpp"
+#include "shell/key_help.hpp"
+#include "shell/screen_ops.hpp"
+#include "student/data_disk_commands.hpp"
+#include "student/data_disk_names.hpp"
+#include "student/student_file.hpp"
+
+namespace kestrave {
+
+void open_data_file(Trainer& t) {
+  show_key_help_line(t, KeyHelp::esc_menu);
+  prompt_position(t);
+  t.screen().print("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)");
+  const std::string& answer = key_wait(t);
+  if (answer != "Y" && answer != "y") {
+    clear_prompt_line(t);
+    return;
+  }
+  do {
+    data_disk_prompt(t);
+    if (key_wait(t) == keys::esc) {
+      clear_prompt_line(t);
+      return;
+    }
+  } while (!data_disk_check(t));
+  prompt_position(t);
+  t.screen().print("ENTER YOUR NAME?");
+  field_input(t, 2, 21, 30);
+  if (t.field_text == keys::esc) {
+    clear_prompt_line(t);
+    return;
+  }
+  // The run state takes the new name only once the whole file was read.
+  read_student_file(t, t.drive_prefix() + file_name_stem(t.field_text));
+}
+
+}  // namespace kestrave

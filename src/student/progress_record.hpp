@@ -1,0 +1,38 @@
+// Storing a finished exercise: one 31-character progress record at the
+// next record number, then the student's last, best and starting values
+// and the student file.
+#pragma once
+
+#include <string>
+
+#include "shell/run_state.hpp"
+
+namespace kestrave {
+
+inline constexpr std::size_t progress_record_length = 31;
+
+struct ExerciseResult {
+  char kind = 'C';               // C, M, O, D, U or P
+  std::string label;             // 5 characters: the kind and the number
+  std::string maximum_text;      // 4 characters, or "****"
+  std::string average_text;
+  std::string minimum_text;
+  std::string comprehension_text;
+  int quiz_number = 0;           // kinds C and M
+  float speed = 0;               // words a minute
+  float comprehension = 0;       // percent
+};
+
+// The exercise label: the kind letter and the number right-aligned in 4
+// characters. A number of more than four digits keeps its last four.
+std::string exercise_label(char kind, double number);
+
+// The record as stored: date, label, maximum, average, minimum, quiz field,
+// comprehension, filled with blanks or cut to 31 characters.
+std::string progress_record(const std::string& date, const ExerciseResult& result);
+
+// Appends the record and updates the student. With no student file open
+// nothing can be stored: it says so on the prompt line and writes nothing.
+void append_progress_record(Trainer& t, const ExerciseResult& result);
+
+}  // namespace kestrave

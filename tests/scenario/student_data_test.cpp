@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/keys.hpp"
+#include "platform/pc_error.hpp"
+#include "student/date_check.hpp"
+#include "student/progress_record.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using namespace kestrave::testing;
+
+// FUNCTIONS > Initialize Data Disk with a typed name and date, then F2.
+void initialise_student(FakeMachine& m, const std::string& name, const std::string& date) {
+  choose(m, 1, 4);
+  m.enter();  // the data disk is in
+  m.press(keys::f1).type(name).enter().type(date).enter();
+  m.press(keys::f2);
+}
+
+void open_student(FakeMachine& m, const std::string& name) {
+  choose(m, 1, 1);
+  m.press("Y").enter().type(name).enter();
+}
+
+TEST(DataDisk, InitialiseThenOpenOnTwoDrives) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  initialise_student(m, "JO SMITH", "1/5/84");
+  m.enter();  // INITIALIZATION IS NOW COMPLETE
+  open_student(m, "JO SMITH");
+  m.enter();  // THE FILE IS OPEN
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n"));
+  EXPECT_EQ(run.t.file_open_flag, 1);
+  EXPECT_EQ(run.t.student_file_name, "b:JO-");
+  EXPECT_EQ(run.t.student.name, "JO SMITH");
+}
+
+TEST(DataDisk, InitialiseThenOpenOnOneDrive) {
+  FakeMachine::Options one;
+  one.drives = 1;
+  FakeMachine m(one);
+  m.enter();  // the data-disk prompt of the start-up
+  answer_date_prompt(m);
+  initialise_student(m, "JO SMITH", "");  // an empty date keeps today's
+  m.enter();
+  open_student(m, "JO SMITH");
+  m.enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('A', "JO-"), fresh_student_file("JO SMITH", "07/04/85"));
+  EXPECT_EQ(m.file('A', "KVRXD"), record_file("\"DATA\"\r\n"));
+  EXPECT_EQ(run.t.student_file_name, "JO-");
+}
+
+TEST(DataDisk, F2AtOnceInitialisesTheStudentName) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  choose(m, 1, 4);
+  m.enter().press(keys::f2).enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "NAM"), fresh_student_file("NAME", "07/04/85"));
+  EXPECT_EQ(run.t.file_open_flag, 0);
+  EXPECT_EQ(run.t.student_file_name, "");
+}
+
+TEST(DataDisk, AFailedOpenKeepsTheStudentThatWasOpen) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  open_student(m, "NOBODY");
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+  EXPECT_EQ(run.t.student_file_name, "b:JO-");
+  EXPECT_EQ(run.t.student.name, "JO SMITH");
+  EXPECT_EQ(run.t.file_open_flag, 1);
+}
+
+TEST(DataDisk, OpenRefusesNamesThatAreNoFileNames) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n"));
+  open_student(m, "A/B");
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 21, 39), "INCORRECT FILE NAME HAS BEEN SPECIFIED.");
+  EXPECT_EQ(run.t.file_open_flag, 0);
+}
+
+TEST(DataDisk, OpenAnsweredNoDoesNothing) {
+  for (const std::string& key : {std::string("N"), keys::esc, std::string("q")}) {
+    FakeMachine m;
+    answer_date_prompt(m);
+    choose(m, 1, 1);
+    m.press(key);
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(2, 56, 24), std::string(24, ' '));
+    EXPECT_EQ(run.t.file_open_flag, 0);
+  }
+}
+
+TEST(DataDisk, ReplacingAStudentAsksFirstAndClearsTheOldRecords) {
+  for (bool yes : {false, true}) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    m.put_file('B', "JO-.DAT", std::string(31, 'r'));
+    initialise_student(m, "JO BROWN", "2/2/86");
+    m.press(yes ? "y" : "n");
+    if (yes) m.enter();
+    TrainerRun run(m);
+    run.run();
+    if (yes) {
+      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO BROWN", "02/02/86"));
+      EXPECT_EQ(m.file('B', "JO-.DAT"), "");
+    } else {
+      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+      EXPECT_EQ(m.file('B', "JO-.DAT"), std::string(31, 'r'));
+      EXPECT_EQ(run.at(25, 3, 40), "<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE");
+    }
+  }
+}
+
+TEST(DataDisk, TheNameEntryRefusesNamesTheDiskCannotHold) {
+  for (const char* name : {"A,B", "J.R. SMITH", "A~C", "AB\"C", "{|}"}) {
+    FakeMachine m;
+    answer_date_prompt(m);
+    choose(m, 1, 4);
+    m.enter().press(keys::f1).type(name).enter();
+    TrainerRun run(m);
+    run.run();
+    // The name shown again; the field starts over on it.
+    EXPECT_EQ(run.at(8, 31, 4), "AME ") << name;
+    EXPECT_EQ(run.at(2, 3, 16), "ENTER YOUR NAME?") << name;
+  }
+}
+
+TEST(DataDisk, ADateThatFailsLeavesTheDateBefore) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  choose(m, 1, 4);
+  m.enter().press(keys::f1).type("AL").enter().type("2/30/85").enter().press(keys::f2).enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "AL"), fresh_student_file("AL", "07/04/85"));
+}
+
+TEST(ProgressReport, HandsTheStudentToTheReportProgram) {
+  FakeMachine m;
+  m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
+  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
+  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  hand_over_jo_smith(m);
+  choose(m, 1, 3);
+  m.enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
+}
+
+TEST(ProgressReport, EscAtTheProgramDiskPromptStaysWithTheStudentNamed) {
+  FakeMachine m;
+  m.put_file('A', "kvrx1", record_file("\"READING\"\r\n"));  // the wrong disk: asked again
+  hand_over_jo_smith(m);
+  choose(m, 1, 3);
+  m.enter().press(keys::esc);
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
+  EXPECT_EQ(run.at(25, 3, 7), "<Enter>");
+}
+
+TEST(ProgressReport, WithoutTheReportProgramTheFileIsMissing) {
+  FakeMachine m;
+  m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
+  hand_over_jo_smith(m);
+  choose(m, 1, 3);
+  m.enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+}
+
+ExerciseResult result(float speed, float comprehension) {
+  ExerciseResult r;
+  r.kind = 'D';
+  r.label = exercise_label('D', 1);
+  r.maximum_text = "****";
+  r.average_text = four_char_form(speed);
+  r.minimum_text = "****";
+  r.comprehension_text = four_char_form(comprehension);
+  r.speed = speed;
+  r.comprehension = comprehension;
+  return r;
+}
+
+TEST(ProgressRecords, AppendUpdatesCountersAndBestsStrictly) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  TrainerRun run(m);
+  run.run();
+  Trainer& t = run.t;
+  append_progress_record(t, result(240, 80));
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+  EXPECT_EQ(t.student.next_record_number, 2);
+  EXPECT_EQ(t.student.starting_speed, 240);
+  EXPECT_EQ(t.student.starting_date, "07-04-85");
+  EXPECT_EQ(t.student.best_reading_speed, 240);
+
+  append_progress_record(t, result(300, 80));  // faster, but comprehension only equal
+  EXPECT_EQ(t.student.best_reading_speed, 240);
+  EXPECT_EQ(t.student.last_reading_speed, 300);
+  EXPECT_EQ(t.student.next_record_number, 3);
+  EXPECT_EQ(m.file('B', "JO-.DAT")->size(), 62u);
+
+  const auto file = m.file('B', "JO-");
+  ASSERT_TRUE(file);
+  EXPECT_NE(file->find("\"07-04-85\",\"07-04-85\",\"00/00/00\",\"07-04-85\""), std::string::npos);
+  EXPECT_NE(file->find(",3,240,300,0,240,"), std::string::npos);
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+}
+
+TEST(ProgressRecords, ASpeedOfZeroLeavesTheStartingValuesOpen) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  TrainerRun run(m);
+  run.run();
+  append_progress_record(run.t, result(0, 50));
+  EXPECT_EQ(run.t.student.starting_speed, 0);
+  append_progress_record(run.t, result(180, 70));
+  EXPECT_EQ(run.t.student.starting_speed, 180);
+  EXPECT_EQ(run.t.student.starting_comprehension, 70);
+}
+
+TEST(ProgressRecords, NothingIsStoredWithoutAStudentFile) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  TrainerRun run(m);
+  run.run();
+  m.enter();
+  append_progress_record(run.t, result(240, 80));
+  EXPECT_FALSE(m.file('B', "KVRXD"));
+  EXPECT_TRUE(std::filesystem::is_empty(m.drive_dir('B')));
+}
+
+TEST(ProgressRecords, OneDriveMachinesAskForTheDataDiskFirst) {
+  FakeMachine::Options one;
+  one.drives = 1;
+  FakeMachine m(one);
+  m.put_file('A', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
+  m.put_file('A', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  m.enter().enter();
+  TrainerRun run(m);
+  run.run();
+  m.enter();
+  append_progress_record(run.t, result(240, 80));
+  EXPECT_EQ(m.file('A', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+}
+
+}  // namespace
+}  // namespace kestrave
