@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "platform/keys.hpp"
-#include "shell/field_input.hpp"
 #include "shell/key_help.hpp"
+#include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
 
 namespace kestrave {
@@ -49,13 +49,7 @@ void return_to_system(Trainer& t, const StudentUpdate& update_student_file) {
 void load_another_program(Trainer& t, const StudentUpdate& update_student_file) {
   if (!confirm_and_update(t, "DO YOU REALLY WANT TO LOAD ANOTHER PROGRAM?(Y/N)", update_student_file)) return;
   if (!insert_disk(t, "INSERT THE PROGRAM DISK INTO DISK DRIVE A AND THEN PRESS THE ENTER KEY.")) return;
-  prompt_position(t);
-  t.screen().print("ENTER THE PROGRAM NAME YOU WANT TO LOAD?");
-  field_input(t, 2, 50, 20);
-  if (t.field_text == keys::esc) {
-    clear_prompt_line(t);
-    return;
-  }
+  if (!ask(t, "ENTER THE PROGRAM NAME YOU WANT TO LOAD?", 2, 50, 20)) return;
   t.machine.launcher().start(t.field_text);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/prompts.hpp"
 
+#include "platform/keys.hpp"
 #include "shell/clock_ops.hpp"
 #include "shell/field_input.hpp"
 #include "shell/number_form.hpp"
@@ -10,6 +11,15 @@ namespace kestrave {
 
 namespace {
 constexpr char check_mark = static_cast<char>(251);
+}
+
+bool ask(Trainer& t, std::string_view question, int row, int col, int limit) {
+  prompt_position(t);
+  t.screen().print(question);
+  field_input(t, row, col, limit);
+  if (t.field_text != keys::esc) return true;
+  clear_prompt_line(t);
+  return false;
 }
 
 void speed_label(Trainer& t) { print_at(t, 23, 27, "SPEED:     " + t.speed_unit_label); }

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/run_state.hpp"
 
 namespace kestrave {
+
+// A question on the prompt line and its field; false (the prompt line
+// cleared) when the student pressed Esc, else the answer is the field text.
+bool ask(Trainer& t, std::string_view question, int row, int col, int limit);
 
 // "SPEED:     " and the speed unit label at (23, 27).
 void speed_label(Trainer& t);

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "platform/keys.hpp"
-#include "shell/field_input.hpp"
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
 #include "shell/disk_prompts.hpp"
@@ -45,13 +44,7 @@ void show_name(Trainer& t, const NewStudent& n) {
 void name_and_date_entry(Trainer& t, NewStudent& n) {
   for (;;) {
     show_key_help_line(t, KeyHelp::esc_escape);
-    prompt_position(t);
-    t.screen().print("ENTER YOUR NAME?");
-    field_input(t, 8, 30, 30);
-    if (t.field_text == keys::esc) {
-      clear_prompt_line(t);
-      return;
-    }
+    if (!ask(t, "ENTER YOUR NAME?", 8, 30, 30)) return;
     if (!refused_name(t.field_text)) break;
     show_name(t, n);
   }
@@ -62,13 +55,7 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
     n.stem = n.name.substr(0, 3);
     show_name(t, n);
   }
-  prompt_position(t);
-  t.screen().print("ENTER THE CURRENT DATE?");
-  field_input(t, 10, 30, 7);
-  if (t.field_text == keys::esc) {
-    clear_prompt_line(t);
-    return;
-  }
+  if (!ask(t, "ENTER THE CURRENT DATE?", 10, 30, 7)) return;
   const CheckedDate date = checked_date_entry(t.field_text.empty() ? n.date : t.field_text);
   print_at(t, 10, 30, std::string(10, ' '));
   // Only a date that passed the check is taken; otherwise the one before stays.

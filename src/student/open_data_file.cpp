@@ -1,7 +1,7 @@
 #include "platform/keys.hpp"
 #include "shell/disk_prompts.hpp"
-#include "shell/field_input.hpp"
 #include "shell/key_help.hpp"
+#include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/data_disk_names.hpp"
@@ -25,13 +25,7 @@ void open_data_file(Trainer& t) {
       return;
     }
   } while (!data_disk_check(t));
-  prompt_position(t);
-  t.screen().print("ENTER YOUR NAME?");
-  field_input(t, 2, 21, 30);
-  if (t.field_text == keys::esc) {
-    clear_prompt_line(t);
-    return;
-  }
+  if (!ask(t, "ENTER YOUR NAME?", 2, 21, 30)) return;
   // The run state takes the new name only once the whole file was read.
   read_student_file(t, t.drive_prefix() + file_name_stem(t.field_text));
 }
