@@ -7,8 +7,10 @@
 
 namespace kestrave {
 
-void Speaker::enqueue(const Tone& tone) {
-  if (tone.duration_ticks <= 0) return;
+void Speaker::enqueue(const Tone& given) {
+  if (!(given.duration_ticks > 0)) return;
+  // The PC's speaker took at most 65535 ticks for one sound.
+  const Tone tone{given.freq_hz, std::min(given.duration_ticks, max_tone_ticks)};
   const auto duration_us = static_cast<std::int64_t>(std::llround(tone.duration_ticks / ticks_per_second * 1e6));
   queue_end_us_ = std::max(queue_end_us_, time_.now_us()) + duration_us;
   sink_.play(tone);

@@ -11,6 +11,7 @@
 namespace kestrave {
 
 inline constexpr double ticks_per_second = 18.2;
+inline constexpr double max_tone_ticks = 65535;
 
 // One sound of the speaker; a frequency of 0 is a rest.
 struct Tone {

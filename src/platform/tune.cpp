@@ -11,6 +11,7 @@ namespace kestrave {
 namespace {
 
 constexpr int loc_tune = 4030;
+constexpr int max_dots = 8;
 
 // Semitones of the letters A-G from C.
 constexpr int letter_index[7] = {9, 11, 0, 2, 4, 5, 7};
@@ -72,10 +73,11 @@ class TuneReader {
     return static_cast<int>(value);
   }
 
+  // The dots after a note; more than the PC's BASIC would take is no tune.
   int dots() {
     int count = 0;
     while (pos_ < text_.size() && text_[pos_] == '.') {
-      ++count;
+      if (++count > max_dots) fail();
       ++pos_;
     }
     return count;

@@ -40,6 +40,12 @@ bool holds_whole(std::string_view line, std::string_view target) {
 
 std::string number(double v) { return file_number_text(v); }
 
+// A target as a problem shows it: in quotes, a long one cut short.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t shown = 40;
+  return "\"" + std::string(text.substr(0, shown)) + (text.size() > shown ? "...\"" : "\"");
+}
+
 bool is_whole_in(double v, double low, double high) { return v >= low && v <= high && std::floor(v) == v; }
 
 }  // namespace
@@ -78,11 +84,11 @@ std::vector<std::string> exercise_problems(ListKind kind, const RecognitionExerc
   if (empty_target) {
     // An empty target is found nowhere: nothing more to say about the lines.
   } else if (holding.empty()) {
-    problems.push_back("no candidate line holds the target \"" + std::string(ex.target) + "\"");
+    problems.push_back("no candidate line holds the target " + quoted(ex.target));
   } else if (holding.size() > 1) {
     std::string lines;
     for (std::size_t i = 0; i < holding.size(); ++i) lines += (i == 0 ? "" : ", ") + std::to_string(holding[i]);
-    problems.push_back("candidate lines " + lines + " all hold the target \"" + std::string(ex.target) + "\"");
+    problems.push_back("candidate lines " + lines + " all hold the target " + quoted(ex.target));
   } else if (answer_ok && holding.front() != static_cast<int>(ex.answer)) {
     problems.push_back("the target is on line " + std::to_string(holding.front()) + " but the answer is " +
                        number(ex.answer));

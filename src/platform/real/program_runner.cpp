@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/pc_error.hpp"
+#include "platform/real/lp_printer.hpp"
 #include "platform/real/real_machine.hpp"
 #include "platform/real/terminal.hpp"
 #include "platform/real/terminal_keyboard.hpp"
@@ -100,12 +101,14 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
     std::error_code ec;
     fs::create_directories(settings.drive_b_dir, ec);
   }
-  if (!settings.printer.empty() && settings.printer.rfind("lp", 0) != 0) {
+  if (!parse_lp_setting(settings.printer)) {
     std::error_code ec;
     fs::create_directories(fs::path(settings.printer).parent_path(), ec);
   }
 
-  const int saved_stderr = ::dup(STDERR_FILENO);
+  // Kept for the messages after the screen is gone; not passed on to a
+  // program started in this one's place.
+  const int saved_stderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   redirect_diagnostics(settings.state_dir, info.name);
   auto say = [&](const std::string& text) {
     if (saved_stderr >= 0) {
