@@ -1,11 +1,11 @@
 #include "shell/startup.hpp"
 
-#include <cstdio>
 #include <exception>
 
 #include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/error_screen.hpp"
+#include "shell/machine_probes.hpp"
 #include "shell/screen_ops.hpp"
 
 namespace kestrave {
@@ -15,20 +15,14 @@ namespace {
 // BASIC's "internal error".
 constexpr int internal_error_code = 51;
 
-std::string calendar_date_text(const CalendarDate& d) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%02d", d.month % 100, d.day % 100, d.year % 100);
-  return buf;
-}
-
 }  // namespace
 
 void start_up(Trainer& t) {
   const Hardware& hw = t.machine.hardware();
   t.machine_speed_factor = hw.machine_byte == machine_byte_pcjr ? 70 : 160;
-  t.display_type = (hw.equipment_byte & 0x30) / 16;
-  t.todays_date = calendar_date_text(t.machine.calendar().today());
-  t.data_drive_letter = (hw.equipment_byte & 0xC0) / 64 + 1 == 2 ? "B " : "A ";
+  t.display_type = display_type_of(hw);
+  t.todays_date = todays_date_text(t.machine.calendar());
+  t.data_drive_letter = data_drive_letter_of(hw);
   draw_title_screen(t);
 }
 

@@ -79,7 +79,7 @@ bool may_replace(Trainer& t, const std::string& file_name) {
 bool initialise(Trainer& t, NewStudent& n) {
   n.stem = file_name_stem(n.stem);
   const std::string file_name = t.drive_prefix() + n.stem;
-  check_student_file_name(t, file_name);
+  check_student_file_name(t.two_drives(), file_name);
   if (!may_replace(t, file_name)) return false;
   clear_key_help_line(t);
   clear_prompt_line(t);

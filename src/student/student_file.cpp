@@ -26,16 +26,16 @@ void write_student_items(Drives& drives, const std::string& name, const StudentR
   out.close();
 }
 
-void check_student_file_name(const Trainer& t, const std::string& name) {
+void check_student_file_name(bool two_drives, const std::string& name) {
   const auto dos = parse_dos_name(name);
-  const char data_drive = t.two_drives() ? 'B' : 'A';
+  const char data_drive = two_drives ? 'B' : 'A';
   if (!dos || dos->drive != data_drive || !dos->extension.empty())
     throw PcError(err::bad_file_number, 5110, "not a student file name: " + name);
 }
 
 void read_student_file(Trainer& t, const std::string& name) {
   clear_key_help_line(t);
-  check_student_file_name(t, name);
+  check_student_file_name(t.two_drives(), name);
   t.student = read_student_items(t.machine.drives(), name);
   t.student_file_name = name;
   // The prompt line is cleared first, so no end of an earlier prompt stays.

@@ -18,7 +18,7 @@ void write_student_items(Drives& drives, const std::string& name, const StudentR
 // Refuses (PcError 52, incorrect file name) a student file name that is
 // not a DOS name on the data drive: a name from the keyboard or from the
 // hand-off file never reaches anything outside the data disk.
-void check_student_file_name(const Trainer& t, const std::string& name);
+void check_student_file_name(bool two_drives, const std::string& name);
 
 // Reads the student file named by the run state into the student record,
 // then tells the student it is open and waits for a key. The record and

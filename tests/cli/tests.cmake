@@ -1,0 +1,4 @@
+# The programs' command line and settings.
+if(TARGET kvtrain AND TARGET kvrept)
+  add_test(NAME command_line COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/cli_test.sh $<TARGET_FILE:kvtrain> $<TARGET_FILE:kvrept>)
+endif()

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/keys.hpp"
+#include "report/report_program.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using testing::fresh_student_file;
+using testing::record_file;
+using testing::RunEnd;
+
+struct ReportRun {
+  explicit ReportRun(FakeMachine& machine) : m(machine), r(machine) {}
+
+  RunEnd run(const ReportViews& views = {}) {
+    try {
+      run_report_program(r, views);
+    } catch (const ScriptEnded&) {
+      return RunEnd::script_ended;
+    } catch (const ProgramStart& s) {
+      started = s.host_path;
+      return RunEnd::started_program;
+    }
+  }
+  std::string at(int row, int col, int n) const { return m.screen().text_at(row, col, n); }
+
+  FakeMachine& m;
+  Reporter r;
+  std::optional<std::string> started;
+};
+
+const std::string handed_over = record_file("\"DATA\"\r\n\"b:JO-\"\r\n");
+constexpr const char* question = "DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)";
+
+void jo_smith_handed_over(FakeMachine& m) {
+  m.put_file('B', "KVRXD", handed_over);
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+}
+
+void put_program(FakeMachine& m, const std::string& name) {
+  m.put_file('A', name, "#!/bin/sh\n");
+  std::filesystem::permissions(m.drive_dir('A') + "/" + name, std::filesystem::perms::owner_all);
+}
+
+TEST(ReportProgram, TakesOverTheStudentAfterTheDataDiskPrompt) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  ReportRun run(m);
+  m.enter();
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(8, 23, 16), "* THE KESTRAVE *");
+  EXPECT_EQ(run.at(2, 3, 54), question);
+  EXPECT_EQ(run.at(25, 3, 10), "<Esc> MENU");
+  EXPECT_EQ(run.r.student_name, "JO SMITH");
+  EXPECT_EQ(run.r.student.next_record_number, 1);
+  EXPECT_EQ(m.file('B', "KVRXD"), handed_over);  // the report program writes nothing
+}
+
+TEST(ReportProgram, TwoDriveMachinesAlsoGetTheDataDiskPrompt) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  ReportRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(2, 3, 67), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY");
+}
+
+TEST(ReportProgram, TheQuestionWantsROrGAndEscAsksToLeave) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  int tables = 0;
+  int graphs = 0;
+  ReportViews views{[&](Reporter&) { ++tables; }, [&](Reporter&) { ++graphs; }};
+  m.enter().press("X").press("r").press("G").press(keys::esc).press("N");
+  ReportRun run(m);
+  run.run(views);
+  EXPECT_EQ(tables, 1);
+  EXPECT_EQ(graphs, 1);
+  EXPECT_EQ(run.r.chosen_view, keys::esc);
+  EXPECT_EQ(run.at(2, 3, 54), question);
+}
+
+TEST(ReportProgram, LeavingAViewWithEscAsksToLeave) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  ReportViews views{[](Reporter& r) { r.last_key = keys::esc; }, {}};
+  m.enter().press("R");
+  ReportRun run(m);
+  run.run(views);
+  EXPECT_EQ(run.at(2, 3, 46), "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
+}
+
+TEST(ReportProgram, BackToTheTrainerOnceTheProgramDiskIsIn) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  put_program(m, "KVTRAIN.EXE");
+  m.put_file('A', "kvrx1", record_file("\"READING\"\r\n"));
+  m.enter().press(keys::esc).press("y").press(keys::esc);  // any key goes on to the check
+  ReportRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  // The wrong disk: asked again.
+  EXPECT_EQ(run.at(2, 3, 65), "INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");
+
+  FakeMachine m2;
+  jo_smith_handed_over(m2);
+  put_program(m2, "KVTRAIN.EXE");
+  m2.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
+  m2.enter().press(keys::esc).press("Y").enter();
+  ReportRun run2(m2);
+  EXPECT_EQ(run2.run(), RunEnd::started_program);
+  EXPECT_EQ(std::filesystem::path(*run2.started).filename(), "KVTRAIN.EXE");
+  EXPECT_EQ(m2.file('B', "KVRXD"), handed_over);
+}
+
+TEST(ReportProgram, AMissingMarkerFileRestartsAtTheTitleScreen) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  m.enter().press(keys::esc).press("Y").enter();  // no kvrx1 on drive A
+  ReportRun run(m);
+  m.press("x");  // the key of the error screen
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(8, 23, 16), "* THE KESTRAVE *");
+  EXPECT_EQ(run.at(2, 3, 42), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE ");
+}
+
+TEST(ReportProgram, TheErrorScreenHasItsOwnTexts) {
+  FakeMachine m;
+  jo_smith_handed_over(m);
+  m.enter().press(keys::esc).press("Y").enter();  // no kvrx1: file not found
+  ReportRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+  EXPECT_EQ(run.at(2, 3, 73), "CORRECT THE CONDITION MENTIONED BELOW AND PRESS THE ENTER KEY TO CONTINUE");
+}
+
+TEST(ReportProgram, TheNoFileValueCannotBeTakenOver) {
+  FakeMachine m;
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  m.enter();
+  ReportRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(12, 6, 69), "NO FILE HAS BEEN OPENED OR AN INCORRECT FILE NAME HAS BEEN SPECIFIED.");
+}
+
+TEST(ReportProgram, AnUnknownErrorNamesTheSupportNumber) {
+  FakeMachine m;
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n"));  // one item only: input past end
+  m.enter();
+  ReportRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 13, 53), "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION.");
+}
+
+}  // namespace
+}  // namespace kestrave

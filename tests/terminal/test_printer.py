@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The printer in a real terminal: General Information's screen printout
+lands byte for byte in the file KESTRAVE_PRINTER names; a printer file that
+cannot be written gives the error screen, and the trainer goes on."""
+
+import os
+import sys
+
+from kestrave_install import Installed
+from tmux_harness import TmuxSession
+from test_startup import CLEAR_SETTINGS
+
+GAP_S = 0.15
+STUDENT = (b'"KIM LEE","07/04/85","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00",'
+           b"1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a")
+
+
+def handed_over_student(inst: Installed) -> None:
+    os.makedirs(inst.drive_b, exist_ok=True)
+    with open(os.path.join(inst.drive_b, "KVRXD"), "wb") as f:
+        f.write(b'"DATA"\r\n"b:KIM"\r\n\x1a')
+    with open(os.path.join(inst.drive_b, "KIM"), "wb") as f:
+        f.write(STUDENT)
+
+
+def print_general_information(t: TmuxSession) -> None:
+    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    t.send_keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    t.send_keys("Enter", "Down", "Enter", gap_s=GAP_S)
+    t.wait_for("* GENERAL INFORMATION *")
+    t.send_keys("F6")
+    t.wait_for("MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP AND PRESS THE ENTER KEY?")
+    t.send_keys("Enter")
+
+
+def main(build_dir: str) -> int:
+    inst = Installed(build_dir)
+    try:
+        printer_file = os.path.join(inst.root, "lpt1.txt")
+        handed_over_student(inst)
+        with TmuxSession([inst.kvtrain], env=inst.env(KESTRAVE_PRINTER=printer_file), unset=CLEAR_SETTINGS) as t:
+            print_general_information(t)
+            t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+            screen = [t.row(r) for r in range(3, 25)]
+            t.send_keys("C-c")
+            t.wait_exit()
+        with open(printer_file, "rb") as f:
+            job = f.read()
+        lines = job.split(b"\r\n")
+        assert lines[-1] == b"" and len(lines) == 24, lines
+        assert all(len(line) == 80 for line in lines[:-1]), [len(line) for line in lines]
+        assert lines[0] == b"*" * 80 and lines[22] == b"*" * 80, lines[0]
+        assert lines[1][27:50] == b"* GENERAL INFORMATION *", lines[1]
+        # Every text of the screen prints as it stands there.
+        for printed, shown in zip(lines[1:22], screen[1:]):
+            assert printed[1:79].decode("ascii") == shown[1:79], (printed, shown)
+
+        # A printer "file" that is a folder cannot be written.
+        handed_over_student(inst)
+        with TmuxSession([inst.kvtrain], env=inst.env(KESTRAVE_PRINTER=inst.root), unset=CLEAR_SETTINGS) as t:
+            print_general_information(t)
+            t.wait_for("AN ERROR HAS OCCURRED ON A I/O DEVICE OPERATION.")
+            t.send_keys("Enter")
+            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+            t.send_keys("C-c")
+            t.wait_exit()
+            t.assert_restored()
+    finally:
+        inst.cleanup()
+    print("printer in tmux: ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
