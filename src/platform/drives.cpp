@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/host_error_codes.hpp"
 #include "platform/pc_error.hpp"
 
 namespace kestrave {
@@ -24,20 +25,8 @@ constexpr int loc_read_record = 1030;
 constexpr int loc_write_record = 1040;
 constexpr int loc_name = 1050;
 
-int code_of_errno(int e, bool writing) {
-  switch (e) {
-    case ENOENT: return err::file_not_found;
-    case ENOTDIR: return err::path_not_found;
-    case ENOSPC: case EDQUOT: case EFBIG: return err::disk_full;
-    case EROFS: return err::write_protected;
-    case EACCES: case EPERM: return writing ? err::write_protected : err::device_io;
-    case EMFILE: case ENFILE: return err::too_many_files;
-    default: return err::device_io;
-  }
-}
-
 [[noreturn]] void fail_errno(int e, bool writing, int location, const std::string& what) {
-  throw PcError(code_of_errno(e, writing), location, what + ": " + std::error_code(e, std::generic_category()).message());
+  throw PcError(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location, what + ": " + std::error_code(e, std::generic_category()).message());
 }
 
 std::string upper(std::string s) {

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/host_error_codes.hpp"
 #include "platform/pc_error.hpp"
 
 namespace kestrave {
@@ -16,7 +17,7 @@ constexpr int loc_close = 2030;
 
 // A full disk is the printer out of paper; any other failure to write is a
 // fault of the device.
-int printer_code(int e) { return e == ENOSPC || e == EDQUOT ? err::out_of_paper : err::device_io; }
+int printer_code(int e) { return pc_error_code(e, HostOperation::printer); }
 }  // namespace
 
 void FilePrinter::open() {
