@@ -1,0 +1,118 @@
+#include "readings/reading_files.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/pc_error.hpp"
+#include "shell/number_form.hpp"
+
+namespace kestrave {
+
+namespace {
+
+// Location numbers of the loaders, shown in the error screen.
+constexpr int loc_reading_head = 6010;
+constexpr int loc_word_count = 6020;
+
+bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The value of a count item that must be a number.
+double counted(const std::string& item, int location, const char* what) {
+  if (!is_number_text(item)) {
+    constexpr std::size_t shown = 20;
+    throw PcError(reading_err::type_mismatch, location,
+                  std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
+                      " is not a number");
+  }
+  return text_value(item);
+}
+
+}  // namespace
+
+std::string converted(std::string item) {
+  if (!item.empty() && item.front() == '^') item.front() = ' ';
+  std::replace(item.begin(), item.end(), '~', ',');
+  return item;
+}
+
+std::string fitted_line(std::string line) {
+  line.resize(reading_line_chars, ' ');
+  return line;
+}
+
+bool is_number_text(std::string_view text) {
+  text = trimmed(text);
+  std::size_t i = 0;
+  const auto at = [&text](std::size_t k) { return k < text.size() ? text[k] : '\0'; };
+  if (at(i) == '+' || at(i) == '-') ++i;
+  std::size_t digits = 0;
+  while (is_digit(at(i))) ++i, ++digits;
+  if (at(i) == '.') {
+    ++i;
+    while (is_digit(at(i))) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  const char e = at(i);
+  if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+    ++i;
+    if (at(i) == '+' || at(i) == '-') ++i;
+    std::size_t exponent_digits = 0;
+    while (is_digit(at(i))) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == text.size();
+}
+
+ReadingHead read_reading_head(ItemReader& reader) {
+  const double lines = counted(reader.text(), loc_reading_head, "the line count");
+  const double words = counted(reader.text(), loc_reading_head, "the word count");
+  if (!(lines >= 1 && lines <= static_cast<double>(text_buffer_lines)) || std::floor(lines) != lines)
+    throw PcError(reading_err::subscript_out_of_range, loc_reading_head,
+                  "a reading holds 1 to 200 lines, not " + file_number_text(lines));
+  return {static_cast<int>(lines), words};
+}
+
+OnScreenReading read_on_screen_reading(ItemReader& reader) {
+  OnScreenReading reading;
+  reading.head = read_reading_head(reader);
+  for (int i = 0; i < reading.head.lines; ++i)
+    reading.text[static_cast<std::size_t>(i)] = fitted_line(converted(reader.text()));
+  return reading;
+}
+
+ManualWordCount read_manual_word_count(ItemReader& reader) {
+  ManualWordCount count;
+  count.text = reader.text();
+  count.value = counted(count.text, loc_word_count, "the word count");
+  return count;
+}
+
+Quiz read_quiz(ItemReader& reader) {
+  Quiz quiz;
+  for (auto& item : quiz) item = converted(reader.text());
+  return quiz;
+}
+
+OnScreenReading load_on_screen_reading(Drives& drives, std::string_view name) {
+  ItemReader reader = ItemReader::from_file(drives, name);
+  return read_on_screen_reading(reader);
+}
+
+ManualWordCount load_manual_word_count(Drives& drives, std::string_view name) {
+  ItemReader reader = ItemReader::from_file(drives, name);
+  return read_manual_word_count(reader);
+}
+
+Quiz load_quiz(Drives& drives, std::string_view name) {
+  ItemReader reader = ItemReader::from_file(drives, name);
+  return read_quiz(reader);
+}
+
+}  // namespace kestrave

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "disk_check.hpp"
+#include "platform/fake/fake_machine.hpp"
+#include "skills/recognition_rules.hpp"
+
+namespace kestrave {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The items of a good list: in exercise e the target "mark" stands on
+// line (e - 1) % 9 + 1, whole and alone in its line.
+std::vector<std::string> good_list_items() {
+  std::vector<std::string> items;
+  for (int e = 1; e <= 10; ++e) {
+    const int answer = (e - 1) % 9 + 1;
+    items.push_back("\"mark\"");
+    for (int k = 1; k <= 9; ++k) items.push_back(k == answer ? "\"bark  mark  park\"" : "\"bark  mask  park\"");
+    items.push_back(std::to_string(answer));
+    items.push_back(std::to_string(3 * answer));
+    items.push_back("16");
+  }
+  return items;
+}
+
+std::string file_of(const std::vector<std::string>& items) {
+  std::string text;
+  for (const std::string& item : items) text += item + "\r\n";
+  return text + "\x1a";
+}
+
+// A program disk in drive A of a fake machine: kvrx1 and the same good
+// list under all fifty names.
+struct ProgramDiskFixture : ::testing::Test {
+  ProgramDiskFixture() {
+    m.put_file('A', "kvrx1", "\"PROGRAM\"\r\n\x1a");
+    for (const ListKindInfo& kind : list_kinds)
+      for (int n = 1; n <= kind.lists; ++n) m.put_file('A', list_file_name(kind.kind, n), file_of(good_list_items()));
+  }
+  Lines check() { return disk_check::check_disk(m.drive_dir('A')); }
+  FakeMachine m;
+};
+
+TEST_F(ProgramDiskFixture, AGoodDiskPasses) { EXPECT_EQ(check(), Lines{}); }
+
+TEST_F(ProgramDiskFixture, EachFaultOfAListGivesOneClearLine) {
+  struct Case {
+    const char* file;
+    std::function<void(std::vector<std::string>&)> spoil;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"w3", [](auto& items) { items.pop_back(); }, "w3: fewer than 130 items"},
+      {"ch2", [](auto& items) { items[13 * 4 + 10] = "0"; }, "ch2: exercise 5: answer 0 is not a line number 1-9"},
+      {"phr9", [](auto& items) { items[13 * 2 + 5] = "\"bark  mark  park\""; },
+       "phr9: exercise 3: candidate lines 3, 5 all hold the target \"mark\""},
+      {"w20",
+       [](auto& items) {
+         items[13 * 9 + 2] = "\"" + std::string(69, 'x') + "mark\"";
+         items[13 * 9 + 12] = "73";
+       },
+       "w20: exercise 10: width 73 is over 72"},
+      {"ch10", [](auto& items) { items[12] = "15"; }, "ch10: exercise 1: width 15 is not the longest candidate's length 16"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> items = good_list_items();
+    c.spoil(items);
+    m.put_file('A', c.file, file_of(items));
+    EXPECT_EQ(check(), Lines{c.line}) << c.file;
+    m.put_file('A', c.file, file_of(good_list_items()));
+  }
+}
+
+TEST_F(ProgramDiskFixture, MarkersAndMissingLists) {
+  m.put_file('A', "kvrx1", "\"READING\"\r\n\x1a");
+  EXPECT_EQ(check(), Lines{"kvrx1: first item is \"READING\", not \"PROGRAM\""});
+
+  m.put_file('A', "kvrx1", "\"PROGRAM\"\r\n\x1a");
+  std::filesystem::remove(m.drive_dir('A') + "/phr20");
+  EXPECT_EQ(check(), Lines{"phr20: missing"});
+
+  std::filesystem::remove(m.drive_dir('A') + "/kvrx1");
+  EXPECT_EQ(check(), Lines{m.drive_dir('A') + ": neither kvrx1 nor kvrx2, so neither a program disk nor a readings disk"});
+}
+
+// A readings disk: kvrx2, ten on-screen readings of one line, ten manual
+// readings and forty quizzes whose correct answer is always 2.
+struct ReadingsDiskFixture : ::testing::Test {
+  ReadingsDiskFixture() {
+    m.put_file('A', "kvrx2", "\"READING\"\r\n\x1a");
+    for (int r = 1; r <= 20; ++r) {
+      put_good("r" + std::to_string(r));
+      for (int q = 1; q <= 2; ++q) put_good("q" + std::to_string(r) + "-" + std::to_string(q));
+    }
+  }
+  void put_good(const std::string& name) {
+    if (name[0] == 'q') m.put_file('A', name, quiz(""));
+    else if (std::stoi(name.substr(1)) <= 10) m.put_file('A', name, reading("5", "^Once upon a time~ there"));
+    else m.put_file('A', name, "1250\r\n\x1a");
+  }
+  static std::string reading(const std::string& words, const std::string& line) {
+    return "1," + words + "\r\n" + line + "\r\n\x1a";
+  }
+  static std::string quiz(const std::string& last_answer) {
+    std::string text;
+    for (int i = 1; i <= 80; ++i) {
+      if (i % 8 != 0) text += "A line";
+      else text += i == 80 && !last_answer.empty() ? last_answer : "2";
+      text += "\r\n";
+    }
+    return text + "\x1a";
+  }
+  Lines check() { return disk_check::check_disk(m.drive_dir('A')); }
+  FakeMachine m;
+};
+
+TEST_F(ReadingsDiskFixture, AGoodDiskPassesAndEachFaultIsNamed) {
+  EXPECT_EQ(check(), Lines{});
+  struct Case {
+    const char* file;
+    std::string bytes;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"r2", reading("7", "^Once upon a time~ there"), "r2: W is 7 but the lines hold 5 words"},
+      {"r3", reading("1", std::string(61, 'x')), "r3: line 1 has 61 characters (at most 60)"},
+      {"r4", "0,5\r\nline\r\n\x1a", "r4: a reading holds 1 to 200 lines, not 0 (error 9)"},
+      {"r5", "2,5\r\nline\r\n\x1a", "r5: fewer items than its layout needs (input past end)"},
+      {"r6", "1,1\r\nline\r\nanother line\r\n\x1a", "r6: more lines than L = 1"},
+      {"r12", "0\r\n\x1a", "r12: the word count 0 is not above 0"},
+      {"q4-2", quiz("6"), "q4-2: question 10: the correct answer \"6\" is not 1 to 5"},
+  };
+  for (const Case& c : cases) {
+    m.put_file('A', c.file, c.bytes);
+    EXPECT_EQ(check(), Lines{c.line}) << c.file;
+    put_good(c.file);
+  }
+}
+
+}  // namespace
+}  // namespace kestrave

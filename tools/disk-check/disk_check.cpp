@@ -1,0 +1,54 @@
+#include "disk_check.hpp"
+
+#include <filesystem>
+#include <string_view>
+
+#include "shell/item_file.hpp"
+
+namespace kestrave::disk_check {
+
+namespace {
+
+// Whether the marker file is there, with a problem line when it is there
+// but does not hold its first item.
+bool marker_present(Drives& drives, std::string_view name, std::string_view first_item,
+                    std::vector<std::string>& problems) {
+  if (!drives.exists(name)) return false;
+  try {
+    const std::string item = read_first_item(drives, name);
+    if (item != first_item)
+      problems.push_back(std::string(name) + ": first item is \"" + item + "\", not \"" + std::string(first_item) + "\"");
+  } catch (const PcError& e) {
+    problems.push_back(std::string(name) + ": " + load_failure(e));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string load_failure(const PcError& e) {
+  switch (e.code()) {
+    case err::input_past_end: return "fewer items than its layout needs (input past end)";
+    case err::file_not_found: return "missing";
+    default: return std::string(e.what()) + " (error " + std::to_string(e.code()) + ")";
+  }
+}
+
+std::vector<std::string> check_disk(const std::string& folder) {
+  std::vector<std::string> problems;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    problems.push_back(folder + ": not a folder");
+    return problems;
+  }
+  Drives drives(folder, folder);
+  const bool program_disk = marker_present(drives, "kvrx1", "PROGRAM", problems);
+  const bool readings_disk = marker_present(drives, "kvrx2", "READING", problems);
+  if (!program_disk && !readings_disk)
+    problems.push_back(folder + ": neither kvrx1 nor kvrx2, so neither a program disk nor a readings disk");
+  check_lists(drives, program_disk, problems);
+  check_readings(drives, readings_disk, problems);
+  return problems;
+}
+
+}  // namespace kestrave::disk_check

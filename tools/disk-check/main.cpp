@@ -1,0 +1,46 @@
+// check_disk: checks a program disk or readings disk folder with the
+// programs' own loaders, prints one line per problem ("FILE: problem")
+// and exits 1 when there is any.
+//
+//   check_disk FOLDER
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "disk_check.hpp"
+
+namespace {
+
+// A problem line as printed: the control characters a broken file may
+// have brought into it shown as \xNN, so that they never reach the
+// terminal.
+std::string printable(std::string_view line) {
+  std::string out;
+  for (char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", u);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || std::string_view(argv[1]) == "--help") {
+    std::cerr << "usage: check_disk FOLDER\n"
+                 "  checks the marker files kvrx1 and kvrx2, the recognition lists of a program\n"
+                 "  disk and the reading and quiz files of a readings disk\n";
+    return argc == 2 ? 0 : 2;
+  }
+  const auto problems = kestrave::disk_check::check_disk(argv[1]);
+  for (const auto& line : problems) std::cout << printable(line) << "\n";
+  return problems.empty() ? 0 : 1;
+}
