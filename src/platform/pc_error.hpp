@@ -11,6 +11,9 @@ namespace kestrave {
 
 // The PC error numbers the programs know (their messages are in the shell).
 namespace err {
+inline constexpr int illegal_function_call = 5;
+inline constexpr int subscript_out_of_range = 9;
+inline constexpr int type_mismatch = 13;
 inline constexpr int device_timeout = 24;
 inline constexpr int out_of_paper = 27;
 inline constexpr int bad_file_number = 52;
@@ -24,7 +27,6 @@ inline constexpr int device_unavailable = 68;
 inline constexpr int write_protected = 70;
 inline constexpr int disk_not_ready = 71;
 inline constexpr int path_not_found = 76;
-inline constexpr int illegal_function_call = 5;
 }  // namespace err
 
 class PcError : public std::runtime_error {

@@ -27,7 +27,7 @@ std::string_view trimmed(std::string_view text) {
 double counted(const std::string& item, int location, const char* what) {
   if (!is_number_text(item)) {
     constexpr std::size_t shown = 20;
-    throw PcError(reading_err::type_mismatch, location,
+    throw PcError(err::type_mismatch, location,
                   std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
                       " is not a number");
   }
@@ -74,7 +74,7 @@ ReadingHead read_reading_head(ItemReader& reader) {
   const double lines = counted(reader.text(), loc_reading_head, "the line count");
   const double words = counted(reader.text(), loc_reading_head, "the word count");
   if (!(lines >= 1 && lines <= static_cast<double>(text_buffer_lines)) || std::floor(lines) != lines)
-    throw PcError(reading_err::subscript_out_of_range, loc_reading_head,
+    throw PcError(err::subscript_out_of_range, loc_reading_head,
                   "a reading holds 1 to 200 lines, not " + file_number_text(lines));
   return {static_cast<int>(lines), words};
 }

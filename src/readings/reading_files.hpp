@@ -23,13 +23,9 @@ inline constexpr std::size_t quiz_block_items = 8;
 // The text buffer: positions 1 to 200 at indexes 0 to 199.
 using TextBuffer = std::array<std::string, text_buffer_lines>;
 
-// The PC error numbers a reading file that breaks its bounds fails with:
-// a line count outside 1 to 200 (or not whole) as the 200-line arrays
-// would refuse it, a count that is no number as a type mismatch.
-namespace reading_err {
-inline constexpr int subscript_out_of_range = 9;
-inline constexpr int type_mismatch = 13;
-}  // namespace reading_err
+// A reading file that breaks its bounds fails with a PC error: a line count
+// outside 1 to 200 (or not whole) as the 200-line arrays would refuse it
+// (subscript out of range), a count that is no number as a type mismatch.
 
 // The two markers: a "^" in the first place becomes one blank (only the
 // first character is looked at), then every "~" becomes ",".

@@ -64,14 +64,14 @@ TEST(OnScreenReading, AHeadOutOfBoundsFailsBeforeAnyLineIsRead) {
     int code;
   };
   const Case cases[] = {
-      {"0,10", reading_err::subscript_out_of_range},
-      {"-4,10", reading_err::subscript_out_of_range},
-      {"201,10", reading_err::subscript_out_of_range},
-      {"2.5,10", reading_err::subscript_out_of_range},
-      {"many,10", reading_err::type_mismatch},
-      {"12 lines,10", reading_err::type_mismatch},
-      {"3,lots", reading_err::type_mismatch},
-      {"", reading_err::type_mismatch},  // an empty line is an empty item
+      {"0,10", err::subscript_out_of_range},
+      {"-4,10", err::subscript_out_of_range},
+      {"201,10", err::subscript_out_of_range},
+      {"2.5,10", err::subscript_out_of_range},
+      {"many,10", err::type_mismatch},
+      {"12 lines,10", err::type_mismatch},
+      {"3,lots", err::type_mismatch},
+      {"", err::type_mismatch},  // an empty line is an empty item
       {"200,1", err::input_past_end},  // in bounds, but the lines are not there
   };
   for (const Case& c : cases) {
@@ -89,7 +89,7 @@ TEST(ManualReading, KeepsTheCountAsReadAndItsValue) {
   EXPECT_EQ(count.value, 1250);
 
   m.put_file('A', "r16", "about a thousand\r\n\x1a");
-  EXPECT_EQ(failure_code([](Drives& d) { load_manual_word_count(d, "r16"); }, m), reading_err::type_mismatch);
+  EXPECT_EQ(failure_code([](Drives& d) { load_manual_word_count(d, "r16"); }, m), err::type_mismatch);
   m.put_file('A', "r17", "\x1a");
   EXPECT_EQ(failure_code([](Drives& d) { load_manual_word_count(d, "r17"); }, m), err::input_past_end);
 }
