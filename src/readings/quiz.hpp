@@ -1,0 +1,16 @@
+// The quiz after a reading: ten questions of five answers each, one key
+// for each answer, the verdict, and the number of right answers.
+#pragma once
+
+#include <string>
+
+#include "readings/reading_files.hpp"
+#include "shell/run_state.hpp"
+
+namespace kestrave {
+
+// Gives the ten questions of a quiz; returns the number answered right.
+// reading_text and quiz_text are the numbers as the student typed them.
+float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, const std::string& quiz_text);
+
+}  // namespace kestrave
