@@ -3,7 +3,7 @@
 # Usage: tools/install-packages.sh build|test
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev groff-base)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev groff-base groff)
 test_packages=(googletest libgtest-dev tmux python3)
 
 case "${1:-build}" in

@@ -6,6 +6,7 @@
 
 #include "disk_check.hpp"
 #include "readings/reading_files.hpp"
+#include "readings/word_count.hpp"
 #include "shell/number_form.hpp"
 
 namespace kestrave::disk_check {
@@ -16,13 +17,6 @@ constexpr int on_screen_readings = 10;
 constexpr int readings = 20;
 constexpr std::size_t question_line_chars = 75;
 constexpr std::size_t answer_line_chars = 70;
-
-std::size_t words_in(const std::string& line) {
-  std::istringstream in(line);
-  std::size_t n = 0;
-  for (std::string word; in >> word;) ++n;
-  return n;
-}
 
 std::string chars(std::size_t n) { return std::to_string(n) + " characters"; }
 
@@ -36,7 +30,7 @@ void check_on_screen_reading(Drives& drives, const std::string& name, std::vecto
     const std::string line = converted(reader.text());
     if (line.size() > reading_line_chars)
       problems.push_back(name + ": line " + std::to_string(i) + " has " + chars(line.size()) + " (at most 60)");
-    words += words_in(line);
+    words += count_words(line);
   }
   if (!reader.at_end()) problems.push_back(name + ": more lines than L = " + std::to_string(head.lines));
   if (head.words != static_cast<double>(words))
