@@ -47,13 +47,7 @@ void report_start_up(Reporter& r) {
 
 void return_to_menu_question(Reporter& r) {
   clear_key_help_line(r);
-  prompt_position(r);
-  r.screen().print("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
-  const std::string& key = key_wait(r);
-  if (key != "Y" && key != "y") {
-    clear_prompt_line(r);
-    return;
-  }
+  if (!yes_to(r, "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")) return;
   do {
     prompt_position(r);
     r.screen().print("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");

@@ -14,13 +14,7 @@ namespace {
 // The question, then the update on Y or y. False when the student said no.
 bool confirm_and_update(Trainer& t, std::string_view question, const StudentUpdate& update_student_file) {
   show_key_help_line(t, KeyHelp::esc_menu);
-  prompt_position(t);
-  t.screen().print(question);
-  const std::string& key = key_wait(t);
-  if (key != "Y" && key != "y") {
-    clear_prompt_line(t);
-    return false;
-  }
+  if (!yes_to(t, question)) return false;
   update_student_file(t);
   return true;
 }

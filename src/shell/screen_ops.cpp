@@ -37,6 +37,15 @@ const std::string& key_wait(Session& s) {
   return s.last_key;
 }
 
+bool yes_to(Session& s, std::string_view question) {
+  prompt_position(s);
+  s.screen().print(question);
+  const std::string& key = key_wait(s);
+  if (key == "Y" || key == "y") return true;
+  clear_prompt_line(s);
+  return false;
+}
+
 void clear_prompt_line(Session& s) { print_at(s, 2, 2, s.blank_line); }
 
 void prompt_position(Session& s) {

@@ -20,6 +20,9 @@ void print_at(Session& s, int row, int col, std::string_view text);
 void print_line_at(Session& s, int row, int col, std::string_view text);
 
 void keyboard_flush(Session& s);
+// A one-key question on the prompt line: true for "Y" or "y"; any other key
+// clears the prompt line and is no.
+bool yes_to(Session& s, std::string_view question);
 // Flushes the keyboard, then polls until a key comes; it becomes the last key.
 const std::string& key_wait(Session& s);
 

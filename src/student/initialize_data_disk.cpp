@@ -67,11 +67,9 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
 // Asks before a student of the same file name is replaced.
 bool may_replace(Trainer& t, const std::string& file_name) {
   if (!t.machine.drives().exists(file_name)) return true;
-  prompt_position(t);
-  t.screen().print("A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
-  const std::string& key = key_wait(t);
+  const bool yes = yes_to(t, "A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
   clear_prompt_line(t);
-  return key == "Y" || key == "y";
+  return yes;
 }
 
 // Writes the new student file and marks the disk; false when the student

@@ -11,13 +11,7 @@ namespace kestrave {
 
 void open_data_file(Trainer& t) {
   show_key_help_line(t, KeyHelp::esc_menu);
-  prompt_position(t);
-  t.screen().print("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)");
-  const std::string& answer = key_wait(t);
-  if (answer != "Y" && answer != "y") {
-    clear_prompt_line(t);
-    return;
-  }
+  if (!yes_to(t, "DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")) return;
   do {
     data_disk_prompt(t);
     if (key_wait(t) == keys::esc) {
