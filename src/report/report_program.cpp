@@ -4,6 +4,7 @@
 
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
+#include "shell/disk_prompts.hpp"
 #include "shell/error_screen.hpp"
 #include "shell/item_file.hpp"
 #include "shell/machine_probes.hpp"

@@ -21,7 +21,7 @@ bool drive_a_disk_prompt(Trainer& t, std::string_view prompt, std::string_view m
 
 }  // namespace
 
-std::string handoff_name(const Trainer& t) { return t.drive_prefix() + "kvrxd"; }
+std::string handoff_file_name(const std::string& drive_prefix) { return drive_prefix + "kvrxd"; }
 
 void data_disk_prompt(Trainer& t) {
   prompt_position(t);
@@ -29,7 +29,7 @@ void data_disk_prompt(Trainer& t) {
 }
 
 bool data_disk_check(Trainer& t) {
-  t.first_handoff_item = read_first_item(t.machine.drives(), handoff_name(t));
+  t.first_handoff_item = read_first_item(t.machine.drives(), handoff_file_name(t.drive_prefix()));
   return t.first_handoff_item == "DATA";
 }
 

@@ -25,7 +25,7 @@ bool readings_disk_prompt(Trainer& t);
 // the prompt line, ending the row; it does not wait.
 void program_disk_request(Trainer& t);
 
-// The name of the hand-off file on the data drive.
-std::string handoff_name(const Trainer& t);
+// "kvrxd", the hand-off file, with the data drive's prefix.
+std::string handoff_file_name(const std::string& drive_prefix);
 
 }  // namespace kestrave

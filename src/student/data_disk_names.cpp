@@ -10,8 +10,6 @@ std::string file_name_stem(std::string_view typed_name) {
   return stem;
 }
 
-std::string handoff_file_name(const std::string& drive_prefix) { return drive_prefix + "kvrxd"; }
-
 std::string progress_file_name(const std::string& student_file_name) { return student_file_name + ".dat"; }
 
 }  // namespace kestrave

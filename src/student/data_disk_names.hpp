@@ -10,9 +10,6 @@ namespace kestrave {
 // blanks replaced by "-", a leading "b:" dropped.
 std::string file_name_stem(std::string_view typed_name);
 
-// "kvrxd" with the data drive's prefix.
-std::string handoff_file_name(const std::string& drive_prefix);
-
 // The progress-record file of a student file.
 std::string progress_file_name(const std::string& student_file_name);
 

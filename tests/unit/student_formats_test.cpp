@@ -2,6 +2,7 @@
 
 #include "platform/fake/fake_machine.hpp"
 #include "platform/pc_error.hpp"
+#include "shell/disk_prompts.hpp"
 #include "student/data_disk_names.hpp"
 #include "student/progress_record.hpp"
 #include "student/student_file.hpp"
