@@ -9,7 +9,6 @@
 #include "shell/item_file.hpp"
 #include "shell/machine_probes.hpp"
 #include "shell/screen_ops.hpp"
-#include "student/data_disk_names.hpp"
 #include "student/student_file.hpp"
 
 namespace kestrave {
