@@ -1,6 +1,7 @@
 #include "platform/cp437.hpp"
 
 #include <array>
+#include <string_view>
 
 namespace kestrave {
 
@@ -8,8 +9,12 @@ extern const std::array<char32_t, 256> cp437_unicode_table;
 
 char32_t cp437_to_unicode(std::uint8_t ch) { return cp437_unicode_table[ch]; }
 
+// The accented letters and currency signs of 128-165 as their plain letters.
+constexpr std::string_view accented_as_plain = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounN";
+
 char cp437_to_ascii(std::uint8_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<char>(ch);
+  if (ch >= 128 && ch < 128 + accented_as_plain.size()) return accented_as_plain[ch - 128];
   switch (ch) {
     case 24: return '^';
     case 25: return 'v';

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/cp437.hpp"
 #include "platform/screen.hpp"
 
 namespace kestrave {
@@ -54,6 +55,21 @@ TEST(Screen, DumpShowsTheCp437Glyphs) {
   Screen s;
   s.direct_write(std::string("\xdb\xfb\x18\x1a\xc4\xde", 6), 1, 1, 7);
   EXPECT_EQ(s.text_at(1, 1, 6), "█√↑→─▐");
+}
+
+}  // namespace
+}  // namespace kestrave
+
+namespace kestrave {
+namespace {
+
+TEST(Cp437, AsciiLookAlikesForATerminalWithoutUtf8) {
+  const struct {
+    std::uint8_t ch;
+    char ascii;
+  } cases[] = {{'A', 'A'}, {130, 'e'}, {142, 'A'}, {164, 'n'}, {165, 'N'}, {219, '#'}, {196, '-'},
+               {251, 'V'}, {24, '^'}, {26, '>'}, {201, '+'}, {0, ' '}};
+  for (const auto& c : cases) EXPECT_EQ(cp437_to_ascii(c.ch), c.ascii) << int(c.ch);
 }
 
 }  // namespace
