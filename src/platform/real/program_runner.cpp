@@ -18,15 +18,14 @@
 #include "platform/real/terminal_keyboard.hpp"
 #include "platform/settings.hpp"
 
-#ifndef KESTRAVE_VERSION
-#define KESTRAVE_VERSION "0.0.0"
-#endif
-
 namespace kestrave {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The project's version, given by the build.
+constexpr const char* version = KESTRAVE_VERSION;
 
 constexpr const char* settings_help =
     "Settings (environment variables):\n"
@@ -79,7 +78,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
       return 0;
     }
     if (argc == 2 && arg == "--version") {
-      std::cout << info.name << " (Kestrave) " << KESTRAVE_VERSION << "\n";
+      std::cout << info.name << " (Kestrave) " << version << "\n";
       return 0;
     }
     std::cerr << "Usage: " << info.name << " [--help | --version]\n" << info.name << " takes no arguments.\n";
