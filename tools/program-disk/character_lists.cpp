@@ -151,12 +151,8 @@ std::vector<Exercise> make_character_list(int n, Random& random) {
       std::vector<std::string> units;
       const bool holds = k == answer;
       while (units.size() < per_line - (holds ? 1 : 0)) units.push_back(groups[next++]);
-      std::size_t keep = units.size();
-      if (holds) {
-        keep = random.below(per_line);
-        units.insert(units.begin() + static_cast<std::ptrdiff_t>(keep), ex.target);
-      }
-      ex.lines[static_cast<std::size_t>(k - 1)] = fitted_line(units, keep, group_gap);
+      ex.lines[static_cast<std::size_t>(k - 1)] =
+          candidate_line(std::move(units), holds ? &ex.target : nullptr, per_line, random, group_gap);
     }
     exercises.push_back(std::move(ex));
   }

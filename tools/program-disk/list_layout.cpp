@@ -1,6 +1,7 @@
 #include "list_layout.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <sstream>
 #include <stdexcept>
 
@@ -56,6 +57,16 @@ std::string fitted_line(std::vector<std::string> units, std::size_t keep, std::s
     if (drop < keep) --keep;
   }
   return joined(units, separator);
+}
+
+std::string candidate_line(std::vector<std::string> units, const std::string* target, std::size_t per_line,
+                           Random& random, std::string_view separator) {
+  std::size_t keep = units.size();
+  if (target) {
+    keep = random.below(per_line);
+    units.insert(units.begin() + static_cast<std::ptrdiff_t>(keep), *target);
+  }
+  return fitted_line(std::move(units), keep, separator);
 }
 
 std::optional<std::string> next_not_in(const std::vector<std::string>& pool, std::size_t& next,

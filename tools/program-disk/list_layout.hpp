@@ -37,6 +37,12 @@ int credited_words(ListKind kind, const Exercise& exercise);
 // fits line_cap.
 std::string fitted_line(std::vector<std::string> units, std::size_t keep, std::string_view separator);
 
+// A candidate line of the units. The line that holds the match (target
+// given) gets the target at a random place among per_line, and the fitting
+// never drops it.
+std::string candidate_line(std::vector<std::string> units, const std::string* target, std::size_t per_line,
+                           Random& random, std::string_view separator);
+
 // The next unit of the pool (taken in turn from next, going round) that
 // is not in the line yet; nothing when every unit is.
 std::optional<std::string> next_not_in(const std::vector<std::string>& pool, std::size_t& next,

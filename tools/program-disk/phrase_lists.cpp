@@ -154,12 +154,8 @@ std::vector<Exercise> make_phrase_list(const Material& material, int n, Random& 
       const bool holds = k == answer;
       std::vector<std::string> units;
       while (units.size() < level.per_line - (holds ? 1 : 0)) units.push_back(*next_not_in(others, next, units));
-      std::size_t keep = units.size();
-      if (holds) {
-        keep = random.below(level.per_line);
-        units.insert(units.begin() + static_cast<std::ptrdiff_t>(keep), ex.target);
-      }
-      ex.lines[static_cast<std::size_t>(k - 1)] = fitted_line(units, keep, phrase_gap);
+      ex.lines[static_cast<std::size_t>(k - 1)] =
+          candidate_line(std::move(units), holds ? &ex.target : nullptr, level.per_line, random, phrase_gap);
     }
     exercises.push_back(std::move(ex));
   }

@@ -121,12 +121,8 @@ std::vector<Exercise> make_word_list(const Material& material, int n, Random& ra
         if (!w) throw std::logic_error("too few words in grade " + std::to_string((n + 1) / 2));
         units.push_back(*w);
       }
-      std::size_t keep = units.size();
-      if (holds) {
-        keep = random.below(per_line);
-        units.insert(units.begin() + static_cast<std::ptrdiff_t>(keep), ex.target);
-      }
-      ex.lines[static_cast<std::size_t>(k - 1)] = fitted_line(units, keep, word_gap);
+      ex.lines[static_cast<std::size_t>(k - 1)] =
+          candidate_line(std::move(units), holds ? &ex.target : nullptr, per_line, random, word_gap);
     }
     exercises.push_back(std::move(ex));
   }
