@@ -6,7 +6,21 @@ from __future__ import annotations
 
 import os
 import subprocess
+import sys
 import tempfile
+from typing import Callable
+
+from tmux_harness import TmuxSession
+
+# The trainer empties the type-ahead before every key wait, as the PC did:
+# keys meant for different waits are sent with the time a hand takes
+# between them.
+GAP_S = 0.15
+
+# The settings a test must not inherit from the shell that runs it: the
+# installed programs are to find everything with none of them.
+CLEAR_SETTINGS = ("KESTRAVE_DRIVE_A", "KESTRAVE_DRIVE_B", "KESTRAVE_DRIVES", "KESTRAVE_DISPLAY",
+                  "KESTRAVE_MACHINE", "KESTRAVE_PRINTER", "KESTRAVE_SUPPORT_PHONE")
 
 
 class Installed:
@@ -29,5 +43,27 @@ class Installed:
     def drive_b(self) -> str:
         return os.path.join(self.home, ".local", "share", "kestrave", "disk-b")
 
+    def trainer(self, **settings: str) -> TmuxSession:
+        """The installed trainer in a terminal of 80 x 25."""
+        return TmuxSession([self.kvtrain], env=self.env(**settings), unset=CLEAR_SETTINGS, size=(80, 25))
+
     def cleanup(self) -> None:
         subprocess.run(["rm", "-rf", self.root], check=False)
+
+
+def leave_with_ctrl_c(t: TmuxSession) -> None:
+    """Ctrl-C ends the program, and the terminal is as it was."""
+    t.send_keys("C-c")
+    t.wait_exit()
+    t.assert_restored()
+
+
+def run_terminal_test(what: str, check: Callable[[Installed], None]) -> None:
+    """Installs the build named on the command line, runs the check on it,
+    and removes the installation again."""
+    inst = Installed(sys.argv[1])
+    try:
+        check(inst)
+    finally:
+        inst.cleanup()
+    print(f"{what}: ok")

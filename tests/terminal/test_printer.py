@@ -4,13 +4,10 @@ lands byte for byte in the file KESTRAVE_PRINTER names; a printer file that
 cannot be written gives the error screen, and the trainer goes on."""
 
 import os
-import sys
 
-from kestrave_install import Installed
+from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
 from tmux_harness import TmuxSession
-from test_startup import CLEAR_SETTINGS
 
-GAP_S = 0.15
 STUDENT = (b'"KIM LEE","07/04/85","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00",'
            b"1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a")
 
@@ -34,43 +31,34 @@ def print_general_information(t: TmuxSession) -> None:
     t.send_keys("Enter")
 
 
-def main(build_dir: str) -> int:
-    inst = Installed(build_dir)
-    try:
-        printer_file = os.path.join(inst.root, "lpt1.txt")
-        handed_over_student(inst)
-        with TmuxSession([inst.kvtrain], env=inst.env(KESTRAVE_PRINTER=printer_file), unset=CLEAR_SETTINGS) as t:
-            print_general_information(t)
-            t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
-            screen = [t.row(r) for r in range(3, 25)]
-            t.send_keys("C-c")
-            t.wait_exit()
-        with open(printer_file, "rb") as f:
-            job = f.read()
-        lines = job.split(b"\r\n")
-        assert lines[-1] == b"" and len(lines) == 24, lines
-        assert all(len(line) == 80 for line in lines[:-1]), [len(line) for line in lines]
-        assert lines[0] == b"*" * 80 and lines[22] == b"*" * 80, lines[0]
-        assert lines[1][27:50] == b"* GENERAL INFORMATION *", lines[1]
-        # Every text of the screen prints as it stands there.
-        for printed, shown in zip(lines[1:22], screen[1:]):
-            assert printed[1:79].decode("ascii") == shown[1:79], (printed, shown)
+def check(inst: Installed) -> None:
+    printer_file = os.path.join(inst.root, "lpt1.txt")
+    handed_over_student(inst)
+    with inst.trainer(KESTRAVE_PRINTER=printer_file) as t:
+        print_general_information(t)
+        t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+        screen = [t.row(r) for r in range(3, 25)]
+        leave_with_ctrl_c(t)
+    with open(printer_file, "rb") as f:
+        job = f.read()
+    lines = job.split(b"\r\n")
+    assert lines[-1] == b"" and len(lines) == 24, lines
+    assert all(len(line) == 80 for line in lines[:-1]), [len(line) for line in lines]
+    assert lines[0] == b"*" * 80 and lines[22] == b"*" * 80, lines[0]
+    assert lines[1][27:50] == b"* GENERAL INFORMATION *", lines[1]
+    # Every text of the screen prints as it stands there.
+    for printed, shown in zip(lines[1:22], screen[1:]):
+        assert printed[1:79].decode("ascii") == shown[1:79], (printed, shown)
 
-        # A printer "file" that is a folder cannot be written.
-        handed_over_student(inst)
-        with TmuxSession([inst.kvtrain], env=inst.env(KESTRAVE_PRINTER=inst.root), unset=CLEAR_SETTINGS) as t:
-            print_general_information(t)
-            t.wait_for("AN ERROR HAS OCCURRED ON A I/O DEVICE OPERATION.")
-            t.send_keys("Enter")
-            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-            t.send_keys("C-c")
-            t.wait_exit()
-            t.assert_restored()
-    finally:
-        inst.cleanup()
-    print("printer in tmux: ok")
-    return 0
+    # A printer "file" that is a folder cannot be written.
+    handed_over_student(inst)
+    with inst.trainer(KESTRAVE_PRINTER=inst.root) as t:
+        print_general_information(t)
+        t.wait_for("AN ERROR HAS OCCURRED ON A I/O DEVICE OPERATION.")
+        t.send_keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        leave_with_ctrl_c(t)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    run_terminal_test("printer in tmux", check)

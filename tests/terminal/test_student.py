@@ -4,92 +4,79 @@ at General Information, changes the goals and leaves with Esc; the student
 file on drive B then holds the new goals."""
 
 import os
-import sys
 
-from kestrave_install import Installed
-from tmux_harness import TmuxSession
-from test_startup import CLEAR_SETTINGS
-
-GAP_S = 0.15
+from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
 
 
-def main(build_dir: str) -> int:
-    inst = Installed(build_dir)
-    try:
-        with TmuxSession([inst.kvtrain], env=inst.env(), unset=CLEAR_SETTINGS, size=(80, 25)) as t:
-            def keys(*names):
-                t.send_keys(*names, gap_s=GAP_S)
+def check(inst: Installed) -> None:
+    with inst.trainer() as t:
+        def keys(*names):
+            t.send_keys(*names, gap_s=GAP_S)
 
-            t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-            t.type_text("7/4/85")
-            keys("Enter")
-            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+        t.type_text("7/4/85")
+        keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
-            # FUNCTIONS > Initialize Data Disk.
-            keys("Enter", "Down", "Down", "Down", "Enter")
-            t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-            keys("Enter")
-            t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
-            keys("F1")
-            t.wait_for("ENTER YOUR NAME?")
-            t.type_text("KIM LEE")
-            keys("Enter")
-            t.wait_for("ENTER THE CURRENT DATE?")
-            t.type_text("7/4/85")
-            keys("Enter")
-            t.wait_for("DATE    : 07/04/85")
-            keys("F2")
-            t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
-            keys("Enter")
-            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        # FUNCTIONS > Initialize Data Disk.
+        keys("Enter", "Down", "Down", "Down", "Enter")
+        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+        keys("Enter")
+        t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
+        keys("F1")
+        t.wait_for("ENTER YOUR NAME?")
+        t.type_text("KIM LEE")
+        keys("Enter")
+        t.wait_for("ENTER THE CURRENT DATE?")
+        t.type_text("7/4/85")
+        keys("Enter")
+        t.wait_for("DATE    : 07/04/85")
+        keys("F2")
+        t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
+        keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
-            # FUNCTIONS > Open Data File.
-            keys("Enter", "Enter")
-            t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-            t.type_text("Y")
-            t.wait_for("INSERT YOUR K/S DATA DISK")
-            keys("Enter")
-            t.wait_for("ENTER YOUR NAME?")
-            t.type_text("KIM LEE")
-            keys("Enter")
-            t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-            keys("Enter")
-            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        # FUNCTIONS > Open Data File.
+        keys("Enter", "Enter")
+        t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
+        t.type_text("Y")
+        t.wait_for("INSERT YOUR K/S DATA DISK")
+        keys("Enter")
+        t.wait_for("ENTER YOUR NAME?")
+        t.type_text("KIM LEE")
+        keys("Enter")
+        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+        keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
-            # FUNCTIONS > General Information, F1 (the "~" key) and the goals.
-            keys("Enter", "Down", "Enter")
-            t.wait_for("* GENERAL INFORMATION *")
-            t.wait_for("NAME: KIM LEE")
-            t.type_text("~")
-            t.wait_for("ENTER THE NEW GOAL DATE?")
-            t.type_text("12/1/85")
-            keys("Enter")
-            t.wait_for("ENTER THE NEW GOAL SPEED?")
-            t.type_text("450")
-            keys("Enter")
-            t.wait_for("ENTER THE NEW GOAL COMPREHENSION?")
-            t.type_text("85")
-            keys("Enter")
-            t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
-            assert "GOAL SPEED:  450 Words Per Minute" in t.row(15), t.row(15)
-            keys("Escape")
-            t.wait_for("INSERT YOUR K/S DATA DISK")
-            keys("Enter")
-            t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        # FUNCTIONS > General Information, F1 (the "~" key) and the goals.
+        keys("Enter", "Down", "Enter")
+        t.wait_for("* GENERAL INFORMATION *")
+        t.wait_for("NAME: KIM LEE")
+        t.type_text("~")
+        t.wait_for("ENTER THE NEW GOAL DATE?")
+        t.type_text("12/1/85")
+        keys("Enter")
+        t.wait_for("ENTER THE NEW GOAL SPEED?")
+        t.type_text("450")
+        keys("Enter")
+        t.wait_for("ENTER THE NEW GOAL COMPREHENSION?")
+        t.type_text("85")
+        keys("Enter")
+        t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+        assert "GOAL SPEED:  450 Words Per Minute" in t.row(15), t.row(15)
+        keys("Escape")
+        t.wait_for("INSERT YOUR K/S DATA DISK")
+        keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
-            with open(os.path.join(inst.drive_b, "KIM"), "rb") as f:
-                student = f.read()
-            assert student.startswith(b'"KIM LEE","07/04/85","00/00/00","12/01/85",'), student
-            assert b",1,0,0,450,0,0,0,0,0,0,85,0," in student, student
-            assert student.endswith(b"\r\n\x1a"), student
-            t.send_keys("C-c")
-            t.wait_exit()
-            t.assert_restored()
-    finally:
-        inst.cleanup()
-    print("new student in tmux: ok")
-    return 0
+        with open(os.path.join(inst.drive_b, "KIM"), "rb") as f:
+            student = f.read()
+        assert student.startswith(b'"KIM LEE","07/04/85","00/00/00","12/01/85",'), student
+        assert b",1,0,0,450,0,0,0,0,0,0,85,0," in student, student
+        assert student.endswith(b"\r\n\x1a"), student
+        leave_with_ctrl_c(t)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    run_terminal_test("new student in tmux", check)
