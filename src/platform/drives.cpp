@@ -92,8 +92,6 @@ Drives::Drives(std::string drive_a_dir, std::string drive_b_dir) {
 
 Drives::Disk& Drives::disk(char drive) { return drive == 'B' || drive == 'b' ? b_ : a_; }
 
-const std::string& Drives::folder(char drive) const { return drive == 'B' || drive == 'b' ? b_.folder : a_.folder; }
-
 void Drives::set_write_protected(char drive, bool on) { disk(drive).write_protected = on; }
 
 void Drives::set_capacity(char drive, std::optional<std::uintmax_t> bytes) { disk(drive).capacity = bytes; }

@@ -38,7 +38,6 @@ class Drives {
   // takes them from the folder).
   void set_write_protected(char drive, bool on);
   void set_capacity(char drive, std::optional<std::uintmax_t> bytes);
-  const std::string& folder(char drive) const;
 
  private:
   struct Disk {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace kestrave::keys {
 
@@ -32,7 +31,5 @@ inline const std::string f7 = std::string("\0A", 2);
 inline const std::string f8 = std::string("\0B", 2);
 inline const std::string f9 = std::string("\0C", 2);
 inline const std::string f10 = std::string("\0D", 2);
-
-inline bool is_extended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
 
 }  // namespace kestrave::keys

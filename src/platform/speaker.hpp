@@ -40,8 +40,6 @@ class Speaker {
   // foreground: returns when it and everything queued before it has ended).
   void play(std::string_view tune);
   void play_tones(const std::vector<Tone>& tones, bool foreground);
-  // Time at which everything queued so far will have played.
-  std::int64_t queue_end_us() const { return queue_end_us_; }
 
  private:
   void enqueue(const Tone& tone);

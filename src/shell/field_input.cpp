@@ -15,15 +15,13 @@ class FieldEditor {
  public:
   FieldEditor(Session& s, int row, int col, int limit) : s_(s), y0_(row), x0_(col), limit_(limit) {}
 
-  const std::string& run(const FirstKeyHook& first_key) {
+  const std::string& run() {
     start();
-    std::string key;
-    if (first_key) key = first_key(s_);
     for (;;) {
+      std::string key;
       while (key.empty()) key = s_.machine.keyboard().poll();
       s_.last_key = key;
       if (!take(key)) return s_.field_text;
-      key.clear();
     }
   }
 
@@ -142,8 +140,8 @@ class FieldEditor {
 
 }  // namespace
 
-const std::string& field_input(Session& s, int row, int col, int limit, const FirstKeyHook& first_key) {
-  return FieldEditor(s, row, col, limit).run(first_key);
+const std::string& field_input(Session& s, int row, int col, int limit) {
+  return FieldEditor(s, row, col, limit).run();
 }
 
 }  // namespace kestrave

@@ -5,18 +5,12 @@
 // strip with the terminal's cursor; elsewhere a block cursor in colour 15.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "shell/session.hpp"
 
 namespace kestrave {
 
-// Called once the field is drawn, before the first key is read; it may read
-// that first key itself and hand it back (the report program's field with a
-// shown default). An empty result means: read the first key as usual.
-using FirstKeyHook = std::function<std::string(Session&)>;
-
-const std::string& field_input(Session& s, int row, int col, int limit, const FirstKeyHook& first_key = {});
+const std::string& field_input(Session& s, int row, int col, int limit);
 
 }  // namespace kestrave

@@ -14,7 +14,6 @@ namespace fs = std::filesystem;
 
 std::string ScriptedKeyboard::poll() {
   time_.advance_us(poll_period_us);
-  ++polls_;
   const std::int64_t now = time_.now_us();
   std::string key;
   if (!queue_.empty()) {

@@ -44,7 +44,6 @@ class ScriptedKeyboard : public Keyboard {
   // A key already waiting in the type-ahead (a flush drops it).
   void type_ahead(std::string key) { queue_.push_back(std::move(key)); }
   bool script_done() const { return script_.empty() && queue_.empty(); }
-  std::int64_t polls() const { return polls_; }
   std::int64_t idle_limit_us = 120'000'000;
 
  private:
@@ -57,7 +56,6 @@ class ScriptedKeyboard : public Keyboard {
   std::deque<std::string> queue_;
   std::int64_t last_taken_us_ = 0;
   std::int64_t idle_since_us_ = -1;
-  std::int64_t polls_ = 0;
 };
 
 struct PlayedTone {
