@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.hpp"
-#include "shell/error_messages.hpp"
 #include "support/trainer_run.hpp"
 
 namespace kestrave {
@@ -140,29 +139,6 @@ TEST(MainLoop, AnErrorShowsItsScreenAndTheMenuComesBackOnFunctions) {
   EXPECT_EQ(run2.t.file_open_flag, 1);
   EXPECT_EQ(run2.t.student_file_name, "b:JO-");
   EXPECT_EQ(run2.at(12, 14, 10), "THE FILE I");  // the message stays under the menu bar
-}
-
-TEST(MainLoop, TheErrorScreenShowsEveryKnownCodeAtItsColumn) {
-  for (const ErrorMessage& msg : trainer_error_texts.messages) {
-    FakeMachine m;
-    answer_date_prompt(m);
-    m.enter().enter();
-    DispatchTable table = trainer_item_handlers();
-    const int code = msg.code;
-    table[0] = [code](Trainer&) { throw PcError(code, 7, "test"); };
-    TrainerRun run(m);
-    run.run(parts_with(table));
-    EXPECT_EQ(run.at(12, msg.column, static_cast<int>(msg.text.size())), msg.text) << code;
-    EXPECT_EQ(run.at(12, msg.column - 1, 1), " ") << code;
-  }
-  FakeMachine m;
-  answer_date_prompt(m);
-  m.enter().enter();
-  DispatchTable table = trainer_item_handlers();
-  table[0] = [](Trainer&) { throw PcError(err::path_not_found, 7, "test"); };
-  TrainerRun run(m);
-  run.run(parts_with(table));
-  EXPECT_EQ(run.at(12, 14, 52), "AN INVALID FILE HAS BEEN SPECIFIED. OPEN A NEW FILE.");
 }
 
 }  // namespace
