@@ -12,6 +12,8 @@ bool is_calendar_date(const CalendarDate& d) {
   return d.day <= last;
 }
 
+int full_year(int two_digit_year) { return two_digit_year >= 80 ? 1900 + two_digit_year : 2000 + two_digit_year; }
+
 void Calendar::set(const CalendarDate& date) {
   if (!is_calendar_date(date)) throw PcError(err::illegal_function_call, 0, "not a calendar date");
   set_ = date;

@@ -16,6 +16,9 @@ struct CalendarDate {
 
 bool is_calendar_date(const CalendarDate& date);
 
+// The full year of a two-digit one: 80-99 are 1980-1999, 00-79 2000-2079.
+int full_year(int two_digit_year);
+
 class Calendar {
  public:
   explicit Calendar(std::function<CalendarDate()> host_today) : host_today_(std::move(host_today)) {}

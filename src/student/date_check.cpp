@@ -23,6 +23,8 @@ CheckedDate date_check(std::string_view input) {
     }
   }
   if (separators != 2 || !valid) return {t, false};
+  // A year of more than two digits would be cut to a valid two-digit one.
+  if (t.size() - p2 > 2) valid = false;
 
   if (p1 < 3) {
     const std::size_t pad = 3 - p1;
@@ -40,15 +42,17 @@ CheckedDate date_check(std::string_view input) {
   const double year = text_value(t.substr(t.size() - 2));
   const double day = text_value(t.substr(3, 2));
   if (month > 12) valid = false;
-  if (year < 80) valid = false;
-  if (month == 2 && day > 28) valid = false;
+  const bool leap_year = static_cast<int>(year) % 4 == 0;  // 2000 was one too
+  if (month == 2 && day > (leap_year ? 29 : 28)) valid = false;
   if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) valid = false;
   return {t, valid};
 }
 
 CheckedDate checked_date_entry(std::string_view text) {
-  CheckedDate first = date_check(text);
-  return date_check(first.text.substr(0, 8));
+  const CheckedDate first = date_check(text);
+  CheckedDate second = date_check(first.text.substr(0, 8));
+  second.valid = second.valid && first.valid;  // what the first check refused stays refused
+  return second;
 }
 
 std::string four_char_form(double value) {

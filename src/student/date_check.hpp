@@ -12,13 +12,14 @@ struct CheckedDate {
   bool valid = false;
 };
 
-// Pads "M/D/YY" forms to "MM/DD/YY" and tests month, year (80 or later) and
-// the days of February and of the 30-day months. The separators ("/" or
-// "-") stay as typed.
+// Pads "M/D/YY" forms to "MM/DD/YY" and tests the month, a year of at most
+// two digits (80-99 are 1980-1999, 00-79 are 2000-2079) and the days of
+// February (29 in leap years) and of the 30-day months. The separators ("/"
+// or "-") stay as typed.
 CheckedDate date_check(std::string_view text);
 
 // The date check, the first 8 characters kept, and the check again: what
-// every caller does with a typed date.
+// every caller does with a typed date. Valid only when both checks pass.
 CheckedDate checked_date_entry(std::string_view text);
 
 // A whole number, halves away from zero, right-justified in 4 characters,

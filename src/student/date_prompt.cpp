@@ -1,5 +1,6 @@
 #include "student/date_prompt.hpp"
 
+#include "platform/calendar.hpp"
 #include "shell/field_input.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
@@ -19,7 +20,7 @@ void date_prompt(Trainer& t) {
   } while (!date.valid);
   t.todays_date = date.text;
   const auto part = [&](std::size_t pos) { return static_cast<int>(text_value(date.text.substr(pos, 2))); };
-  t.machine.calendar().set({1900 + part(6), part(0), part(3)});
+  t.machine.calendar().set({full_year(part(6)), part(0), part(3)});
 }
 
 }  // namespace kestrave

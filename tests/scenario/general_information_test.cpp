@@ -48,7 +48,8 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   hand_over_jo_smith(m);
   choose(m, 1, 2);
   m.press(keys::f1);
-  m.enter();                       // an empty goal date stays 00/00/00: refused
+  m.type("2/30/24").enter();       // refused: no 30th in February
+  m.type("1/5/1986").enter();      // refused: a year of four digits
   m.type("12/31/85").enter();
   m.type("-5").enter();            // refused
   m.type("35.6").enter();

@@ -52,7 +52,7 @@ TEST(StartUp, TheDatePromptAsksUntilTheDateIsGood) {
   TrainerRun run(m);
   m.enter();                                   // empty
   m.press("\x1b");                             // Esc
-  m.type("02/29/84").enter();                  // refused
+  m.type("02/29/26").enter();                  // refused: 2026 is no leap year
   m.type("13/1/85").enter();                   // refused
   m.type("12-25-85").enter();
   run.run();
@@ -62,6 +62,30 @@ TEST(StartUp, TheDatePromptAsksUntilTheDateIsGood) {
   for (const auto& p : m.sound().played)
     if (p.tone.freq_hz > 65.40 && p.tone.freq_hz < 65.42) ++date_tunes;
   EXPECT_EQ(date_tunes, 5);  // the prompt came five times
+}
+
+TEST(StartUp, TodaysDateIsOfThisCentury) {
+  const struct {
+    const char* typed;
+    const char* todays_date;
+    CalendarDate calendar;
+  } cases[] = {
+      {"12/23/26", "12/23/26", {2026, 12, 23}},
+      {"2/29/24", "02/29/24", {2024, 2, 29}},
+      {"1-1-00", "01-01-00", {2000, 1, 1}},
+      {"12/31/79", "12/31/79", {2079, 12, 31}},
+      {"1/1/80", "01/01/80", {1980, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m(host_on({1986, 1, 2}));
+    TrainerRun run(m);
+    m.type("1/5/1984").enter();  // refused: a year of four digits
+    m.type(c.typed).enter();
+    run.run();
+    EXPECT_EQ(run.t.todays_date, c.todays_date) << c.typed;
+    EXPECT_EQ(m.calendar().today(), c.calendar) << c.typed;
+    EXPECT_EQ(tones_at(m, 65.41), 2) << c.typed;  // the prompt came twice
+  }
 }
 
 TEST(StartUp, ADateTheCalendarRefusesEndsInTheErrorScreen) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/calendar.hpp"
 #include "student/date_check.hpp"
 
 namespace kestrave {
@@ -12,13 +13,16 @@ TEST(DateCheck, NormalisesAndTests) {
     bool valid;
   } cases[] = {
       {"1/5/84", "01/05/84", true},     {"12-25-84", "12-25-84", true},   {"12/25-84", "12/25-84", true},
-      {"13/01/84", "13/01/84", false},  {"01/01/79", "01/01/79", false},  {"02/29/84", "02/29/84", false},
-      {"02/29/00", "02/29/00", false},  {"02/28/84", "02/28/84", true},   {"04/31/85", "04/31/85", false},
-      {"05/31/85", "05/31/85", true},   {"01/45/84", "01/45/84", true},   {"00/00/84", "00/00/84", true},
-      {"01/05/", "01/05/00", false},    {"1/5/1984", "01/05/198", true},  {"010584", "010584", false},
-      {"1/5/84/", "1/5/84/", false},    {"01.05.84", "01.05.84", false},  {"/5/84", "00/05/84", true},
-      {"01/05/4", "01/05/04", false},   {"7/4/85", "07/04/85", true},     {"", "", false},
-      {"\x1b", "\x1b", false},          {"11/31/85", "11/31/85", false},  {"9/30/99", "09/30/99", true},
+      {"13/01/84", "13/01/84", false},  {"01/01/79", "01/01/79", true},   {"02/29/84", "02/29/84", true},
+      {"02/29/00", "02/29/00", true},   {"02/29/24", "02/29/24", true},   {"02/29/85", "02/29/85", false},
+      {"02/29/26", "02/29/26", false},  {"02/30/24", "02/30/24", false},  {"02/28/84", "02/28/84", true},
+      {"12/23/26", "12/23/26", true},   {"04/31/85", "04/31/85", false},  {"05/31/85", "05/31/85", true},
+      {"01/45/84", "01/45/84", true},   {"00/00/84", "00/00/84", true},   {"01/05/", "01/05/00", true},
+      {"1/5/1984", "01/05/198", false}, {"1/5/198", "01/05/198", false},  {"01/05/084", "01/05/084", false},
+      {"010584", "010584", false},      {"1/5/84/", "1/5/84/", false},    {"01.05.84", "01.05.84", false},
+      {"/5/84", "00/05/84", true},      {"01/05/4", "01/05/04", true},    {"7/4/85", "07/04/85", true},
+      {"", "", false},                  {"\x1b", "\x1b", false},          {"11/31/85", "11/31/85", false},
+      {"9/30/99", "09/30/99", true},    {"12-31-79", "12-31-79", true},   {"1-1-80", "01-01-80", true},
   };
   for (const auto& c : cases) {
     const CheckedDate d = date_check(c.input);
@@ -28,9 +32,27 @@ TEST(DateCheck, NormalisesAndTests) {
 }
 
 TEST(DateCheck, EntryKeepsEightCharactersAndChecksAgain) {
+  // A four-digit year is refused, never cut to the two-digit year 19.
   EXPECT_FALSE(checked_date_entry("1/5/1984").valid);
-  EXPECT_EQ(checked_date_entry("1/5/1984").text, "01/05/19");
+  EXPECT_FALSE(checked_date_entry("12/23/2026").valid);
   EXPECT_TRUE(checked_date_entry("7/4/85").valid);
+  EXPECT_TRUE(checked_date_entry("12/23/26").valid);
+}
+
+TEST(Calendar, TwoDigitYearsAreOf1980To2079) {
+  const struct {
+    int two_digits;
+    int year;
+  } cases[] = {{80, 1980}, {85, 1985}, {99, 1999}, {0, 2000}, {26, 2026}, {79, 2079}};
+  for (const auto& c : cases) EXPECT_EQ(full_year(c.two_digits), c.year) << c.two_digits;
+}
+
+TEST(Calendar, KnowsTheLeapDays) {
+  EXPECT_TRUE(is_calendar_date({2000, 2, 29}));
+  EXPECT_TRUE(is_calendar_date({2024, 2, 29}));
+  EXPECT_FALSE(is_calendar_date({2026, 2, 29}));
+  EXPECT_TRUE(is_calendar_date({2079, 12, 31}));
+  EXPECT_FALSE(is_calendar_date({1979, 12, 31}));
 }
 
 TEST(FourCharForm, RoundsHalvesAwayFromZeroAndClamps) {
