@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
 namespace kestrave {
@@ -13,12 +14,14 @@ constexpr char block_cursor = static_cast<char>(219);
 
 class FieldEditor {
  public:
-  FieldEditor(Session& s, int row, int col, int limit) : s_(s), y0_(row), x0_(col), limit_(limit) {}
+  FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown)
+      : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown) {}
 
   const std::string& run() {
     start();
     for (;;) {
-      std::string key;
+      std::string key = std::move(first_key_);
+      first_key_.clear();
       while (key.empty()) key = s_.machine.keyboard().poll();
       s_.last_key = key;
       if (!take(key)) return s_.field_text;
@@ -43,6 +46,22 @@ class FieldEditor {
       sc().print_line(std::string(static_cast<std::size_t>(limit_ + 3), ' '));
     }
     draw_cursor(y_, x_);
+    if (shown_) show_default();
+  }
+
+  // The default in the field and its key-help line; the first key is read
+  // here and handled as the field's first key.
+  void show_default() {
+    std::string text = number_text(shown_->value);
+    if (text.size() < 5) text.insert(0, 5 - text.size(), ' ');
+    print_at(s_, 2, x0_ - 1, text);
+    show_key_help(s_, shown_->help_until_first_key);
+    sc().locate(2, x0_);
+    sc().set_cursor_visible(true);
+    first_key_ = key_wait(s_);
+    show_key_help(s_, shown_->help_after_first_key);
+    set_reverse_video(s_);
+    sc().locate(2, x_);
   }
 
   void draw_cursor(int row, int col) {
@@ -134,6 +153,8 @@ class FieldEditor {
   int y0_;
   int x0_;
   int limit_;
+  const ShownDefault* shown_;
+  std::string first_key_;
   int y_ = 0;
   int x_ = 0;
 };
@@ -141,7 +162,11 @@ class FieldEditor {
 }  // namespace
 
 const std::string& field_input(Session& s, int row, int col, int limit) {
-  return FieldEditor(s, row, col, limit).run();
+  return FieldEditor(s, row, col, limit, nullptr).run();
+}
+
+const std::string& field_input(Session& s, int row, int col, int limit, const ShownDefault& shown) {
+  return FieldEditor(s, row, col, limit, &shown).run();
 }
 
 }  // namespace kestrave

@@ -6,11 +6,25 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "shell/session.hpp"
 
 namespace kestrave {
 
+// A default value shown in a prompt-line field until the first key: its
+// number text right-justified in 5 characters from the column before the
+// field, with a key-help line of its own until the first key and another
+// one after it. Enter at once leaves the field text empty (the caller then
+// keeps the default); the first typed character replaces the default;
+// Backspace on an empty field shows the default again.
+struct ShownDefault {
+  double value = 0;
+  std::string_view help_until_first_key;
+  std::string_view help_after_first_key;
+};
+
 const std::string& field_input(Session& s, int row, int col, int limit);
+const std::string& field_input(Session& s, int row, int col, int limit, const ShownDefault& shown);
 
 }  // namespace kestrave

@@ -8,25 +8,48 @@
 
 namespace kestrave {
 
-void screen_printout(Trainer& t) {
-  print_at(t, 2, 3, "MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP AND PRESS THE ENTER KEY?");
-  if (key_wait(t) == keys::esc) {
-    clear_prompt_line(t);
+namespace {
+
+constexpr std::uint8_t shaded_block = 177;
+constexpr std::uint8_t full_block = 219;
+
+char printable(std::uint8_t ch, bool bar_characters) {
+  if (bar_characters && ch == shaded_block) return ':';
+  if (bar_characters && ch == full_block) return 'o';
+  return ch < 32 || ch > 179 ? '*' : static_cast<char>(ch);
+}
+
+std::string printed_row(const Screen& screen, int row, bool bar_characters) {
+  std::string line;
+  if (bar_characters) {
+    line += '*';
+    for (int col = 2; col <= 79; ++col) line += printable(screen.char_at(row, col), true);
+    line += '*';
+  } else {
+    for (int col = 1; col <= 80; ++col) line += printable(screen.char_at(row, col), false);
+  }
+  return line;
+}
+
+}  // namespace
+
+void screen_printout(Session& s, const ScreenPrintoutForm& form) {
+  print_at(s, 2, 3, form.prompt);
+  if (key_wait(s) == keys::esc) {
+    clear_prompt_line(s);
     return;
   }
-  clear_key_help_line(t);
-  PrintJob job(t.machine.printer());
-  for (int row = 3; row <= 24; ++row) {
-    std::string line;
-    for (int col = 1; col <= 80; ++col) {
-      const std::uint8_t ch = t.screen().char_at(row, col);
-      line += ch < 32 || ch > 179 ? '*' : static_cast<char>(ch);
-    }
-    job.line(line);
-  }
+  clear_key_help_line(s);
+  PrintJob job(s.machine.printer());
+  for (int row = 3; row <= 24; ++row) job.line(printed_row(s.screen(), row, form.bar_characters));
   job.line(std::string(80, '*'));
+  if (!form.legend.empty()) job.line(form.legend);
   job.close();
-  clear_prompt_line(t);
+  clear_prompt_line(s);
+}
+
+void screen_printout(Trainer& t) {
+  screen_printout(t, {"MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP AND PRESS THE ENTER KEY?", false, {}});
 }
 
 }  // namespace kestrave

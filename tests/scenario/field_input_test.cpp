@@ -110,6 +110,53 @@ TEST(FieldInput, WrapsFromColumn79ToColumn2AndBack) {
   EXPECT_EQ(back.at(9, 2, 1), " ");
 }
 
+// The field with a shown default, as the graph-range question uses it.
+struct DefaultFieldRun : FieldRun {
+  ShownDefault shown{480, "KEEP IT: PRESS THE ENTER KEY", "<Esc> MENU"};
+  std::string text() { return field_input(s, 2, 49, 3, shown); }
+  std::string help() { return at(25, 3, 28); }
+};
+
+TEST(FieldInputWithDefault, ShowsTheDefaultAndItsKeyHelpUntilTheFirstKey) {
+  DefaultFieldRun f;
+  EXPECT_THROW(f.text(), ScriptEnded);
+  EXPECT_EQ(f.at(2, 48, 6), "  480 ");
+  EXPECT_EQ(f.help(), "KEEP IT: PRESS THE ENTER KEY");
+  EXPECT_EQ(f.m.screen().attr_at(2, 52), 0x70);
+  EXPECT_EQ(f.m.screen().cursor_col(), 49);
+
+  DefaultFieldRun enter;
+  enter.m.enter();
+  EXPECT_EQ(enter.text(), "");
+  EXPECT_EQ(enter.help(), "<Esc> MENU                  ");
+}
+
+TEST(FieldInputWithDefault, TheFirstCharacterReplacesTheDefault) {
+  DefaultFieldRun f;
+  f.m.type("25");
+  EXPECT_THROW(f.text(), ScriptEnded);
+  EXPECT_EQ(f.at(2, 48, 6), " 25   ");
+  EXPECT_EQ(f.help(), "<Esc> MENU                  ");
+
+  DefaultFieldRun typed;
+  typed.m.type("9999").enter();
+  EXPECT_EQ(typed.text(), "9999");
+}
+
+TEST(FieldInputWithDefault, BackspaceOnAnEmptyFieldShowsTheDefaultAgain) {
+  const char* const before_backspace[] = {"", "7"};
+  for (const char* typed : before_backspace) {
+    DefaultFieldRun f;
+    f.m.type(typed).press(keys::backspace);
+    EXPECT_THROW(f.text(), ScriptEnded);
+    EXPECT_EQ(f.at(2, 48, 6), "  480 ") << typed;
+    EXPECT_EQ(f.help(), "KEEP IT: PRESS THE ENTER KEY") << typed;
+  }
+  DefaultFieldRun esc;
+  esc.m.press(keys::backspace).press(keys::esc);
+  EXPECT_EQ(esc.text(), keys::esc);
+}
+
 TEST(KeyWait, FlushesTypeAheadAndReturnsExtendedKeysWhole) {
   FieldRun f;
   f.m.type_ahead("x");
