@@ -16,14 +16,15 @@ namespace {
 void window_line(benchmark::State& state) {
   HeadlessMachine machine;
   Trainer t(machine);
-  t.delay_setting = static_cast<int>(state.range(0));
+  Pacing pacing;
+  pacing.delay_setting = static_cast<int>(state.range(0));
   const double words = 300;
   const double lines = 30;
-  const double ideal_s = words / lines * 60.0 / pacing_speed(t.delay_setting);
+  const double ideal_s = words / lines * 60.0 / pacing_speed(pacing.delay_setting);
   double error_s = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    window_line_wait(t, words, lines);
+    window_line_wait(t, pacing, words, lines);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     error_s += took.count() - ideal_s;
     state.SetIterationTime(took.count());

@@ -38,7 +38,6 @@ void take_over_student(Reporter& r) {
 }  // namespace
 
 void report_start_up(Reporter& r) {
-  r.display_type = display_type_of(r.machine.hardware());
   r.todays_date = todays_date_text(r.machine.calendar());
   draw_title_screen(r);
   r.data_drive_letter = data_drive_letter_of(r.machine.hardware());

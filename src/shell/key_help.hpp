@@ -23,6 +23,8 @@ enum class KeyHelp {
   full_page,
   eye_exercise,
   report,
+  // The window reading's form of the paced line.
+  paced_window,
 };
 
 struct KeyHelpLine {
@@ -30,9 +32,9 @@ struct KeyHelpLine {
   int column;
 };
 
-// Line 7 (paced exercises) depends on the menu item number; the table holds
-// the skill builders' form.
-inline const std::array<KeyHelpLine, 12> key_help_lines = {{
+// In the order of the lines above. The paced line has two forms: the skill
+// builders' and, last, the window reading's.
+inline const std::array<KeyHelpLine, 13> key_help_lines = {{
     {"<Enter> ENTER PULL-DOWN MENU SELECTION  <\x1b \x1a> SELECT PULL-DOWN MENU", 3},
     {"<Esc> MENU  <Enter> ENTER MENU OPTION  <\x18 \x19> SELECT MENU OPTION", 3},
     {"<Esc> MENU", 3},
@@ -45,14 +47,11 @@ inline const std::array<KeyHelpLine, 12> key_help_lines = {{
     {"<F3> NEXT PAGE OF TEXT   <F5> PAUSE", 3},
     {"<Esc> MENU  <F1> MODIFY SPEED  <Enter> CONTINUE", 2},
     {"<F2> STORE INFORMATION  <F6> PRINT PAGE", 3},
+    {"<F3> FASTER  <F4> SLOWER  <F5> PAUSE", 3},
 }};
-
-inline constexpr std::string_view window_reading_key_help = "<F3> FASTER  <F4> SLOWER  <F5> PAUSE";
+static_assert(key_help_lines.size() == static_cast<std::size_t>(KeyHelp::paced_window));
 
 // Clears the key-help line and shows one of the table's lines.
 void show_key_help_line(Session& s, KeyHelp line);
-// The paced key-help line the menu item number chooses: the skill
-// builders' (below 9), the window reading's (12), or the timed stage's.
-void show_paced_key_help(Session& s, int menu_item_number);
 
 }  // namespace kestrave

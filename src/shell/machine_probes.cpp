@@ -4,8 +4,6 @@
 
 namespace kestrave {
 
-int display_type_of(const Hardware& hw) { return (hw.equipment_byte & 0x30) / 16; }
-
 std::string data_drive_letter_of(const Hardware& hw) { return (hw.equipment_byte & 0xC0) / 64 + 1 == 2 ? "B " : "A "; }
 
 std::string todays_date_text(const Calendar& calendar) {

@@ -1,5 +1,5 @@
-// What both programs take from the machine at start-up: the display type,
-// the data drive, and today's date as "MM-DD-YY".
+// What both programs take from the machine at start-up: the data drive and
+// today's date as "MM-DD-YY".
 #pragma once
 
 #include <string>
@@ -9,8 +9,6 @@
 
 namespace kestrave {
 
-// Bits 4-5 of the equipment byte; 3 is the monochrome adapter.
-int display_type_of(const Hardware& hw);
 // "B " on a machine with exactly two diskette drives, else "A ".
 std::string data_drive_letter_of(const Hardware& hw);
 std::string todays_date_text(const Calendar& calendar);

@@ -22,7 +22,7 @@ bool ask(Trainer& t, std::string_view question, int row, int col, int limit) {
   return false;
 }
 
-void speed_label(Trainer& t) { print_at(t, 23, 27, "SPEED:     " + t.speed_unit_label); }
+void speed_label(Trainer& t) { print_at(t, 23, 27, "SPEED:     " + std::string(speed_unit_label)); }
 
 void quiz_number_prompt(Trainer& t) {
   prompt_position(t);

@@ -15,8 +15,6 @@ struct Session {
 
   Machine& machine;
   int normal_colour = 7;
-  // Bits 4-5 of the equipment byte; 3 is the monochrome adapter.
-  int display_type = 0;
   std::string last_key;
   std::string field_text;
   // 78 blanks: clears a row from column 2 to column 79.

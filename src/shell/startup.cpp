@@ -18,11 +18,8 @@ constexpr int internal_error_code = 51;
 }  // namespace
 
 void start_up(Trainer& t) {
-  const Hardware& hw = t.machine.hardware();
-  t.machine_speed_factor = hw.machine_byte == machine_byte_pcjr ? 70 : 160;
-  t.display_type = display_type_of(hw);
   t.todays_date = todays_date_text(t.machine.calendar());
-  t.data_drive_letter = data_drive_letter_of(hw);
+  t.data_drive_letter = data_drive_letter_of(t.machine.hardware());
   draw_title_screen(t);
 }
 

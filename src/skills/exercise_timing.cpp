@@ -1,11 +1,10 @@
 #include "skills/exercise_timing.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/keys.hpp"
 #include "shell/clock_ops.hpp"
-#include "shell/key_help.hpp"
-#include "shell/menu_tables.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
@@ -15,69 +14,71 @@ namespace {
 
 constexpr const char* command_keys = "USE THE COMMAND KEYS SHOWN BELOW";
 
-void show_running_clock(Trainer& t) {
-  const std::string clock = read_clock(t);
-  print_at(t, 22, 38, clock.substr(3, 2));
-  print_at(t, 22, 46, clock.substr(6, 2));
+void show_running_clock(Session& s) {
+  const std::string clock = read_clock(s);
+  print_at(s, 22, 38, clock.substr(3, 2));
+  print_at(s, 22, 46, clock.substr(6, 2));
 }
 
 // Elapsed seconds by the tick count: whole seconds of 18 ticks, plus 0.001.
-float tick_seconds(Trainer& t) { return static_cast<float>(std::floor(read_ticks(t) / 18.0) + 0.001); }
+float tick_seconds(Session& s) { return static_cast<float>(std::floor(read_ticks(s) / 18.0) + 0.001); }
 
-void pause_stage(Trainer& t) {
-  t.machine.speaker().tone(400, 1);
-  const std::string kept = read_clock(t);
-  show_key_help_line(t, KeyHelp::paused);
-  while (key_wait(t) != keys::f5) {
+float stopped_seconds(Session& s, StageStop stop) {
+  if (stop == StageStop::by_clock_seconds) return std::max(whole_seconds(read_clock(s)), 0.02f);
+  return tick_seconds(s);
+}
+
+void pause_stage(Session& s) {
+  s.machine.speaker().tone(400, 1);
+  const std::string kept = read_clock(s);
+  show_key_help_line(s, KeyHelp::paused);
+  while (key_wait(s) != keys::f5) {
   }
-  t.machine.clock().set(kept);
-  show_key_help_line(t, KeyHelp::timed_stage);
+  s.machine.clock().set(kept);
+  show_key_help_line(s, KeyHelp::timed_stage);
 }
 
 }  // namespace
 
-void clock_line(Trainer& t) { print_line_at(t, 22, 27, "CLOCK    : 00 MIN  00 SEC"); }
+void clock_line(Session& s) { print_line_at(s, 22, 27, "CLOCK    : 00 MIN  00 SEC"); }
 
-void goal_time_line(Trainer& t) {
-  print_line_at(t, 20, 27, "GOAL TIME: 00 MIN  00 SEC");
-  clock_line(t);
+void goal_time_line(Session& s) {
+  print_line_at(s, 20, 27, "GOAL TIME: 00 MIN  00 SEC");
+  clock_line(s);
 }
 
-float timed_stage(Trainer& t, double stage_minutes) {
-  Speaker& speaker = t.machine.speaker();
-  show_key_help_line(t, KeyHelp::timed_stage);
-  clear_prompt_line(t);
-  print_at(t, 22, 38, "00");
-  print_at(t, 22, 46, "00");
+float timed_stage(Session& s, double stage_minutes, StageStop stop) {
+  Speaker& speaker = s.machine.speaker();
+  show_key_help_line(s, KeyHelp::timed_stage);
+  clear_prompt_line(s);
+  print_at(s, 22, 38, "00");
+  print_at(s, 22, 46, "00");
   for (;;) {
-    clear_prompt_line(t);
-    print_at(t, 2, 3, command_keys);
-    if (key_wait(t) == keys::f3) break;
+    clear_prompt_line(s);
+    print_at(s, 2, 3, command_keys);
+    if (key_wait(s) == keys::f3) break;
     speaker.tone(200, 1);
   }
   speaker.tone(300, 1);
-  reset_clock(t);
+  reset_clock(s);
   for (;;) {
-    t.last_key = t.machine.keyboard().poll();
-    if (t.last_key == keys::f4) {
-      if (t.menu_item_number == item::off_computer)
-        t.elapsed_seconds = std::max(whole_seconds(read_clock(t)), 0.02f);
-      else
-        t.elapsed_seconds = tick_seconds(t);
+    s.last_key = s.machine.keyboard().poll();
+    if (s.last_key == keys::f4) {
+      const float seconds = stopped_seconds(s, stop);
       speaker.tone(500, 1);
-      return t.elapsed_seconds;
+      return seconds;
     }
-    if (t.last_key == keys::f5) pause_stage(t);
-    if (t.last_key == keys::f3) {
+    if (s.last_key == keys::f5) pause_stage(s);
+    if (s.last_key == keys::f3) {
       speaker.tone(300, 1);
-      reset_clock(t);
+      reset_clock(s);
     }
-    const double ticks = read_ticks(t);
-    show_running_clock(t);
+    const double ticks = read_ticks(s);
+    show_running_clock(s);
     if (ticks / 1080.0001 > stage_minutes) {
-      t.elapsed_seconds = tick_seconds(t);
+      const float seconds = tick_seconds(s);
       for (int i = 0; i < 100; ++i) speaker.tone(800, 0.1);
-      return t.elapsed_seconds;
+      return seconds;
     }
   }
 }
@@ -89,38 +90,40 @@ int delay_for_speed(double words_per_minute) {
 
 int pacing_speed(int delay_setting) { return 4000 - 50 * delay_setting; }
 
-void speed_figure(Trainer& t) { print_at(t, 23, 33, number_form(pacing_speed(t.delay_setting))); }
+void speed_figure(Session& s, const Pacing& pacing) {
+  print_at(s, 23, 33, number_form(pacing_speed(pacing.delay_setting)));
+}
 
-void pacing_keys(Trainer& t, const std::string& key) {
-  if (key == keys::f4 && t.delay_setting < 79) {
-    ++t.delay_setting;
-    speed_figure(t);
-  } else if (key == keys::f3 && t.delay_setting >= 1) {
-    --t.delay_setting;
-    speed_figure(t);
+void pacing_keys(Session& s, Pacing& pacing, const std::string& key) {
+  if (key == keys::f4 && pacing.delay_setting < 79) {
+    ++pacing.delay_setting;
+    speed_figure(s, pacing);
+  } else if (key == keys::f3 && pacing.delay_setting >= 1) {
+    --pacing.delay_setting;
+    speed_figure(s, pacing);
   } else if (key == keys::f5) {
-    show_key_help_line(t, KeyHelp::paused);
-    while (t.machine.keyboard().poll() != keys::f5) {
+    show_key_help_line(s, KeyHelp::paused);
+    while (s.machine.keyboard().poll() != keys::f5) {
     }
-    show_paced_key_help(t, t.menu_item_number);
-    t.pacing_key = keys::f5;
+    show_key_help_line(s, pacing.help_line);
+    pacing.key = keys::f5;
   }
 }
 
-void window_line_wait(Trainer& t, double words, double lines) {
-  TimeSource& time = t.machine.time();
+void window_line_wait(Session& s, Pacing& pacing, double words, double lines) {
+  TimeSource& time = s.machine.time();
   const double words_per_line = lines > 0 ? words / lines : 0;
   // The share of the line's time that has passed, at the speeds in force.
   double shown = 0;
   std::int64_t last_us = time.now_us();
   for (;;) {
-    const std::string key = t.machine.keyboard().poll();
+    const std::string key = s.machine.keyboard().poll();
     if (!key.empty()) {
-      t.pacing_key = key;
-      pacing_keys(t, key);
+      pacing.key = key;
+      pacing_keys(s, pacing, key);
     }
     const std::int64_t now_us = time.now_us();
-    const double line_us = words_per_line * 60.0 / pacing_speed(t.delay_setting) * 1e6;
+    const double line_us = words_per_line * 60.0 / pacing_speed(pacing.delay_setting) * 1e6;
     if (line_us <= 0) return;
     shown += static_cast<double>(now_us - last_us) / line_us;
     last_us = now_us;

@@ -6,32 +6,49 @@
 
 #include <string>
 
-#include "shell/run_state.hpp"
+#include "shell/key_help.hpp"
+#include "shell/session.hpp"
 
 namespace kestrave {
 
 // "CLOCK    : 00 MIN  00 SEC" at (22, 27); minutes at column 38, seconds at 46.
-void clock_line(Trainer& t);
+void clock_line(Session& s);
 // "GOAL TIME: 00 MIN  00 SEC" at (20, 27), then the clock line.
-void goal_time_line(Trainer& t);
+void goal_time_line(Session& s);
 
-// Times one stage of at most stage_minutes. Leaves the measured seconds in
-// the run state's elapsed seconds (never below 0.001; at least 0.02 when
-// Off Computer stops by F4) and returns them.
-float timed_stage(Trainer& t, double stage_minutes);
+// What F4 takes as the stage's time: the drills count the ticks (whole
+// seconds of 18 ticks, plus 0.001), the off-computer reading the whole
+// seconds of the clock text (at least 0.02). A stage that runs out always
+// counts the ticks.
+enum class StageStop { by_ticks, by_clock_seconds };
+
+// Times one stage of at most stage_minutes and returns the measured
+// seconds, never below 0.001.
+float timed_stage(Session& s, double stage_minutes, StageStop stop);
+
+// The pace of a paced exercise (the eye exercise, the window reading): each
+// keeps one while it runs.
+struct Pacing {
+  // 0-79: the speed is 4000 - 50 x setting words a minute.
+  int delay_setting = 0;
+  // The key a pacing wait read last (Esc ends the eye exercise's run).
+  std::string key;
+  // The key-help line shown again after a pause.
+  KeyHelp help_line = KeyHelp::paced;
+};
 
 // The delay setting for a typed speed in words a minute.
 int delay_for_speed(double words_per_minute);
 int pacing_speed(int delay_setting);
 // The pacing speed at (23, 33), in the standard number form.
-void speed_figure(Trainer& t);
+void speed_figure(Session& s, const Pacing& pacing);
 // Applies a key read while text or the dot moves: F3 faster, F4 slower,
 // F5 pause until F5 again.
-void pacing_keys(Trainer& t, const std::string& key);
+void pacing_keys(Session& s, Pacing& pacing, const std::string& key);
 
 // Shows a window line for as long as the pacing speed says: (words / lines)
 // x 60 / speed seconds, the speed as it stands at each moment, so F3 and F4
 // act on the line being shown. Keys read meanwhile go through the pacing keys.
-void window_line_wait(Trainer& t, double words, double lines);
+void window_line_wait(Session& s, Pacing& pacing, double words, double lines);
 
 }  // namespace kestrave

@@ -82,8 +82,8 @@ void draw_screen(Trainer& t) {
   print_at(t, 5, 65, "DATE: " + t.todays_date);
   for (const DateRow& r : date_rows) print_at(t, r.row, r.col, std::string(r.label) + s.*r.value);
   for (const FigureRow& r : figure_rows) {
-    const std::string unit = r.unit == Unit::speed ? t.speed_unit_label : "%";
-    print_at(t, r.row, r.col, std::string(r.label) + four_char_form(s.*r.value) + unit);
+    const std::string_view unit = r.unit == Unit::speed ? speed_unit_label : "%";
+    print_at(t, r.row, r.col, std::string(r.label) + four_char_form(s.*r.value) + std::string(unit));
   }
   for (int row : rule_rows) print_at(t, row, 2, std::string(78, '-'));
   for (const ListBestRow& r : list_best_rows) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.hpp"
-#include "shell/menu_tables.hpp"
 #include "skills/exercise_timing.hpp"
 #include "support/trainer_run.hpp"
 
@@ -15,6 +14,7 @@ constexpr std::int64_t second_us = 1'000'000;
 struct TimingRun {
   FakeMachine m;
   Trainer t{m};
+  Pacing pacing;
   std::string at(int r, int c, int n) { return m.screen().text_at(r, c, n); }
   std::int64_t now() { return m.virtual_time().now_us(); }
 };
@@ -22,28 +22,28 @@ struct TimingRun {
 TEST(TimedStage, ALeftStageEndsAtTick1081) {
   TimingRun r;
   r.m.press(keys::f3);
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
   EXPECT_EQ(tones_at(r.m, 800), 100);
   EXPECT_EQ(r.m.clock().ticks(), 1081);
   EXPECT_EQ(r.at(22, 46, 2), "59");  // tick 1081 comes at 59.4 s
 }
 
-TEST(TimedStage, StopsAndFloorsByTheMenuItem) {
+TEST(TimedStage, StopsAndFloorsAsItIsTold) {
   const struct {
-    int item;
+    StageStop stop;
     std::int64_t stop_after_us;
     float seconds;
   } cases[] = {
-      {item::push_down_drill, 10 * second_us, 10.001f},  // 182 ticks
-      {item::push_down_drill, 100'000, 0.001f},
-      {item::off_computer, 90'600'000, 91.0f},            // the clock text rounds
-      {item::off_computer, 400'000, 0.02f},
+      {StageStop::by_ticks, 10 * second_us, 10.001f},  // 182 ticks
+      {StageStop::by_ticks, 100'000, 0.001f},
+      {StageStop::by_clock_seconds, 90'600'000, 91.0f},  // the clock text rounds
+      {StageStop::by_clock_seconds, 400'000, 0.02f},
   };
   for (const auto& c : cases) {
     TimingRun r;
-    r.t.menu_item_number = c.item;
     r.m.press(keys::f3).press(keys::f4, c.stop_after_us);
-    EXPECT_FLOAT_EQ(timed_stage(r.t, c.item == item::off_computer ? 4800 : 1), c.seconds) << c.stop_after_us;
+    const double minutes = c.stop == StageStop::by_clock_seconds ? 4800 : 1;
+    EXPECT_FLOAT_EQ(timed_stage(r.t, minutes, c.stop), c.seconds) << c.stop_after_us;
     EXPECT_EQ(tones_at(r.m, 500), 1);
   }
 }
@@ -51,7 +51,7 @@ TEST(TimedStage, StopsAndFloorsByTheMenuItem) {
 TEST(TimedStage, OnlyF3Starts) {
   TimingRun r;
   r.m.press("x").press(keys::esc).press(keys::f4).press(keys::f3).press(keys::f4, second_us);
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 1.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 1.001f);
   EXPECT_EQ(tones_at(r.m, 200), 3);
   EXPECT_EQ(tones_at(r.m, 300), 1);
   EXPECT_EQ(r.at(25, 3, 33), "<F3> START  <F4> STOP  <F5> PAUSE");
@@ -63,7 +63,7 @@ TEST(TimedStage, APausedMinuteIsNotCounted) {
   r.m.press("x", 30 * second_us).press(keys::f4, second_us).press(keys::f5, 29 * second_us);
   std::string clock_after_pause;
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
   // 25 s, a minute's pause, then the rest of the minute (to tick 1081).
   EXPECT_NEAR(static_cast<double>(r.now() - start), 60e6 + 1081 / 18.2 * 1e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 400), 1);
@@ -73,7 +73,7 @@ TEST(TimedStage, APausedMinuteIsNotCounted) {
 TEST(TimedStage, PauseShowsContinueAndKeepsTheClockLine) {
   TimingRun r;
   r.m.press(keys::f3).press(keys::f5, 25 * second_us + 300'000);
-  EXPECT_THROW(timed_stage(r.t, 1), ScriptEnded);
+  EXPECT_THROW(timed_stage(r.t, 1, StageStop::by_ticks), ScriptEnded);
   EXPECT_EQ(r.at(25, 3, 13), "<F5> CONTINUE");
   EXPECT_EQ(r.at(22, 46, 2), "25");
 }
@@ -82,7 +82,7 @@ TEST(TimedStage, F3RestartsTheClock) {
   TimingRun r;
   r.m.press(keys::f3).press(keys::f3, 39 * second_us);
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
   EXPECT_NEAR(static_cast<double>(r.now() - start), 39e6 + 1081 / 18.2 * 1e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 300), 2);
 }
@@ -107,24 +107,24 @@ TEST(Pacing, KeysStopAtTheEndsOfTheScale) {
   };
   for (const auto& c : cases) {
     TimingRun r;
-    r.t.delay_setting = c.from;
-    pacing_keys(r.t, c.key);
-    EXPECT_EQ(r.t.delay_setting, c.to);
+    r.pacing.delay_setting = c.from;
+    pacing_keys(r.t, r.pacing, c.key);
+    EXPECT_EQ(r.pacing.delay_setting, c.to);
     EXPECT_EQ(r.at(23, 33, 5) != "     ", c.redrawn) << c.from;
   }
   TimingRun r;
-  r.t.delay_setting = 1;
-  pacing_keys(r.t, keys::f3);
+  r.pacing.delay_setting = 1;
+  pacing_keys(r.t, r.pacing, keys::f3);
   EXPECT_EQ(r.at(23, 33, 6), " 4000 ");
 }
 
 TEST(Pacing, PauseWaitsForF5AndShowsThePacedLine) {
   TimingRun r;
-  r.t.menu_item_number = item::on_computer;
+  r.pacing.help_line = KeyHelp::paced_window;
   r.m.press(keys::f4).press(keys::f5);
-  pacing_keys(r.t, keys::f5);
-  EXPECT_EQ(r.t.pacing_key, keys::f5);
-  EXPECT_EQ(r.t.delay_setting, 0);  // the F4 during the pause was dropped
+  pacing_keys(r.t, r.pacing, keys::f5);
+  EXPECT_EQ(r.pacing.key, keys::f5);
+  EXPECT_EQ(r.pacing.delay_setting, 0);  // the F4 during the pause was dropped
   EXPECT_EQ(r.at(25, 3, 36), "<F3> FASTER  <F4> SLOWER  <F5> PAUSE");
 }
 
@@ -136,23 +136,23 @@ TEST(WindowLineWait, ALineLastsAsLongAsTheSpeedShownSays) {
   } cases[] = {{0, 0.15}, {39, 600.0 / 2050}, {40, 0.3}, {79, 12.0}};
   for (const auto& c : cases) {
     TimingRun r;
-    r.t.delay_setting = c.setting;
+    r.pacing.delay_setting = c.setting;
     const auto start = r.now();
-    window_line_wait(r.t, 300, 30);
+    window_line_wait(r.t, r.pacing, 300, 30);
     EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, c.seconds, 0.0026) << c.setting;
   }
 }
 
 TEST(WindowLineWait, F3ActsOnTheLineBeingShown) {
   TimingRun r;
-  r.t.delay_setting = 40;  // 0.3 s a line
+  r.pacing.delay_setting = 40;  // 0.3 s a line
   r.m.press(keys::f3, 150'000);
   const auto start = r.now();
-  window_line_wait(r.t, 300, 30);
+  window_line_wait(r.t, r.pacing, 300, 30);
   // Half the line at 2000 words a minute, the other half at 2050.
   EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, 0.15 + 0.5 * 600.0 / 2050, 0.0026);
-  EXPECT_EQ(r.t.delay_setting, 39);
-  EXPECT_EQ(r.t.pacing_key, keys::f3);
+  EXPECT_EQ(r.pacing.delay_setting, 39);
+  EXPECT_EQ(r.pacing.key, keys::f3);
   EXPECT_EQ(r.at(23, 33, 6), " 2050 ");
 }
 

@@ -109,7 +109,7 @@ TEST(PullDown, OffComputerAndTheExitMenuNeedNoStudentFile) {
     m.enter();
     int ran = 0;
     DispatchTable table = trainer_item_handlers();
-    table[static_cast<std::size_t>(wanted - 1)] = [&](Trainer& t) { ran = t.menu_item_number; };
+    table[static_cast<std::size_t>(wanted - 1)] = [&ran, wanted](Trainer&) { ran = wanted; };
     TrainerRun run(m);
     run.run(parts_with(table));
     EXPECT_EQ(ran, wanted);

@@ -41,7 +41,6 @@ TEST(StartUp, TitleScreenThenTheDatePrompt) {
   EXPECT_EQ(m.calendar().today(), (CalendarDate{1985, 7, 4}));
   EXPECT_EQ(run.t.file_open_flag, 0);
   EXPECT_EQ(run.t.data_drive_letter, "B ");
-  EXPECT_EQ(run.t.machine_speed_factor, 160);
   // The date tune started in the background, at the prompt.
   ASSERT_FALSE(m.sound().played.empty());
   EXPECT_NEAR(m.sound().played[0].tone.freq_hz, 261.63, 0.01);
@@ -194,12 +193,10 @@ TEST(StartUp, HardwareValues) {
     bool pcjr;
     bool mono;
     int drives;
-    int factor;
-    int display;
     const char* letter;
   } cases[] = {
-      {false, false, 2, 160, 2, "B "}, {true, false, 2, 70, 2, "B "},  {false, true, 1, 160, 3, "A "},
-      {false, false, 3, 160, 2, "A "}, {false, false, 4, 160, 2, "A "},
+      {false, false, 2, "B "}, {true, false, 2, "B "}, {false, true, 1, "A "},
+      {false, false, 3, "A "}, {false, false, 4, "A "},
   };
   for (const auto& c : cases) {
     FakeMachine::Options o;
@@ -209,8 +206,6 @@ TEST(StartUp, HardwareValues) {
     FakeMachine m(o);
     TrainerRun run(m);
     run.run();
-    EXPECT_EQ(run.t.machine_speed_factor, c.factor);
-    EXPECT_EQ(run.t.display_type, c.display);
     EXPECT_EQ(run.t.data_drive_letter, c.letter);
   }
 }
