@@ -1,8 +1,8 @@
 // The real terminal under the emulated screen. ncursesw draws the 80 x 25
-// cells at the top-left corner of the terminal, with the CP437 glyphs (or
-// ASCII look-alikes outside a UTF-8 locale) and the PC's colours; the
-// keyboard bytes are read raw from standard input and decoded elsewhere, so
-// curses never reads the keyboard.
+// cells at the top-left corner of the terminal, each in the look that
+// cell_look gives it (the CP437 glyph or its ASCII look-alike, the PC's
+// colours); the keyboard bytes are read raw from standard input and decoded
+// elsewhere, so curses never reads the keyboard.
 #include "platform/real/terminal.hpp"
 
 #include <curses.h>
@@ -27,7 +27,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/cp437.hpp"
+#include "platform/real/cell_look.hpp"
+#include "platform/real/size_request.hpp"
 
 namespace kestrave {
 
@@ -41,12 +42,11 @@ volatile std::sig_atomic_t resize_pending = 0;
 
 constexpr std::array<int, 4> fatal_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
-// How the colours can be shown.
-enum class ColourMode { none, eight, sixteen };
-
-// PC colour number 0-7 as the curses colour of the same look.
-constexpr std::array<short, 8> curses_colour = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                                COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+// The looks name the terminal's colours by curses' numbers.
+static_assert(terminal_colour::black == COLOR_BLACK && terminal_colour::red == COLOR_RED &&
+              terminal_colour::green == COLOR_GREEN && terminal_colour::yellow == COLOR_YELLOW &&
+              terminal_colour::blue == COLOR_BLUE && terminal_colour::magenta == COLOR_MAGENTA &&
+              terminal_colour::cyan == COLOR_CYAN && terminal_colour::white == COLOR_WHITE);
 
 void on_resize(int) { resize_pending = 1; }
 
@@ -128,17 +128,15 @@ void Terminal::State::set_up_colours(bool monochrome) {
     colours = ColourMode::sixteen;
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 16; ++fg) {
-        const auto fg_colour = static_cast<short>(curses_colour[fg & 7] + (fg >= 8 ? 8 : 0));
-        init_pair(static_cast<short>(1 + bg * 16 + fg), fg_colour, curses_colour[bg]);
+        init_pair(colour_pair(colours, fg, bg), terminal_colour_of(fg), terminal_colour_of(bg));
       }
     }
   } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
     colours = ColourMode::eight;
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 8; ++fg) {
-        if (1 + bg * 8 + fg < COLOR_PAIRS) {
-          init_pair(static_cast<short>(1 + bg * 8 + fg), curses_colour[fg], curses_colour[bg]);
-        }
+        const short pair = colour_pair(colours, fg, bg);
+        if (pair < COLOR_PAIRS) init_pair(pair, terminal_colour_of(fg), terminal_colour_of(bg));
       }
     }
   }
@@ -147,41 +145,15 @@ void Terminal::State::set_up_colours(bool monochrome) {
 // One cell from the buffer (index 0-1999) to the curses screen.
 void Terminal::State::draw_cell(int index) {
   const auto& bytes = screen.bytes();
-  std::uint8_t ch = bytes[static_cast<std::size_t>(index) * 2];
-  const std::uint8_t attribute = bytes[static_cast<std::size_t>(index) * 2 + 1];
-  const int fg = attribute & 15;
-  const int bg = (attribute >> 4) & 7;
-  // A glyph in the colour of its background cannot be seen on a PC: draw a
-  // blank, which needs no colour pair of its own.
-  int shown_fg = fg;
-  if (fg == bg) {
-    ch = ' ';
-    shown_fg = bg == 0 ? 7 : 0;
-  }
-  attr_t look = (attribute & 0x80) != 0 ? A_BLINK : A_NORMAL;
-  short pair = 0;
-  switch (colours) {
-    case ColourMode::none:  // a monochrome display: light background reversed, bright bold
-      if (bg != 0) look |= A_REVERSE;
-      if (shown_fg >= 8) look |= A_BOLD;
-      break;
-    case ColourMode::sixteen:
-      pair = static_cast<short>(1 + bg * 16 + shown_fg);
-      break;
-    case ColourMode::eight:  // the bright foregrounds as bold
-      if (shown_fg >= 8) look |= A_BOLD;
-      pair = static_cast<short>(1 + bg * 8 + (shown_fg & 7));
-      if (pair >= COLOR_PAIRS) {
-        ch = ' ';
-        pair = static_cast<short>(1 + bg * 8 + (bg == 0 ? 7 : 0));
-      }
-      break;
-  }
-  const wchar_t glyph = utf8 ? static_cast<wchar_t>(cp437_to_unicode(ch))
-                             : static_cast<wchar_t>(static_cast<unsigned char>(cp437_to_ascii(ch)));
-  const std::array<wchar_t, 2> text = {glyph, L'\0'};
+  const CellLook look = cell_look(bytes[static_cast<std::size_t>(index) * 2],
+                                  bytes[static_cast<std::size_t>(index) * 2 + 1], colours, COLOR_PAIRS, utf8);
+  attr_t attributes = A_NORMAL;
+  if (look.blink) attributes |= A_BLINK;
+  if (look.reverse) attributes |= A_REVERSE;
+  if (look.bold) attributes |= A_BOLD;
+  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(look.glyph), L'\0'};
   cchar_t cell{};
-  setcchar(&cell, text.data(), look, pair, nullptr);
+  setcchar(&cell, text.data(), attributes, look.pair, nullptr);
   mvadd_wch(index / screen_cols, index % screen_cols, &cell);
 }
 
@@ -197,17 +169,7 @@ void Terminal::State::redraw_all() {
 // Shown instead of the screen while the terminal is smaller than 80 x 25.
 void Terminal::State::show_size_request() {
   erase();
-  const std::array<std::string, 3> lines = {
-      "Please make this window larger:",
-      "at least 80 columns and 25 rows.",
-      "(It is " + std::to_string(COLS) + " x " + std::to_string(LINES) + " now.)",
-  };
-  const int top = std::max(0, LINES / 2 - 1);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const int length = static_cast<int>(lines[i].size());
-    const int col = std::max(0, (COLS - length) / 2);
-    mvaddnstr(top + static_cast<int>(i), col, lines[i].c_str(), std::max(0, COLS - col));
-  }
+  for (const PlacedText& line : size_request_lines(COLS, LINES)) mvaddstr(line.row, line.col, line.text.c_str());
   if (shown_visibility != 0) curs_set(0);
   shown_visibility = 0;
   ::refresh();
