@@ -1,0 +1,64 @@
+// What an exercise that measures reading speed hands to the reading and
+// comprehension report: the figures it shows, the record it stores, and the
+// change to the student's best and counter that the store applies.
+//
+// For the drills (kinds D, U and P), in order:
+//   words   = text_measure_entry(t);                  // readings/text_measure.hpp
+//   seconds = the timed stage's elapsed seconds;
+//   percent = self_rating(t);                         // readings/self_rating.hpp
+//   reading_report(t, prepare_counted_report(t.student, kind, words, seconds, percent));
+//                                                     // readings/report_preparation.hpp,
+//                                                     // readings/reading_report.hpp
+// The report returns once F2 has stored the record; nothing in the student
+// changes before that.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "shell/student_record.hpp"
+
+namespace kestrave {
+
+// The letter of each speed-measuring exercise; it starts the exercise label
+// and the progress record's reading field.
+enum class ExerciseKind : char {
+  on_screen = 'C',
+  manual = 'M',
+  non_manual = 'O',
+  push_down = 'D',
+  push_up = 'U',
+  power = 'P',
+};
+
+// The student's best average speed of a kind, and the count that numbers
+// its label (only the self-rated kinds have one).
+float StudentRecord::*best_speed_of(ExerciseKind kind);
+float StudentRecord::*counter_of(ExerciseKind kind);
+// Kinds C and M take a quiz; the others a self-rating.
+bool takes_quiz(ExerciseKind kind);
+
+struct ReportValues {
+  ExerciseKind kind = ExerciseKind::on_screen;
+  std::string label;  // the kind letter, the number right-aligned in 4
+  float average_speed = 0;
+  std::string average_text;
+  std::string maximum_text = "****";
+  std::string minimum_text = "****";
+  float previous_best = 0;
+  std::string previous_best_text;
+  std::string difference_text = "****";
+  float comprehension = 0;  // percent
+  std::string comprehension_text;
+  // Kinds C and M: the quiz's result and the numbers as the student typed them.
+  float number_correct = 0;
+  int quiz_number = 0;
+  std::string reading_text;
+  std::string quiz_text;
+  // Applied by the store just before the record is written, and kept only
+  // when it was: the kind's new best, and whether its counter goes up.
+  std::optional<float> new_best;
+  bool raises_counter = false;
+};
+
+}  // namespace kestrave
