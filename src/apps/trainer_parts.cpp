@@ -2,6 +2,7 @@
 
 #include "shell/exit_commands.hpp"
 #include "shell/main_loop.hpp"
+#include "skills/recognition_drill.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/date_prompt.hpp"
 #include "student/general_information.hpp"
@@ -16,6 +17,9 @@ DispatchTable trainer_item_handlers() {
   at(item::general_information) = general_information;
   at(item::progress_report) = progress_report;
   at(item::initialize_data_disk) = initialize_data_disk;
+  at(item::characters) = [](Trainer& t) { recognition_drill(t, ListKind::characters); };
+  at(item::words) = [](Trainer& t) { recognition_drill(t, ListKind::words); };
+  at(item::phrases) = [](Trainer& t) { recognition_drill(t, ListKind::phrases); };
   at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };
   at(item::return_to_system) = [](Trainer& t) { return_to_system(t, update_student_file); };
   return table;

@@ -1,0 +1,16 @@
+# The skill builders and drills on the fake machine: the recognition
+# drills, the eye exercise and the reading drills.
+add_executable(skills_tests
+  ${CMAKE_CURRENT_LIST_DIR}/recognition_drill_test.cpp
+)
+target_include_directories(skills_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(skills_tests PRIVATE kestrave_trainer kestrave_skills kestrave_platform_fake GTest::gtest_main)
+gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
+
+# In a real terminal with the bundled disks.
+find_program(PYTHON3 python3 REQUIRED)
+foreach(test recognition)
+  add_test(NAME terminal_${test}
+           COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/terminal/test_${test}.py ${PROJECT_BINARY_DIR})
+  set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT 120)
+endforeach()

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""A new user in a real terminal runs the recognition drills of the bundled
+program disk: Words list 1 through its ten exercises, then Characters list
+7 typed as "07"; General Information and the student file on drive B then
+hold the best averages the drills showed."""
+
+import os
+import re
+import time
+
+from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+
+
+def answers(inst: Installed, name: str) -> list:
+    """The answer of each exercise of a bundled list: item 11 of each block."""
+    with open(os.path.join(inst.prefix, "share", "kestrave", "disk-a", name), "rb") as f:
+        text = f.read().decode("ascii").rstrip("\x1a")
+    items = [line.strip() for line in text.splitlines() if line.strip()]
+    return [items[13 * e + 10] for e in range(10)]
+
+
+def new_student(t, keys) -> None:
+    t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    keys("Enter", "Down", "Down", "Down", "Enter")
+    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
+    keys("F1")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text("ANA RUIZ")
+    keys("Enter")
+    t.wait_for("ENTER THE CURRENT DATE?")
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("DATE    : 07/04/85")
+    keys("F2")
+    t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    keys("Enter", "Enter")
+    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
+    t.type_text("Y")
+    t.wait_for("INSERT YOUR K/S DATA DISK")
+    keys("Enter")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text("ANA RUIZ")
+    keys("Enter")
+    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+
+
+def run_list(t, keys, entry_downs: int, typed: str, header: str, digits: list) -> str:
+    """SKILLS > the entry, the list number as typed, the ten exercises;
+    returns the average rate the last results showed."""
+    keys("Right", "Enter", *(["Down"] * entry_downs), "Enter")
+    t.wait_for("YOU WANT TO PRACTICE WITH?")
+    t.type_text(typed)
+    keys("Enter")
+    t.wait_for("INSERT THE PROGRAM DISK IN DISK DRIVE A AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for(header)
+    average = ""
+    for e, digit in enumerate(digits, start=1):
+        t.wait_for("PRESS ENTER TO BEGIN, THEN ENTER THE LINE CONTAINING THE MATCHING")
+        assert re.search(rf"EXERCISE: {e}\b", t.row(4)), t.row(4)
+        keys("Enter")
+        t.wait_for(" 9) ")
+        time.sleep(0.5)  # a search a hand could make
+        t.type_text(digit)
+        t.wait_for("PRESS THE ENTER KEY TO CONTINUE")
+        average = t.row(21)[41:45]
+        keys("Enter")
+    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    return average
+
+
+def check(inst: Installed) -> None:
+    with inst.trainer() as t:
+        def keys(*names):
+            t.send_keys(*names, gap_s=GAP_S)
+
+        new_student(t, keys)
+
+        words = run_list(t, keys, 1, "1", "WORD RECOGNITION LIST: 1", answers(inst, "w1"))
+        assert int(words) > 0, words
+        keys("Left", "Enter", "Down", "Enter")
+        t.wait_for("* GENERAL INFORMATION *")
+        assert f"BEST AVERAGE WORD SPEED: {words}" in t.row(23), t.row(23)
+        assert "(07/04/85)" in t.row(23), t.row(23)
+        keys("Escape")
+        t.wait_for("INSERT YOUR K/S DATA DISK")
+        keys("Enter")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+
+        chars = run_list(t, keys, 0, "07", "CHARACTER RECOGNITION LIST: 7", answers(inst, "ch7"))
+        with open(os.path.join(inst.drive_b, "ANA"), "rb") as f:
+            items = f.read().decode("ascii").split(",")
+        # The best word speed is item 14 and its date item 6; the character
+        # speed item 16 and its date item 8.
+        assert round(float(items[13])) == int(words), items
+        assert round(float(items[15])) == int(chars), items
+        assert items[5] == '"07/04/85"' and items[7] == '"07/04/85"', items
+        leave_with_ctrl_c(t)
+
+
+if __name__ == "__main__":
+    run_terminal_test("recognition drills in tmux", check)
