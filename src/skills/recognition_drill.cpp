@@ -65,7 +65,7 @@ bool choose_list(Trainer& t, const DrillKind& kind, double& number) {
 }
 
 void speed_figure_at(Trainer& t, int row, int col, std::string_view label, float rate) {
-  print_at(t, row, col, std::string(label) + four_char_form(rate) + t.speed_unit_label);
+  print_at(t, row, col, std::string(label) + four_char_form(rate) + std::string(speed_unit_label));
 }
 
 void show_results(Trainer& t, float rate, const std::string& seconds, const DrillRates& rates, float previous_best) {
