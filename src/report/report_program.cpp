@@ -1,13 +1,8 @@
 #include "report/report_program.hpp"
 
-#include <exception>
-
 #include "platform/keys.hpp"
-#include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
-#include "shell/error_screen.hpp"
-#include "shell/item_file.hpp"
-#include "shell/machine_probes.hpp"
+#include "shell/program_shell.hpp"
 #include "shell/screen_ops.hpp"
 #include "student/student_file.hpp"
 
@@ -15,47 +10,38 @@ namespace kestrave {
 
 namespace {
 
-constexpr int internal_error_code = 51;
-
 void take_over_student(Reporter& r) {
-  for (;;) {
+  do {
     prompt_position(r);
-    r.screen().print("INSERT YOUR K/S DATA DISK INTO DISK DRIVE " + r.data_drive_letter + "AND PRESS THE ENTER KEY");
+    r.screen().print(data_disk_request_text(r));
     key_wait(r);
-    ItemReader handoff = ItemReader::from_file(r.machine.drives(), handoff_file_name(r.drive_prefix()));
-    r.first_handoff_item = handoff.text();
-    r.student_file_name = handoff.text();
-    if (r.first_handoff_item == "DATA") break;
-  }
+    read_handoff_file(r);
+  } while (r.first_handoff_item != "DATA");
   clear_key_help_line(r);
   check_student_file_name(r.two_drives(), r.student_file_name);
   r.student = read_student_items(r.machine.drives(), r.student_file_name);
-  r.student_name = r.student.name;
   r.last_key.clear();
   clear_prompt_line(r);
 }
 
-}  // namespace
-
-void report_start_up(Reporter& r) {
-  r.todays_date = todays_date_text(r.machine.calendar());
-  draw_title_screen(r);
-  r.data_drive_letter = data_drive_letter_of(r.machine.hardware());
-  take_over_student(r);
-}
-
+// "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)": on yes the program disk,
+// then the trainer.
 void return_to_menu_question(Reporter& r) {
   clear_key_help_line(r);
   if (!yes_to(r, "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")) return;
   do {
     prompt_position(r);
-    r.screen().print("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");
+    r.screen().print(program_disk_request_text);
     key_wait(r);
-  } while (read_first_item(r.machine.drives(), "kvrx1") != "PROGRAM");
+  } while (!program_disk_is_in(r));
   r.machine.launcher().start("kvtrain");
 }
 
-void report_main_loop(Reporter& r, const ReportViews& views) {
+bool is_view_key(const std::string& key) { return key == "R" || key == "r" || key == "G" || key == "g"; }
+
+// The report-or-graph question, over and over; ends only by starting the
+// trainer.
+[[noreturn]] void report_main_loop(Reporter& r, const ReportViews& views) {
   for (;;) {
     show_key_help(r, "<Esc> MENU");
     prompt_position(r);
@@ -65,7 +51,7 @@ void report_main_loop(Reporter& r, const ReportViews& views) {
     if (view == keys::esc) {
       return_to_menu_question(r);
       clear_prompt_line(r);
-    } else if (view == "R" || view == "r" || view == "G" || view == "g") {
+    } else if (is_view_key(view)) {
       const auto& shown = view == "R" || view == "r" ? views.table : views.graph;
       if (shown) shown(r);
       clear_prompt_line(r);
@@ -74,17 +60,14 @@ void report_main_loop(Reporter& r, const ReportViews& views) {
   }
 }
 
+}  // namespace
+
 void run_report_program(Reporter& r, const ReportViews& views) {
-  for (;;) {
-    try {
-      report_start_up(r);
-      report_main_loop(r, views);
-    } catch (const PcError& e) {
-      show_error_screen(r, e, report_error_texts);
-    } catch (const std::exception& e) {
-      show_error_screen(r, PcError(internal_error_code, 0, e.what()), report_error_texts);
-    }
-  }
+  run_guarded(r, report_error_texts, {{}, [&] {
+                                        open_session(r);
+                                        take_over_student(r);
+                                        report_main_loop(r, views);
+                                      }});
 }
 
 }  // namespace kestrave

@@ -15,15 +15,10 @@ struct ReportViews {
   std::function<void(Reporter&)> graph;
 };
 
-// The title screen, the data-disk prompt and the take-over of the student.
-void report_start_up(Reporter& r);
-// The report-or-graph question, over and over; ends only by starting the
-// trainer.
-[[noreturn]] void report_main_loop(Reporter& r, const ReportViews& views);
-// "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)": on yes the program disk,
-// then the trainer.
-void return_to_menu_question(Reporter& r);
-// The whole run; every error screen starts it again at its title screen.
+// The whole run: the title screen, the data-disk prompt and the take-over
+// of the student, then the report-or-graph question over and over. Every
+// error screen starts it again at its title screen; it ends only by
+// starting the trainer.
 [[noreturn]] void run_report_program(Reporter& r, const ReportViews& views);
 
 }  // namespace kestrave

@@ -1,7 +1,5 @@
 #include "shell/disk_prompts.hpp"
 
-#include <string_view>
-
 #include "platform/keys.hpp"
 #include "shell/item_file.hpp"
 #include "shell/screen_ops.hpp"
@@ -10,12 +8,12 @@ namespace kestrave {
 
 namespace {
 
-bool drive_a_disk_prompt(Trainer& t, std::string_view prompt, std::string_view marker_file, std::string_view marker) {
+bool drive_a_disk_prompt(Session& s, std::string_view prompt, std::string_view marker_file, std::string_view marker) {
   for (;;) {
-    prompt_position(t);
-    t.screen().print(prompt);
-    if (key_wait(t) == keys::esc) return false;
-    if (read_first_item(t.machine.drives(), marker_file) == marker) return true;
+    prompt_position(s);
+    s.screen().print(prompt);
+    if (key_wait(s) == keys::esc) return false;
+    if (read_first_item(s.machine.drives(), marker_file) == marker) return true;
   }
 }
 
@@ -23,28 +21,40 @@ bool drive_a_disk_prompt(Trainer& t, std::string_view prompt, std::string_view m
 
 std::string handoff_file_name(const std::string& drive_prefix) { return drive_prefix + "kvrxd"; }
 
-void data_disk_prompt(Trainer& t) {
-  prompt_position(t);
-  t.screen().print_line("INSERT YOUR K/S DATA DISK INTO DISK DRIVE " + t.data_drive_letter + "AND PRESS THE ENTER KEY");
+std::string data_disk_request_text(const Session& s) {
+  return "INSERT YOUR K/S DATA DISK INTO DISK DRIVE " + s.data_drive_letter + "AND PRESS THE ENTER KEY";
 }
 
-bool data_disk_check(Trainer& t) {
-  t.first_handoff_item = read_first_item(t.machine.drives(), handoff_file_name(t.drive_prefix()));
-  return t.first_handoff_item == "DATA";
+void data_disk_prompt(Session& s) {
+  prompt_position(s);
+  s.screen().print_line(data_disk_request_text(s));
 }
 
-bool program_disk_prompt(Trainer& t) {
-  return drive_a_disk_prompt(t, "INSERT THE PROGRAM DISK IN DISK DRIVE A AND PRESS THE ENTER KEY", "kvrx1", "PROGRAM");
+bool data_disk_check(Session& s) {
+  s.first_handoff_item = read_first_item(s.machine.drives(), handoff_file_name(s.drive_prefix()));
+  return s.first_handoff_item == "DATA";
 }
 
-bool readings_disk_prompt(Trainer& t) {
-  return drive_a_disk_prompt(t, "INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY", "kvrx2",
+void read_handoff_file(Session& s) {
+  ItemReader handoff = ItemReader::from_file(s.machine.drives(), handoff_file_name(s.drive_prefix()));
+  s.first_handoff_item = handoff.text();
+  s.student_file_name = handoff.text();
+}
+
+bool program_disk_prompt(Session& s) {
+  return drive_a_disk_prompt(s, "INSERT THE PROGRAM DISK IN DISK DRIVE A AND PRESS THE ENTER KEY", "kvrx1", "PROGRAM");
+}
+
+bool readings_disk_prompt(Session& s) {
+  return drive_a_disk_prompt(s, "INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY", "kvrx2",
                              "READING");
 }
 
-void program_disk_request(Trainer& t) {
-  prompt_position(t);
-  t.screen().print_line("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");
+void program_disk_request(Session& s) {
+  prompt_position(s);
+  s.screen().print_line(program_disk_request_text);
 }
+
+bool program_disk_is_in(Session& s) { return read_first_item(s.machine.drives(), "kvrx1") == "PROGRAM"; }
 
 }  // namespace kestrave

@@ -1,4 +1,4 @@
-// The trainer's start-up: the probes, today's date, the title screen, the
+// The trainer's start-up: the start-up values and the title screen, the
 // take-over of a student handed back by the report program (or the date
 // prompt), then the main loop, which every error screen returns to.
 #pragma once
@@ -18,8 +18,6 @@ struct TrainerParts {
   std::function<void(Trainer&)> main_loop;
 };
 
-// The start-up values and the title screen, up to the hand-off step.
-void start_up(Trainer& t);
 // The hand-off step under the silent error route, and the date prompt.
 void take_over_or_ask_date(Trainer& t, const TrainerParts& parts);
 // The whole run: never returns; the program ends by an exception.

@@ -48,13 +48,9 @@ void read_student_file(Trainer& t, const std::string& name) {
 }
 
 void take_over_handed_student(Trainer& t) {
-  Drives& drives = t.machine.drives();
-  const std::string handoff = handoff_file_name(t.drive_prefix());  // the data drive's kvrxd
-  ItemReader reader = ItemReader::from_file(drives, handoff);
-  t.first_handoff_item = reader.text();
-  t.student_file_name = reader.text();
+  read_handoff_file(t);
   const std::string no_file = no_file_value;
-  write_handoff_file(drives, t.drive_prefix(), t.first_handoff_item, &no_file);
+  write_handoff_file(t.machine.drives(), t.drive_prefix(), t.first_handoff_item, &no_file);
   read_student_file(t, t.student_file_name);
 }
 

@@ -25,11 +25,6 @@ void check_student_file_name(bool two_drives, const std::string& name);
 // the file-open flag change only once all 30 items were read.
 void read_student_file(Trainer& t, const std::string& name);
 
-struct HandoffItems {
-  std::string first;
-  std::string second;
-};
-
 // The start-up take-over: reads both items of the hand-off file into the
 // run state, rewrites it with the first item and the no-file value, and
 // reads the student file it named. Failures propagate (the start-up keeps

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/pc_error.hpp"
-#include "report/report_program.hpp"
+#include "support/report_run.hpp"
 #include "support/trainer_run.hpp"
 
 namespace kestrave {
@@ -47,13 +47,9 @@ std::string report_screen_row(int code, int row) {
   m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
   m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
   m.enter().press("R");
-  Reporter r(m);
-  const ReportViews views{[code](Reporter&) { throw PcError(code, 7, "test"); }, {}};
-  try {
-    run_report_program(r, views);
-  } catch (const ScriptEnded&) {
-  }
-  return m.screen().row_text(row);
+  ReportRun run(m);
+  run.run({[code](Reporter&) { throw PcError(code, 7, "test"); }, {}});
+  return run.row(row);
 }
 
 TEST(ErrorScreen, TheTrainerShowsTheMessageOfEachCodeAtItsColumn) {

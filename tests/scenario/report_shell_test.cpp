@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/keys.hpp"
-#include "report/report_program.hpp"
+#include "support/report_run.hpp"
 #include "support/trainer_run.hpp"
 
 namespace kestrave {
@@ -11,27 +11,8 @@ namespace {
 
 using testing::fresh_student_file;
 using testing::record_file;
+using testing::ReportRun;
 using testing::RunEnd;
-
-struct ReportRun {
-  explicit ReportRun(FakeMachine& machine) : m(machine), r(machine) {}
-
-  RunEnd run(const ReportViews& views = {}) {
-    try {
-      run_report_program(r, views);
-    } catch (const ScriptEnded&) {
-      return RunEnd::script_ended;
-    } catch (const ProgramStart& s) {
-      started = s.host_path;
-      return RunEnd::started_program;
-    }
-  }
-  std::string at(int row, int col, int n) const { return m.screen().text_at(row, col, n); }
-
-  FakeMachine& m;
-  Reporter r;
-  std::optional<std::string> started;
-};
 
 const std::string handed_over = record_file("\"DATA\"\r\n\"b:JO-\"\r\n");
 constexpr const char* question = "DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)";
@@ -55,7 +36,7 @@ TEST(ReportProgram, TakesOverTheStudentAfterTheDataDiskPrompt) {
   EXPECT_EQ(run.at(8, 23, 16), "* THE KESTRAVE *");
   EXPECT_EQ(run.at(2, 3, 54), question);
   EXPECT_EQ(run.at(25, 3, 10), "<Esc> MENU");
-  EXPECT_EQ(run.r.student_name, "JO SMITH");
+  EXPECT_EQ(run.r.student.name, "JO SMITH");
   EXPECT_EQ(run.r.student.next_record_number, 1);
   EXPECT_EQ(m.file('B', "KVRXD"), handed_over);  // the report program writes nothing
 }

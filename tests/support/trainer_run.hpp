@@ -3,41 +3,23 @@
 // state it left.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "apps/trainer_parts.hpp"
 #include "shell/main_loop.hpp"
-#include "platform/fake/fake_machine.hpp"
-#include "platform/pc_error.hpp"
 #include "shell/run_state.hpp"
+#include "support/program_run.hpp"
 
 namespace kestrave::testing {
 
-enum class RunEnd { script_ended, exited, started_program };
-
-struct TrainerRun {
-  explicit TrainerRun(FakeMachine& machine) : m(machine), t(machine) {}
+struct TrainerRun : ProgramRun {
+  explicit TrainerRun(FakeMachine& machine) : ProgramRun(machine), t(machine) {}
 
   RunEnd run(const TrainerParts& parts = trainer_parts()) {
-    try {
-      run_trainer(t, parts);
-    } catch (const ScriptEnded&) {
-      return RunEnd::script_ended;
-    } catch (const ProgramExit&) {
-      return RunEnd::exited;
-    } catch (const ProgramStart& s) {
-      started = s.host_path;
-      return RunEnd::started_program;
-    }
+    return run_program([&] { run_trainer(t, parts); });
   }
 
-  std::string row(int r) const { return m.screen().row_text(r); }
-  std::string at(int r, int c, int length) const { return m.screen().text_at(r, c, length); }
-
-  FakeMachine& m;
   Trainer t;
-  std::optional<std::string> started;
 };
 
 // Tones played at a frequency (within a hundredth of a hertz).
