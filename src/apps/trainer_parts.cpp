@@ -12,7 +12,7 @@ namespace kestrave {
 
 DispatchTable trainer_item_handlers() {
   DispatchTable table;
-  auto at = [&](int number) -> ItemHandler& { return table[static_cast<std::size_t>(number - 1)]; };
+  auto at = [&](int number) -> ItemHandler& { return handler_for(table, number); };
   at(item::open_data_file) = open_data_file;
   at(item::general_information) = general_information;
   at(item::progress_report) = progress_report;

@@ -1,5 +1,7 @@
 #include "report/report_program.hpp"
 
+#include <string_view>
+
 #include "platform/keys.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/program_shell.hpp"
@@ -37,26 +39,41 @@ void return_to_menu_question(Reporter& r) {
   r.machine.launcher().start("kvtrain");
 }
 
-bool is_view_key(const std::string& key) { return key == "R" || key == "r" || key == "G" || key == "g"; }
+using View = std::function<void(Reporter&)> ReportViews::*;
 
-// The report-or-graph question, over and over; ends only by starting the
-// trainer.
+// The answers to the report-or-graph question and the views they choose.
+struct ViewKey {
+  std::string_view key;
+  View view;
+};
+constexpr ViewKey view_keys[] = {
+    {"R", &ReportViews::table},
+    {"r", &ReportViews::table},
+    {"G", &ReportViews::graph},
+    {"g", &ReportViews::graph},
+};
+
+void show_view(Reporter& r, const std::function<void(Reporter&)>& view) {
+  if (view) view(r);
+  clear_prompt_line(r);
+  if (r.last_key == keys::esc) return_to_menu_question(r);
+}
+
+// The report-or-graph question, over and over; Esc asks to leave, any key
+// but R, r, G, g and Esc asks again. Ends only by starting the trainer.
 [[noreturn]] void report_main_loop(Reporter& r, const ReportViews& views) {
   for (;;) {
     show_key_help(r, "<Esc> MENU");
     prompt_position(r);
     r.screen().print("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)");
     r.chosen_view = key_wait(r);
-    const std::string& view = r.chosen_view;
-    if (view == keys::esc) {
+    if (r.chosen_view == keys::esc) {
       return_to_menu_question(r);
       clear_prompt_line(r);
-    } else if (is_view_key(view)) {
-      const auto& shown = view == "R" || view == "r" ? views.table : views.graph;
-      if (shown) shown(r);
-      clear_prompt_line(r);
-      if (r.last_key == keys::esc) return_to_menu_question(r);
+      continue;
     }
+    for (const ViewKey& k : view_keys)
+      if (k.key == r.chosen_view) show_view(r, views.*k.view);
   }
 }
 

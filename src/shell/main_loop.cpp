@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/screen_ops.hpp"
 #include "shell/tunes.hpp"
@@ -24,7 +25,9 @@ struct MenuBar {
   const Menu& menu() const { return menus[static_cast<std::size_t>(current_menu - 1)]; }
 };
 
-bool second_char_is(const std::string& key, char c) { return key.size() == 2 && key[1] == c; }
+// Right and left along the bar, up and down in a box; no wrap-around.
+constexpr MoveKey bar_moves[] = {{'6', 'M', +1}, {'4', 'K', -1}};
+constexpr MoveKey box_moves[] = {{'8', 'H', -1}, {'2', 'P', +1}};
 
 void print_title(MenuBar& bar, bool highlighted) {
   if (highlighted) set_reverse_video(bar.t);
@@ -79,7 +82,7 @@ bool needs_open_file(int number) {
 
 void draw_menu_bar(MenuBar& bar) {
   const int kept = bar.current_menu;
-  for (int m = 1; m <= 5; ++m) {
+  for (int m = 1; m <= static_cast<int>(menus.size()); ++m) {
     bar.current_menu = m;
     print_title(bar, m == kept);
   }
@@ -96,16 +99,12 @@ void menu_bar_keys(MenuBar& bar) {
       t.last_key.clear();
       return;
     }
-    const std::string key = key_wait(t);
-    if (key == "6" || second_char_is(key, 'M')) {
+    const int step = move_step(bar_moves, key_wait(t));
+    if (step != 0) {
       print_title(bar, false);
-      ++bar.current_menu;
+      bar.current_menu += step;
     }
-    if (key == "4" || second_char_is(key, 'K')) {
-      print_title(bar, false);
-      --bar.current_menu;
-    }
-    bar.current_menu = std::clamp(bar.current_menu, 1, 5);
+    bar.current_menu = std::clamp(bar.current_menu, 1, static_cast<int>(menus.size()));
     print_title(bar, true);
     speaker.tone(130, 1);
   }
@@ -122,14 +121,10 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
   show_key_help_line(t, KeyHelp::pull_down);
   draw_box(bar);
   while (t.last_key != keys::enter && t.last_key != keys::esc) {
-    const std::string key = key_wait(t);
-    if (key == "8" || second_char_is(key, 'H')) {
+    const int step = move_step(box_moves, key_wait(t));
+    if (step != 0) {
       print_entry(bar, false);
-      --bar.current_item;
-    }
-    if (key == "2" || second_char_is(key, 'P')) {
-      print_entry(bar, false);
-      ++bar.current_item;
+      bar.current_item += step;
     }
     bar.current_item = std::clamp(bar.current_item, 1, m.count);
     print_entry(bar, true);
@@ -149,8 +144,7 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
     clear_prompt_line(t);
     return;
   }
-  const ItemHandler& handler = handlers[static_cast<std::size_t>(number - 1)];
-  if (handler) handler(t);
+  if (const ItemHandler& handler = handler_for(handlers, number)) handler(t);
 }
 
 }  // namespace

@@ -14,6 +14,14 @@ using ItemHandler = std::function<void(Trainer&)>;
 // Handlers by menu item number - 1; an empty one returns at once.
 using DispatchTable = std::array<ItemHandler, menu_item_count>;
 
+// The handler of a menu item number (1-15).
+inline ItemHandler& handler_for(DispatchTable& table, int number) {
+  return table[static_cast<std::size_t>(number - 1)];
+}
+inline const ItemHandler& handler_for(const DispatchTable& table, int number) {
+  return table[static_cast<std::size_t>(number - 1)];
+}
+
 // The trainer's resting state: the menu bar, its pull-down menus and the
 // chosen commands, with the first menu highlighted at entry. Returns only
 // by an exception.

@@ -95,13 +95,19 @@ void speed_figure(Session& s, const Pacing& pacing) {
 }
 
 void pacing_keys(Session& s, Pacing& pacing, const std::string& key) {
-  if (key == keys::f4 && pacing.delay_setting < 79) {
-    ++pacing.delay_setting;
+  // F3 faster, F4 slower, within the scale; the figure shows each change.
+  const struct {
+    const std::string& key;
+    int step;
+  } steps[] = {{keys::f3, -1}, {keys::f4, +1}};
+  for (const auto& step : steps) {
+    const int setting = pacing.delay_setting + step.step;
+    if (key != step.key || setting < 0 || setting > 79) continue;
+    pacing.delay_setting = setting;
     speed_figure(s, pacing);
-  } else if (key == keys::f3 && pacing.delay_setting >= 1) {
-    --pacing.delay_setting;
-    speed_figure(s, pacing);
-  } else if (key == keys::f5) {
+    return;
+  }
+  if (key == keys::f5) {
     show_key_help_line(s, KeyHelp::paused);
     while (s.machine.keyboard().poll() != keys::f5) {
     }

@@ -6,6 +6,7 @@
 
 #include "platform/keys.hpp"
 #include "shell/field_input.hpp"
+#include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
@@ -132,23 +133,33 @@ void goal_entry(Trainer& t) {
   goal_figure(t, "ENTER THE NEW GOAL COMPREHENSION?", 16, 2, 100, s.goal_comprehension);
 }
 
+AfterKey print_screen(Trainer& t) {
+  screen_printout(t);
+  return AfterKey::stay;
+}
+
+AfterKey modify_goals(Trainer& t) {
+  goal_entry(t);
+  return AfterKey::stay;
+}
+
+// Back to the menu, the student file updated first.
+AfterKey leave(Trainer& t) {
+  clear_key_help_line(t);
+  update_with_prompt(t);
+  clear_prompt_line(t);
+  return AfterKey::leave;
+}
+
 }  // namespace
 
 void general_information(Trainer& t) {
+  const KeyBinding<Trainer> bindings[] = {{keys::f6, print_screen}, {keys::f1, modify_goals}, {keys::esc, leave}};
   draw_screen(t);
-  for (;;) {
+  do {
     command_keys_prompt(t);
     show_key_help_line(t, KeyHelp::general_information);
-    const std::string key = key_wait(t);
-    if (key == keys::f6) screen_printout(t);
-    if (key == keys::f1) goal_entry(t);
-    if (key == keys::esc) {
-      clear_key_help_line(t);
-      update_with_prompt(t);
-      clear_prompt_line(t);
-      return;
-    }
-  }
+  } while (run_bound_key(bindings, t, key_wait(t)) == AfterKey::stay);
 }
 
 }  // namespace kestrave

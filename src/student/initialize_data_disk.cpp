@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
 #include "shell/disk_prompts.hpp"
@@ -99,6 +100,33 @@ bool initialise(Trainer& t, NewStudent& n) {
   return true;
 }
 
+// The screen's state while its command keys are read.
+struct Initializing {
+  Trainer& t;
+  NewStudent n;
+};
+
+AfterKey cancel(Initializing& s) {
+  clear_prompt_line(s.t);
+  return AfterKey::leave;
+}
+
+AfterKey modify(Initializing& s) {
+  name_and_date_entry(s.t, s.n);
+  return AfterKey::stay;
+}
+
+// F2 initialises once a name was given; a name the disk cannot hold goes
+// back to the entry.
+AfterKey initialize(Initializing& s) {
+  if (s.n.stem.empty()) return AfterKey::stay;
+  if (has_code_above_123(s.n.stem)) {
+    name_and_date_entry(s.t, s.n);
+    return AfterKey::stay;
+  }
+  return initialise(s.t, s.n) ? AfterKey::leave : AfterKey::stay;
+}
+
 }  // namespace
 
 void initialize_data_disk(Trainer& t) {
@@ -109,27 +137,16 @@ void initialize_data_disk(Trainer& t) {
     return;
   }
   clear_work_rows(t, 4, 24);
-  NewStudent n;
-  n.date = t.todays_date;
-  print_at(t, 8, 20, "NAME    : " + n.name);
-  print_at(t, 10, 20, "DATE    : " + n.date);
-  for (;;) {
+  Initializing screen{t, {}};
+  screen.n.date = t.todays_date;
+  print_at(t, 8, 20, "NAME    : " + screen.n.name);
+  print_at(t, 10, 20, "DATE    : " + screen.n.date);
+  const KeyBinding<Initializing> bindings[] = {{keys::esc, cancel}, {keys::f1, modify}, {keys::f2, initialize}};
+  do {
     clear_key_help_line(t);
     command_keys_prompt(t);
     show_key_help_line(t, KeyHelp::initialize);
-    const std::string key = key_wait(t);
-    if (key == keys::esc) {
-      clear_prompt_line(t);
-      return;
-    }
-    if (key == keys::f1) name_and_date_entry(t, n);
-    if (key != keys::f2 || n.stem.empty()) continue;
-    if (has_code_above_123(n.stem)) {
-      name_and_date_entry(t, n);
-      continue;
-    }
-    if (initialise(t, n)) return;
-  }
+  } while (run_bound_key(bindings, screen, key_wait(t)) == AfterKey::stay);
 }
 
 }  // namespace kestrave

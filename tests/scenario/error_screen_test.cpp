@@ -35,7 +35,7 @@ std::string trainer_screen_row(int code, int row) {
   answer_date_prompt(m);
   m.enter().enter();
   DispatchTable table = trainer_item_handlers();
-  table[item::open_data_file - 1] = [code](Trainer&) { throw PcError(code, 7, "test"); };
+  handler_for(table, item::open_data_file) = [code](Trainer&) { throw PcError(code, 7, "test"); };
   TrainerRun run(m);
   run.run(parts_with(table));
   return run.row(row);

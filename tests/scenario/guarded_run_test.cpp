@@ -26,7 +26,7 @@ TEST(GuardedRun, AFaultOfTheTrainerIsError51ThenTheMenu) {
       answer_date_prompt(m);
       m.enter().enter();
       DispatchTable table = trainer_item_handlers();
-      table[item::open_data_file - 1] = [](Trainer&) { throw std::logic_error("a fault"); };
+      handler_for(table, item::open_data_file) = [](Trainer&) { throw std::logic_error("a fault"); };
       parts = parts_with(table);
     }
     m.press("x");  // the key of the error screen

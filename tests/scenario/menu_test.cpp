@@ -88,7 +88,7 @@ TEST(PullDown, CommandsThatNeedAStudentFileAreRefused) {
   };
   bool words_ran = false;
   DispatchTable table = trainer_item_handlers();
-  table[item::words - 1] = [&](Trainer&) { words_ran = true; };
+  handler_for(table, item::words) = [&](Trainer&) { words_ran = true; };
   TrainerRun run(m);
   const auto start = m.virtual_time().now_us();
   run.run(parts_with(table));
@@ -109,7 +109,7 @@ TEST(PullDown, OffComputerAndTheExitMenuNeedNoStudentFile) {
     m.enter();
     int ran = 0;
     DispatchTable table = trainer_item_handlers();
-    table[static_cast<std::size_t>(wanted - 1)] = [&ran, wanted](Trainer&) { ran = wanted; };
+    handler_for(table, wanted) = [&ran, wanted](Trainer&) { ran = wanted; };
     TrainerRun run(m);
     run.run(parts_with(table));
     EXPECT_EQ(ran, wanted);
@@ -121,7 +121,7 @@ TEST(MainLoop, AnErrorShowsItsScreenAndTheMenuComesBackOnFunctions) {
   hand_over_jo_smith(m);
   m.press(keys::right).press(keys::right).enter().enter();  // DRILLS > Push Down Drill
   DispatchTable table = trainer_item_handlers();
-  table[item::push_down_drill - 1] = [](Trainer& t) { t.machine.drives().read_file("b:nothere"); };
+  handler_for(table, item::push_down_drill) = [](Trainer& t) { t.machine.drives().read_file("b:nothere"); };
   {
     TrainerRun run(m);
     run.run(parts_with(table));
