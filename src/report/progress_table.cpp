@@ -1,0 +1,95 @@
+#include "report/progress_table.hpp"
+
+#include "platform/keys.hpp"
+#include "report/page_keys.hpp"
+#include "report/printout_question.hpp"
+#include "report/progress_records.hpp"
+#include "report/table_printout.hpp"
+#include "report/report_lines.hpp"
+#include "report/report_texts.hpp"
+#include "shell/number_form.hpp"
+#include "shell/screen_ops.hpp"
+
+namespace kestrave {
+
+namespace {
+
+constexpr int first_record_row = 9;
+
+void draw_heading(Reporter& r) {
+  clear_work_rows(r, 4, 24);
+  print_at(r, 4, 15, "* THE KESTRAVE PROGRESS REPORT *");
+  print_at(r, 5, 3, "NAME: " + shown_name(r.student_name));
+  print_at(r, 5, 65, "DATE: " + r.todays_date);
+  print_at(r, 7, 3, "   E #     DATE      RD #    MINIMUM   AVERAGE   MAXIMUM   QUIZ   COMP %");
+  print_at(r, 8, 3, "  ------ ---------- ------- --------- --------- --------- ------ ---------");
+}
+
+void show_table_keys(Reporter& r) {
+  show_key_help(r, table_help);
+  prompt_position(r);
+  r.screen().print(command_keys_prompt);
+}
+
+void draw_page(Reporter& r, std::int64_t n, std::int64_t page) {
+  const ProgressRecords records(r, n);
+  for (int row = 0; row < table_records_per_page; ++row) {
+    const std::int64_t i = table_records_per_page * page + row + 1;
+    print_at(r, first_record_row + row, 2, r.blank_line);
+    if (i <= n) print_at(r, first_record_row + row, 2, table_screen_line(i, records.record(i)));
+  }
+  show_key_help(r, table_help);
+}
+
+}  // namespace
+
+std::string table_screen_line(std::int64_t i, std::string_view record) {
+  const auto field = [&](std::size_t position, std::size_t width) {
+    return std::string(record_field(record, position, width));
+  };
+  return right_justified(number_text(static_cast<double>(i)), 8) + "   " + field(1, 8) + "   " + field(9, 5) +
+         "     " + field(22, 4) + "      " + field(18, 4) + "      " + field(14, 4) + "     " + field(26, 2) +
+         "      " + field(28, 4);
+}
+
+void progress_table(Reporter& r) {
+  const std::int64_t n = records_to_show(r);
+  draw_heading(r);
+  std::int64_t page = 0;
+  for (;;) {
+    if (r.last_key == keys::esc) {
+      clear_prompt_line(r);
+      return;
+    }
+    clear_key_help_line(r);
+    prompt_position(r);
+    r.screen().print(command_keys_prompt);
+    draw_page(r, n, page);
+    bool redraw = false;
+    while (!redraw) {
+      switch (page_key(key_wait(r))) {
+        case PageKey::printout:
+          page_or_full_question(r, [&] { full_table_printout(r, n); });
+          show_table_keys(r);
+          break;
+        case PageKey::next:
+          if (page < last_page(n, table_records_per_page)) ++page;
+          redraw = true;
+          break;
+        case PageKey::previous:
+          if (page > 0) {
+            --page;
+            redraw = true;
+          }
+          break;
+        case PageKey::leave:
+          redraw = true;
+          break;
+        case PageKey::none:
+          break;
+      }
+    }
+  }
+}
+
+}  // namespace kestrave

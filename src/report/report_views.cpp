@@ -1,0 +1,9 @@
+#include "report/report_views.hpp"
+
+#include "report/progress_table.hpp"
+
+namespace kestrave {
+
+ReportViews report_views() { return ReportViews{progress_table, {}}; }
+
+}  // namespace kestrave

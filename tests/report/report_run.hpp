@@ -1,0 +1,119 @@
+// Runs the report program on the fake machine with a student handed over
+// on drive B, until its key script has run out (or it starts the trainer).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_machine.hpp"
+#include "platform/keys.hpp"
+#include "platform/pc_error.hpp"
+#include "report/report_program.hpp"
+#include "report/report_views.hpp"
+
+namespace kestrave::report_testing {
+
+// A keyboard that tells the test each key the program takes, so a test
+// can mark the screen and see whether the next key redraws it.
+class WatchedKeyboard : public Keyboard {
+ public:
+  explicit WatchedKeyboard(Keyboard& inner) : inner_(inner) {}
+  std::string poll() override {
+    std::string key = inner_.poll();
+    if (!key.empty() && on_key) on_key(key);
+    return key;
+  }
+  void flush() override { inner_.flush(); }
+  void idle() override { inner_.idle(); }
+  std::function<void(const std::string&)> on_key;
+
+ private:
+  Keyboard& inner_;
+};
+
+class ReportMachine : public FakeMachine {
+ public:
+  ReportMachine() : FakeMachine(), watched_(scripted_keyboard()) { keyboard_ = &watched_; }
+  explicit ReportMachine(const Options& o) : FakeMachine(o), watched_(scripted_keyboard()) { keyboard_ = &watched_; }
+  WatchedKeyboard& watched() { return watched_; }
+
+ private:
+  WatchedKeyboard watched_;
+};
+
+// One record as the trainer stores it.
+inline std::string record(const std::string& date, const std::string& label, const std::string& maximum,
+                          const std::string& average, const std::string& minimum, const std::string& quiz,
+                          const std::string& comprehension) {
+  return date + label + maximum + average + minimum + quiz + comprehension;
+}
+
+// Record i of a run of test records: its number shows in the label.
+inline std::string numbered_record(int i) {
+  std::string number = std::to_string(i % 10000);
+  return record("07-04-85", "C" + std::string(4 - number.size(), ' ') + number, " 300", " 250", " 200", " 1",
+                "  80");
+}
+
+inline std::string numbered_records(int n) {
+  std::string all;
+  for (int i = 1; i <= n; ++i) all += numbered_record(i);
+  return all;
+}
+
+// JO SMITH's student file with a next-record number as the file holds it.
+inline std::string student_file(const std::string& name, const std::string& next_record_number) {
+  std::string line = "\"" + name + "\",\"01/05/84\"";
+  for (int i = 0; i < 6; ++i) line += ",\"00/00/00\"";
+  line += "," + next_record_number;
+  for (int i = 0; i < 17; ++i) line += ",0";
+  for (int i = 0; i < 4; ++i) line += ",1";
+  return line + "\r\n\x1a";
+}
+
+// The hand-off file names b:JO-; its progress records are `records` (none:
+// no file), counted by the student file as `next_record_number` - 1.
+inline void hand_over(FakeMachine& m, const std::optional<std::string>& records, const std::string& next,
+                      const std::string& name = "JO SMITH") {
+  m.put_file('B', "KVRXD", "\"DATA\"\r\n\"b:JO-\"\r\n\x1a");
+  m.put_file('B', "JO-", student_file(name, next));
+  if (records) m.put_file('B', "JO-.DAT", *records);
+}
+
+inline void hand_over_records(FakeMachine& m, int n) {
+  hand_over(m, numbered_records(n), std::to_string(n + 1));
+}
+
+struct ReportRun {
+  explicit ReportRun(ReportMachine& machine) : m(machine), r(machine) {}
+
+  // The data-disk prompt's key is the first of the script.
+  bool run(const ReportViews& views = report_views()) {
+    try {
+      run_report_program(r, views);
+    } catch (const ScriptEnded&) {
+      return false;
+    } catch (const ProgramStart&) {
+      return true;
+    }
+  }
+  std::string at(int row, int col, int n) const { return m.screen().text_at(row, col, n); }
+  std::string row(int n) const { return m.screen().row_text(n); }
+  // The printed lines of every finished job.
+  std::vector<std::string> printed_lines() const {
+    std::vector<std::string> lines;
+    const std::string all = m.captured_printer().all();
+    std::size_t start = 0;
+    for (std::size_t end; (end = all.find("\r\n", start)) != std::string::npos; start = end + 2)
+      lines.push_back(all.substr(start, end - start));
+    if (start < all.size()) lines.push_back(all.substr(start));
+    return lines;
+  }
+
+  ReportMachine& m;
+  Reporter r;
+};
+
+}  // namespace kestrave::report_testing

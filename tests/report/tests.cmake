@@ -1,0 +1,8 @@
+# The report program's table and graph on the fake machine.
+add_executable(report_tests
+  ${CMAKE_CURRENT_LIST_DIR}/progress_table_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/table_printout_test.cpp
+)
+target_include_directories(report_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(report_tests PRIVATE kestrave_report kestrave_platform_fake GTest::gtest_main)
+gtest_discover_tests(report_tests DISCOVERY_TIMEOUT 30)
