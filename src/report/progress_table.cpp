@@ -19,7 +19,7 @@ constexpr int first_record_row = 9;
 void draw_heading(Reporter& r) {
   clear_work_rows(r, 4, 24);
   print_at(r, 4, 15, "* THE KESTRAVE PROGRESS REPORT *");
-  print_at(r, 5, 3, "NAME: " + shown_name(r.student_name));
+  print_at(r, 5, 3, "NAME: " + shown_name(r.student.name));
   print_at(r, 5, 65, "DATE: " + r.todays_date);
   print_at(r, 7, 3, "   E #     DATE      RD #    MINIMUM   AVERAGE   MAXIMUM   QUIZ   COMP %");
   print_at(r, 8, 3, "  ------ ---------- ------- --------- --------- --------- ------ ---------");

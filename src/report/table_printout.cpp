@@ -76,7 +76,7 @@ void full_table_printout(Reporter& r, std::int64_t n) {
     return;
   }
   const ProgressRecords records(r, n);
-  const std::vector<std::string> heading = table_page_heading(r.student_name, r.todays_date);
+  const std::vector<std::string> heading = table_page_heading(r.student.name, r.todays_date);
   PrintJob job(r.machine.printer());
   job.bytes(*commands);
   const auto print = [&](const std::vector<std::string>& lines) {

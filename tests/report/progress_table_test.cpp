@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "report/progress_table.hpp"
-#include "report_run.hpp"
+#include "view_run.hpp"
 
 namespace kestrave {
 namespace {
@@ -11,11 +11,11 @@ using report_testing::hand_over_records;
 using report_testing::numbered_records;
 using report_testing::record;
 using report_testing::ReportMachine;
-using report_testing::ReportRun;
+using report_testing::ViewRun;
 
 const std::string blank_row(78, ' ');
 
-void expect_record_rows(const ReportRun& run, int first, int count) {
+void expect_record_rows(const ViewRun& run, int first, int count) {
   for (int k = 0; k < 15; ++k) {
     const std::string shown = run.at(9 + k, 24, 5);
     if (k < count) {
@@ -31,7 +31,7 @@ TEST(ProgressTable, ANewStudentSeesTheHeadingAndFifteenBlankRows) {
   ReportMachine m;
   hand_over(m, std::nullopt, "1");
   m.enter().press("r").press(keys::right).press("6");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(4, 15, 32), "* THE KESTRAVE PROGRESS REPORT *");
   EXPECT_EQ(run.at(5, 3, 14), "NAME: JO SMITH");
@@ -48,7 +48,7 @@ TEST(ProgressTable, ARecordShowsItsFieldsUnderTheirHeadings) {
   ReportMachine m;
   hand_over(m, record("07-04-85", "M  12", "****", " 412", " 398", " 2", " 100"), "2");
   m.enter().press("R");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(9, 2, 73), "       1   07-04-85   M  12      398       412      ****      2       100");
   EXPECT_EQ(run.at(9, 34, 4), " 398");  // the minimum under MINIMUM
@@ -79,7 +79,7 @@ TEST(ProgressTable, PagesOfFifteen) {
     hand_over_records(m, c.n);
     m.enter().press("r");
     for (const auto& key : c.keys) m.press(key);
-    ReportRun run(m);
+    ViewRun run(m);
     run.run();
     SCOPED_TRACE(c.n);
     expect_record_rows(run, c.first_shown, c.rows_shown);
@@ -112,9 +112,9 @@ TEST(ProgressTable, OnlyPagingKeysRedraw) {
         marked = true;
       }
     };
-    ReportRun run(m);
+    ViewRun run(m);
     run.run();
-    EXPECT_EQ(run.at(12, 30, 1) != "Z", c.redrawn) << testing::PrintToString(c.keys);
+    EXPECT_EQ(run.at(12, 30, 1) != "Z", c.redrawn) << ::testing::PrintToString(c.keys);
   }
 }
 
@@ -122,7 +122,7 @@ TEST(ProgressTable, EscLeavesForTheReturnQuestion) {
   ReportMachine m;
   hand_over_records(m, 3);
   m.enter().press("r").press(keys::esc);
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(2, 3, 46), "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
   EXPECT_EQ(run.r.last_key, keys::esc);
@@ -132,14 +132,14 @@ TEST(ProgressTable, BackFromThePrintoutQuestionTheKeysAreShownAgain) {
   ReportMachine m;
   hand_over_records(m, 3);
   m.enter().press("r").press(keys::f6);
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(2, 3, 46), "DO YOU WANT A PAGE REPORT OR FULL REPORT?(P/F)");
 
   ReportMachine back;
   hand_over_records(back, 3);
   back.enter().press("r").press(keys::f6).press("x").press(keys::esc);
-  ReportRun run_back(back);
+  ViewRun run_back(back);
   run_back.run();
   EXPECT_EQ(run_back.at(2, 3, 46), "USE THE COMMAND KEYS SHOWN BELOW              ");
   EXPECT_EQ(run_back.at(25, 3, 14), "<Esc> MENU  <←");
@@ -150,14 +150,14 @@ TEST(ProgressTable, ACountBeyondTheFileShowsTheRecordsThereAre) {
   ReportMachine m;
   hand_over(m, numbered_records(3), "1E+30");
   m.enter().press("R");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(2, 3, 65), "ONLY 3 OF THE 1E+30 RECORDS ARE ON THE DISK. PRESS THE ENTER KEY.");
 
   ReportMachine after;
   hand_over(after, numbered_records(3), "1E+30");
   after.enter().press("R").press("x").press(keys::right);
-  ReportRun run_after(after);
+  ViewRun run_after(after);
   run_after.run();
   expect_record_rows(run_after, 1, 3);
   EXPECT_EQ(run_after.at(2, 3, 33), "USE THE COMMAND KEYS SHOWN BELOW ");
@@ -172,7 +172,7 @@ TEST(ProgressTable, CountsAreRoundedAndNeverNegative) {
     ReportMachine m;
     hand_over(m, numbered_records(4), c.next);
     m.enter().press("R").press("x");  // the key after a message of missing records
-    ReportRun run(m);
+    ViewRun run(m);
     run.run();
     expect_record_rows(run, 1, c.shown);
   }
@@ -182,7 +182,7 @@ TEST(ProgressTable, AMissingFileWithRecordsCountedIsAnError) {
   ReportMachine m;
   hand_over(m, std::nullopt, "4");
   m.enter().press("R");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
   EXPECT_EQ(run.at(13, 29, 4), "( 53");
@@ -190,7 +190,7 @@ TEST(ProgressTable, AMissingFileWithRecordsCountedIsAnError) {
   ReportMachine again;
   hand_over(again, std::nullopt, "4");
   again.enter().press("R").press("x");
-  ReportRun run_again(again);
+  ViewRun run_again(again);
   run_again.run();
   EXPECT_EQ(run_again.at(8, 23, 16), "* THE KESTRAVE *");
   EXPECT_EQ(run_again.at(2, 3, 42), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE ");
@@ -201,7 +201,7 @@ TEST(ProgressTable, ALongNameIsCutToThirtyOneCharacters) {
   ReportMachine m;
   hand_over(m, std::nullopt, "1", std::string(200, 'N'));
   m.enter().press("R");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(5, 3, 38), "NAME: " + std::string(31, 'N') + " ");
   EXPECT_EQ(run.at(5, 65, 14), "DATE: 07-04-85");
@@ -212,7 +212,7 @@ TEST(ProgressTable, AnyBytesInARecordStayInTheirRow) {
   const std::string bad = std::string("\r\n\x1a\0\x1b", 5) + std::string(26, '\xb1');
   hand_over(m, bad + numbered_records(1) + "partial", "4");
   m.enter().press("R");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   // Two whole records and a part of one: the part is not shown.
   EXPECT_EQ(run.at(2, 3, 61), "ONLY 2 OF THE 3 RECORDS ARE ON THE DISK. PRESS THE ENTER KEY.");
@@ -220,7 +220,7 @@ TEST(ProgressTable, AnyBytesInARecordStayInTheirRow) {
   ReportMachine shown;
   hand_over(shown, bad + numbered_records(1) + "partial", "4");
   shown.enter().press("R").press("x");
-  ReportRun run_shown(shown);
+  ViewRun run_shown(shown);
   run_shown.run();
   // The bad record's bytes show as the PC's characters in their fields.
   EXPECT_EQ(run_shown.at(9, 2, 19), "       1   ♪◙→ ←▒▒▒");

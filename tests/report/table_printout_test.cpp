@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "report/table_printout.hpp"
-#include "report_run.hpp"
+#include "view_run.hpp"
 
 namespace kestrave {
 namespace {
@@ -11,7 +11,7 @@ using report_testing::hand_over_records;
 using report_testing::numbered_records;
 using report_testing::record;
 using report_testing::ReportMachine;
-using report_testing::ReportRun;
+using report_testing::ViewRun;
 
 const std::vector<std::string> jo_smith_heading = {
     "",
@@ -55,7 +55,7 @@ TEST(TablePrintout, LineCountsOfTheFullPrintout) {
     ReportMachine m;
     hand_over_records(m, c.n);
     full_printout_keys(m);
-    ReportRun run(m);
+    ViewRun run(m);
     run.run();
     EXPECT_EQ(run.printed_lines().size(), c.lines) << c.n;
     EXPECT_EQ(m.captured_printer().jobs.size(), 1u);
@@ -66,7 +66,7 @@ TEST(TablePrintout, NoRecordsPrintTheHeadingAndTheLastFoot) {
   ReportMachine m;
   hand_over(m, std::nullopt, "1");
   full_printout_keys(m);
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   const auto printed = run.printed_lines();
   ASSERT_EQ(printed.size(), 68u);
@@ -78,7 +78,7 @@ TEST(TablePrintout, FiftyOneRecordsMakeTwoPages) {
   ReportMachine m;
   hand_over_records(m, 51);
   full_printout_keys(m);
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   const auto printed = run.printed_lines();
   ASSERT_EQ(printed.size(), 134u);
@@ -96,7 +96,7 @@ TEST(TablePrintout, ThePrinterCommandGoesAtTheHeadOfTheJob) {
   m.enter().press("r").press(keys::f6).press("F").press("Y");
   m.type("27").enter().type("E").enter().type("0").enter();
   m.press("n").enter();
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   ASSERT_EQ(m.captured_printer().jobs.size(), 1u);
   const std::string& job = m.captured_printer().jobs[0];
@@ -109,7 +109,7 @@ TEST(TablePrintout, ACodeAbove255IsAskedAgain) {
   m.enter().press("r").press(keys::f6).press("F").press("Y");
   m.type("300").enter().type("12").enter().type("x").enter().type("256").enter().type("255").enter();
   m.press("n").enter();
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   ASSERT_EQ(m.captured_printer().jobs.size(), 1u);
   EXPECT_EQ(m.captured_printer().jobs[0].substr(0, 5), "\x0cx\xff\r\n");
@@ -119,7 +119,7 @@ TEST(TablePrintout, TheFieldsOfTheCommandShowOnThePromptLine) {
   ReportMachine m;
   hand_over_records(m, 1);
   m.enter().press("r").press(keys::f6).press("F").press("Y").type("27").enter().type("E");
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(2, 3, 57), "ENTER A PRINTER COMMAND?      chr$( 27  ); E ;chr$(     )");
 }
@@ -135,7 +135,7 @@ TEST(TablePrintout, EscInACommandFieldSendsNothing) {
     hand_over_records(m, 1);
     m.enter().press("r").press(keys::f6).press("F").press("Y");
     for (const auto& key : keys_typed) m.press(key);
-    ReportRun asked(m);
+    ViewRun asked(m);
     asked.run();
     EXPECT_EQ(asked.at(2, 3, 44), "DO YOU WANT TO ENTER A PRINTER COMMAND?(Y/N)");
     EXPECT_TRUE(m.captured_printer().jobs.empty());
@@ -145,7 +145,7 @@ TEST(TablePrintout, EscInACommandFieldSendsNothing) {
     printed.enter().press("r").press(keys::f6).press("F").press("Y");
     for (const auto& key : keys_typed) printed.press(key);
     printed.press("N").enter();
-    ReportRun run(printed);
+    ViewRun run(printed);
     run.run();
     ASSERT_EQ(printed.captured_printer().jobs.size(), 1u);
     EXPECT_EQ(printed.captured_printer().jobs[0].substr(0, 2), "\r\n");  // the heading's blank line first
@@ -159,7 +159,7 @@ TEST(TablePrintout, EscAtAQuestionPrintsNothing) {
     hand_over_records(m, 1);
     m.enter().press("r").press(keys::f6).press("F");
     for (const auto& key : c) m.press(key);
-    ReportRun run(m);
+    ViewRun run(m);
     run.run();
     EXPECT_TRUE(m.captured_printer().jobs.empty());
     EXPECT_EQ(run.at(2, 3, 33), "USE THE COMMAND KEYS SHOWN BELOW ");
@@ -175,7 +175,7 @@ TEST(TablePrintout, EscWhilePrintingStopsAfterTheRecordBeingPrinted) {
   m.watched().on_key = [&](const std::string& key) {
     if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);
   };
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   EXPECT_EQ(shown_when_esc.substr(0, 26), "PRINTING EXERCISE NUMBER: ");
   const int at_esc = std::stoi(shown_when_esc.substr(26));
@@ -193,7 +193,7 @@ TEST(PagePrintout, TheScreenBetweenAsterisks) {
   ReportMachine m;
   hand_over_records(m, 1);
   m.enter().press("r").press(keys::f6).press("P").enter();
-  ReportRun run(m);
+  ViewRun run(m);
   run.run();
   const auto printed = run.printed_lines();
   ASSERT_EQ(printed.size(), 23u);

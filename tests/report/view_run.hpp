@@ -1,5 +1,6 @@
-// Runs the report program on the fake machine with a student handed over
-// on drive B, until its key script has run out (or it starts the trainer).
+// The report program's views on the fake machine: a student handed over
+// on drive B with progress records, a keyboard the test can watch, and the
+// printed lines.
 #pragma once
 
 #include <functional>
@@ -9,9 +10,8 @@
 
 #include "platform/fake/fake_machine.hpp"
 #include "platform/keys.hpp"
-#include "platform/pc_error.hpp"
-#include "report/report_program.hpp"
 #include "report/report_views.hpp"
+#include "support/report_run.hpp"
 
 namespace kestrave::report_testing {
 
@@ -86,23 +86,13 @@ inline void hand_over_records(FakeMachine& m, int n) {
   hand_over(m, numbered_records(n), std::to_string(n + 1));
 }
 
-struct ReportRun {
-  explicit ReportRun(ReportMachine& machine) : m(machine), r(machine) {}
+// The report program with its own views.
+struct ViewRun : testing::ReportRun {
+  explicit ViewRun(FakeMachine& machine) : ReportRun(machine) {}
 
-  // The data-disk prompt's key is the first of the script.
-  bool run(const ReportViews& views = report_views()) {
-    try {
-      run_report_program(r, views);
-    } catch (const ScriptEnded&) {
-      return false;
-    } catch (const ProgramStart&) {
-      return true;
-    }
-  }
-  std::string at(int row, int col, int n) const { return m.screen().text_at(row, col, n); }
-  std::string row(int n) const { return m.screen().row_text(n); }
+  testing::RunEnd run() { return ReportRun::run(report_views()); }
   // The printed lines of every finished job.
-  std::vector<std::string> printed_lines() const {
+  std::vector<std::string> printed_lines() {
     std::vector<std::string> lines;
     const std::string all = m.captured_printer().all();
     std::size_t start = 0;
@@ -111,9 +101,6 @@ struct ReportRun {
     if (start < all.size()) lines.push_back(all.substr(start));
     return lines;
   }
-
-  ReportMachine& m;
-  Reporter r;
 };
 
 }  // namespace kestrave::report_testing
