@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kestrave {
 
@@ -18,6 +20,16 @@ bool is_calendar_date(const CalendarDate& date);
 
 // The full year of a two-digit one: 80-99 are 1980-1999, 00-79 2000-2079.
 int full_year(int two_digit_year);
+
+// The calendar's date handed to a program started in this one's place, in
+// an environment variable of the started program alone. The text names the
+// process, which an exec keeps: a program started later from a shell (a
+// new process) never takes it, and starts from the host's date.
+inline constexpr const char* handed_date_variable = "KESTRAVE_CALENDAR_DATE";
+std::string handed_date_text(const CalendarDate& date, long process_id);
+// The date in a handed text meant for this process; nothing for any other
+// text (the text is untrusted).
+std::optional<CalendarDate> read_handed_date(std::string_view text, long process_id);
 
 class Calendar {
  public:

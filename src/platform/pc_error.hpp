@@ -1,7 +1,7 @@
 // The failures of the emulated PC. Every device failure is thrown as a
 // PcError carrying the PC's error number and the place it arose; the
-// programs' error handlers show it. Leaving the program and starting another
-// one unwind to main as exceptions of their own.
+// programs' error handlers show it. Leaving the program unwinds to main as
+// an exception of its own.
 #pragma once
 
 #include <stdexcept>
@@ -44,12 +44,6 @@ class PcError : public std::runtime_error {
 // Thrown to end the program and return to the operating system.
 struct ProgramExit {
   int status = 0;
-};
-
-// Thrown to replace the running program by another one: main restores the
-// terminal and executes host_path with no arguments.
-struct ProgramStart {
-  std::string host_path;
 };
 
 }  // namespace kestrave

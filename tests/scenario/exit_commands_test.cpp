@@ -101,6 +101,45 @@ TEST(LoadAnotherProgram, ANameNotOnTheProgramDiskIsAMissingFile) {
   }
 }
 
+// An executable file on the program disk that is not a program.
+void put_executable(FakeMachine& m, const std::string& name, const std::string& bytes) {
+  m.put_file('A', name, bytes);
+  std::filesystem::permissions(m.drive_dir('A') + "/" + name, std::filesystem::perms::owner_all);
+}
+
+// Today's date typed, then Load Another Program of the named file.
+void load_after_the_date(FakeMachine& m, const std::string& program) {
+  put_executable(m, "NOTES.EXE", "READ ME FIRST\r\n");
+  put_executable(m, "KVREPT.EXE", "#!/bin/sh\n");
+  m.type("12/23/26").enter();
+  choose_exit_entry(m, 1);
+  m.press("Y").enter().type(program).enter();
+}
+
+TEST(LoadAnotherProgram, AFileThatCannotRunIsAMissingFileOnTheErrorScreen) {
+  FakeMachine m;
+  load_after_the_date(m, "notes");
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::script_ended);
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+  EXPECT_EQ(run.at(13, 29, 11), "( 53 , 3011");
+}
+
+TEST(LoadAnotherProgram, AfterAFileThatCannotRunTheTrainerGoesOnInItsMenu) {
+  FakeMachine::Options host;
+  host.host_date = {1986, 1, 2};
+  FakeMachine m(host);
+  load_after_the_date(m, "notes.exe");
+  m.press(" ");  // leaves the error screen for the menu
+  choose_exit_entry(m, 1);
+  m.press("Y").enter().type("kvrept").enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "KVREPT.EXE");
+  EXPECT_EQ(run.t.todays_date, "12/23/26");
+  EXPECT_EQ(run.started_date, (CalendarDate{2026, 12, 23}));  // the typed date goes with it
+}
+
 TEST(LoadAnotherProgram, EscAtTheNameReturnsToTheMenu) {
   FakeMachine m;
   answer_date_prompt(m);

@@ -96,6 +96,21 @@ TEST(ReportProgram, BackToTheTrainerOnceTheProgramDiskIsIn) {
   EXPECT_EQ(m2.file('B', "KVRXD"), handed_over);
 }
 
+TEST(ReportProgram, TheDateHandedOverIsItsDateAndGoesBackToTheTrainer) {
+  FakeMachine::Options o;
+  o.host_date = {2026, 12, 23};
+  o.handed_date = CalendarDate{1985, 7, 4};
+  FakeMachine m(o);
+  jo_smith_handed_over(m);
+  put_program(m, "KVTRAIN.EXE");
+  m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
+  m.enter().press(keys::esc).press("Y").enter();
+  ReportRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(run.r.todays_date, "07-04-85");
+  EXPECT_EQ(run.started_date, (CalendarDate{1985, 7, 4}));
+}
+
 TEST(ReportProgram, AMissingMarkerFileRestartsAtTheTitleScreen) {
   FakeMachine m;
   jo_smith_handed_over(m);

@@ -165,6 +165,23 @@ TEST(ProgressReport, HandsTheStudentToTheReportProgram) {
   EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
 }
 
+TEST(ProgressReport, TheDateHandedBackGoesOnToTheReportProgram) {
+  FakeMachine::Options o;
+  o.host_date = {2026, 12, 23};
+  o.handed_date = CalendarDate{1985, 7, 4};  // the report program started this trainer
+  FakeMachine m(o);
+  m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
+  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
+  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  hand_over_jo_smith(m);
+  choose(m, 1, 3);
+  m.enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(run.t.todays_date, "07-04-85");
+  EXPECT_EQ(run.started_date, (CalendarDate{1985, 7, 4}));
+}
+
 TEST(ProgressReport, EscAtTheProgramDiskPromptStaysWithTheStudentNamed) {
   FakeMachine m;
   m.put_file('A', "kvrx1", record_file("\"READING\"\r\n"));  // the wrong disk: asked again

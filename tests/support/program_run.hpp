@@ -28,6 +28,7 @@ struct ProgramRun {
       return RunEnd::exited;
     } catch (const ProgramStart& s) {
       started = s.host_path;
+      started_date = s.date;
       return RunEnd::started_program;
     }
     return RunEnd::script_ended;
@@ -38,6 +39,7 @@ struct ProgramRun {
 
   FakeMachine& m;
   std::optional<std::string> started;
+  std::optional<CalendarDate> started_date;  // the date handed to it
 };
 
 }  // namespace kestrave::testing

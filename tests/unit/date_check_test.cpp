@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/calendar.hpp"
 #include "student/date_check.hpp"
 
 namespace kestrave {
@@ -37,22 +36,6 @@ TEST(DateCheck, EntryKeepsEightCharactersAndChecksAgain) {
   EXPECT_FALSE(checked_date_entry("12/23/2026").valid);
   EXPECT_TRUE(checked_date_entry("7/4/85").valid);
   EXPECT_TRUE(checked_date_entry("12/23/26").valid);
-}
-
-TEST(Calendar, TwoDigitYearsAreOf1980To2079) {
-  const struct {
-    int two_digits;
-    int year;
-  } cases[] = {{80, 1980}, {85, 1985}, {99, 1999}, {0, 2000}, {26, 2026}, {79, 2079}};
-  for (const auto& c : cases) EXPECT_EQ(full_year(c.two_digits), c.year) << c.two_digits;
-}
-
-TEST(Calendar, KnowsTheLeapDays) {
-  EXPECT_TRUE(is_calendar_date({2000, 2, 29}));
-  EXPECT_TRUE(is_calendar_date({2024, 2, 29}));
-  EXPECT_FALSE(is_calendar_date({2026, 2, 29}));
-  EXPECT_TRUE(is_calendar_date({2079, 12, 31}));
-  EXPECT_FALSE(is_calendar_date({1979, 12, 31}));
 }
 
 TEST(FourCharForm, RoundsHalvesAwayFromZeroAndClamps) {

@@ -71,6 +71,14 @@ std::string CapturePrinter::all() const {
   return out;
 }
 
+void RecordingStarter::start(const std::string& host_path, const CalendarDate& date) {
+  std::ifstream file(host_path, std::ios::binary);
+  std::string start(4, '\0');
+  file.read(start.data(), 4);
+  start.resize(static_cast<std::size_t>(file.gcount()));
+  if (start.starts_with("#!") || start == "\x7f" "ELF") throw ProgramStart{host_path, date};
+}
+
 FakeMachine::FakeMachine() : FakeMachine(Options{}) {}
 
 FakeMachine::FakeMachine(const Options& options) {
@@ -83,9 +91,10 @@ FakeMachine::FakeMachine(const Options& options) {
   clock_owner_ = std::make_unique<ExerciseClock>(vtime_);
   const CalendarDate host_date = options.host_date;
   calendar_owner_ = std::make_unique<Calendar>([host_date] { return host_date; });
+  if (options.handed_date) calendar_owner_->set(*options.handed_date);
   speaker_owner_ = std::make_unique<Speaker>(vtime_, sink_);
   drives_owner_ = std::make_unique<Drives>(root_ + "/a", root_ + "/b");
-  launcher_owner_ = std::make_unique<Launcher>(*drives_owner_);
+  launcher_owner_ = std::make_unique<Launcher>(*drives_owner_, *calendar_owner_, starter_);
 
   keyboard_ = &kb_;
   time_ = &vtime_;

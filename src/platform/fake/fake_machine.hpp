@@ -19,6 +19,20 @@ namespace kestrave {
 // gone on waiting for a while: the test then looks at what is left.
 struct ScriptEnded {};
 
+// Thrown by the fake machine's program start in place of executing the
+// program: the test sees what would have run, with the date handed to it.
+struct ProgramStart {
+  std::string host_path;
+  CalendarDate date;
+};
+
+// Starts what the kernel would execute (a file beginning with "#!" or the
+// ELF mark) by throwing ProgramStart; any other file fails to start.
+class RecordingStarter : public ProgramStarter {
+ public:
+  void start(const std::string& host_path, const CalendarDate& date) override;
+};
+
 class VirtualTime : public TimeSource {
  public:
   std::int64_t now_us() override { return now_us_; }
@@ -100,6 +114,8 @@ class FakeMachine : public Machine {
     bool monochrome = false;
     bool pcjr = false;
     CalendarDate host_date{1985, 7, 4};
+    // The date handed over by the program that started this one.
+    std::optional<CalendarDate> handed_date;
   };
   FakeMachine();
   explicit FakeMachine(const Options& options);
@@ -136,6 +152,7 @@ class FakeMachine : public Machine {
   std::unique_ptr<Speaker> speaker_owner_;
   CapturePrinter lpt_;
   std::unique_ptr<Drives> drives_owner_;
+  RecordingStarter starter_;
   std::unique_ptr<Launcher> launcher_owner_;
 };
 

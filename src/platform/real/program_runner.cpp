@@ -7,6 +7,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -68,6 +70,48 @@ void redirect_diagnostics(const std::string& state_dir, const std::string& name)
   ::close(fd);
 }
 
+// Executes a program in this process's place with no arguments, the
+// calendar's date handed to it in its environment; returns when it failed.
+class InPlaceExec : public ProgramStarter {
+ public:
+  InPlaceExec(int saved_stderr, std::string state_dir, std::string name)
+      : saved_stderr_(saved_stderr), state_dir_(std::move(state_dir)), name_(std::move(name)) {}
+
+  void start(const std::string& host_path, const CalendarDate& date) override {
+    const std::string variable = std::string(handed_date_variable) + "=";
+    std::vector<std::string> entries;
+    for (char** e = environ; *e != nullptr; ++e)
+      if (!std::string_view(*e).starts_with(variable)) entries.emplace_back(*e);
+    entries.push_back(variable + handed_date_text(date, static_cast<long>(::getpid())));
+    std::vector<char*> envp;
+    for (std::string& entry : entries) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+
+    std::string path = host_path;
+    char* const args[] = {path.data(), nullptr};
+    if (saved_stderr_ >= 0) ::dup2(saved_stderr_, STDERR_FILENO);
+    ::execve(path.c_str(), args, envp.data());
+    const int error = errno;
+    redirect_diagnostics(state_dir_, name_);
+    std::cerr << name_ << ": cannot start " << host_path << ": " << std::strerror(error) << std::endl;
+  }
+
+ private:
+  int saved_stderr_;
+  std::string state_dir_;
+  std::string name_;
+};
+
+// The calendar date handed over by the program that started this one, if
+// any; it is not passed on to what this one starts in other ways.
+std::optional<CalendarDate> take_handed_date() {
+  std::optional<CalendarDate> date;
+  if (const char* text = std::getenv(handed_date_variable))
+    date = read_handed_date(text, static_cast<long>(::getpid()));
+  ::unsetenv(handed_date_variable);
+  return date;
+}
+
 }  // namespace
 
 int run_program(const ProgramInfo& info, int argc, char** argv, const std::function<void(Machine&)>& program) {
@@ -85,6 +129,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
     return 2;
   }
 
+  const std::optional<CalendarDate> handed_date = take_handed_date();
   MachineSettings settings;
   try {
     settings = read_settings(env, program_dir());
@@ -117,15 +162,13 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   };
 
   install_end_signal_handlers();
-  std::optional<std::string> next_program;
   int status = 0;
   try {
-    RealMachine machine(settings);
+    InPlaceExec exec(saved_stderr, settings.state_dir, info.name);
+    RealMachine machine(settings, exec, handed_date);
     program(machine);
   } catch (const ProgramExit& e) {
     status = e.status;
-  } catch (const ProgramStart& s) {
-    next_program = s.host_path;
   } catch (const std::exception& e) {
     Terminal::restore();
     say(e.what());
@@ -133,13 +176,6 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
     return 1;
   }
   Terminal::restore();
-  if (next_program) {
-    if (saved_stderr >= 0) ::dup2(saved_stderr, STDERR_FILENO);
-    char* const args[] = {next_program->data(), nullptr};
-    ::execv(next_program->c_str(), args);
-    std::cerr << info.name << ": cannot start " << *next_program << ": " << std::strerror(errno) << "\n";
-    return 1;
-  }
   return status;
 }
 

@@ -32,10 +32,26 @@ class ShowingTime : public RealTime {
   Terminal* terminal = nullptr;
 };
 
+// A program start on the terminal: the terminal is handed back as it was
+// before the program is executed, and taken again when the start failed.
+class TerminalHandover : public ProgramStarter {
+ public:
+  TerminalHandover(Terminal& terminal, ProgramStarter& exec) : terminal_(terminal), exec_(exec) {}
+  void start(const std::string& host_path, const CalendarDate& date) override {
+    Terminal::restore();
+    exec_.start(host_path, date);
+    terminal_.resume();
+  }
+
+ private:
+  Terminal& terminal_;
+  ProgramStarter& exec_;
+};
+
 }  // namespace
 
 struct RealMachine::Devices {
-  explicit Devices(const MachineSettings& s, Screen& screen)
+  Devices(const MachineSettings& s, Screen& screen, ProgramStarter& exec)
       : terminal(screen, s.monochrome),
         keyboard(terminal, time),
         clock(time),
@@ -44,7 +60,8 @@ struct RealMachine::Devices {
         speaker(time, *sink),
         printer(make_printer(s.printer)),
         drives(s.drive_a_dir, s.drive_b_dir),
-        launcher(drives) {
+        handover(terminal, exec),
+        launcher(drives, calendar, handover) {
     time.terminal = &terminal;
   }
 
@@ -57,11 +74,14 @@ struct RealMachine::Devices {
   Speaker speaker;
   std::unique_ptr<Printer> printer;
   Drives drives;
+  TerminalHandover handover;
   Launcher launcher;
 };
 
-RealMachine::RealMachine(const MachineSettings& settings) {
-  devices_ = std::make_unique<Devices>(settings, screen_);
+RealMachine::RealMachine(const MachineSettings& settings, ProgramStarter& exec,
+                         std::optional<CalendarDate> handed_date) {
+  devices_ = std::make_unique<Devices>(settings, screen_, exec);
+  if (handed_date) devices_->calendar.set(*handed_date);
   keyboard_ = &devices_->keyboard;
   time_ = &devices_->time;
   clock_ = &devices_->clock;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/machine.hpp"
 #include "platform/settings.hpp"
@@ -11,7 +12,10 @@ namespace kestrave {
 
 class RealMachine : public Machine {
  public:
-  explicit RealMachine(const MachineSettings& settings);
+  // exec replaces the process by another program (after the terminal was
+  // handed back); handed_date is the calendar date handed over by the
+  // program that started this one.
+  RealMachine(const MachineSettings& settings, ProgramStarter& exec, std::optional<CalendarDate> handed_date);
   ~RealMachine() override;
   std::int64_t free_memory_bytes() override;
 

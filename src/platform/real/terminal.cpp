@@ -299,6 +299,16 @@ std::string Terminal::read_input(std::int64_t timeout_us) {
 
 bool Terminal::input_closed() const { return state_->input_closed; }
 
+void Terminal::resume() {
+  if (curses_active != 0 || state_ == nullptr) return;
+  reset_prog_mode();
+  curses_active = 1;
+  clearok(curscr, TRUE);
+  state_->shown_valid = false;
+  state_->shown_visibility = -1;
+  resize_pending = 1;  // the size may have changed meanwhile
+}
+
 void Terminal::restore() {
   if (curses_active == 0) return;
   curses_active = 0;

@@ -33,6 +33,9 @@ class Terminal {
   // Puts the terminal back as it was; safe to call more than once and from
   // the handlers of fatal signals.
   static void restore();
+  // Takes the terminal again after restore() (a program start that
+  // failed); the next refresh draws the whole screen.
+  void resume();
 
  private:
   struct State;

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Today's date in a real terminal: a date of this century at the date
+prompt reaches the menu and General Information shows it; then the whole
+chain trainer -> report program -> trainer, in which the date typed in the
+trainer is the date the trainer has again when it comes back (not the
+host's)."""
+
+from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+
+MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
+
+
+def general_information_date(t, keys) -> str:
+    """FUNCTIONS > General Information: the date it shows (row 5, column 71)."""
+    keys("Enter", "Down", "Enter")
+    t.wait_for("* GENERAL INFORMATION *")
+    t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+    return t.row(5)[70:78]
+
+
+def check(inst: Installed) -> None:
+    with inst.trainer() as t:
+        def keys(*names):
+            t.send_keys(*names, gap_s=GAP_S)
+
+        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+        t.type_text("12/23/26")
+        keys("Enter")
+        t.wait_for(MENU)
+
+        # FUNCTIONS > Initialize Data Disk: KIM LEE, on today's date.
+        keys("Enter", "Down", "Down", "Down", "Enter")
+        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+        keys("Enter")
+        t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
+        keys("F1")
+        t.wait_for("ENTER YOUR NAME?")
+        t.type_text("KIM LEE")
+        keys("Enter")
+        t.wait_for("ENTER THE CURRENT DATE?")
+        t.type_text("12/23/26")
+        keys("Enter")
+        t.wait_for("DATE    : 12/23/26")
+        keys("F2")
+        t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
+        keys("Enter")
+        t.wait_for(MENU)
+        open_kim_lee(t, keys)
+
+        date = general_information_date(t, keys)
+        assert date == "12/23/26", t.capture()
+        leave_with_ctrl_c(t)
+
+    with inst.trainer() as t:
+        def keys(*names):
+            t.send_keys(*names, gap_s=GAP_S)
+
+        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+        t.type_text("7/4/85")
+        keys("Enter")
+        t.wait_for(MENU)
+        open_kim_lee(t, keys)
+
+        # FUNCTIONS > Progress Report: the report program takes KIM LEE over.
+        keys("Enter", "Down", "Down", "Enter")
+        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
+        keys("Enter")
+        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+        keys("Enter")
+        t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
+
+        # Back to the trainer, which takes the student over with the date.
+        keys("Escape")
+        t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
+        keys("Y")
+        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
+        keys("Enter")
+        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+        keys("Enter")
+        t.wait_for(MENU)
+
+        date = general_information_date(t, keys)
+        assert date == "07-04-85", t.capture()
+        leave_with_ctrl_c(t)
+
+
+def open_kim_lee(t, keys) -> None:
+    """FUNCTIONS > Open Data File of KIM LEE."""
+    keys("Enter", "Enter")
+    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
+    t.type_text("Y")
+    t.wait_for("INSERT YOUR K/S DATA DISK")
+    keys("Enter")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text("KIM LEE")
+    keys("Enter")
+    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for(MENU)
+
+
+if __name__ == "__main__":
+    run_terminal_test("today's date and the date across the chain in tmux", check)
