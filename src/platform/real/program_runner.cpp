@@ -17,6 +17,7 @@
 #include "platform/real/lp_printer.hpp"
 #include "platform/real/real_machine.hpp"
 #include "platform/real/terminal.hpp"
+#include "platform/real/terminal_fitness.hpp"
 #include "platform/real/terminal_keyboard.hpp"
 #include "platform/settings.hpp"
 
@@ -139,6 +140,10 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     std::cerr << info.name << ": standard input and output must be a terminal (it is a full-screen program).\n";
+    return 2;
+  }
+  if (const std::optional<std::string> unfit = terminal_unfit_reason()) {
+    std::cerr << info.name << ": " << *unfit << ".\n";
     return 2;
   }
   if (settings.drive_b_default) {

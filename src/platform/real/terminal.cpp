@@ -85,11 +85,23 @@ void request_enough_size() {
   [[maybe_unused]] const auto written = write(STDOUT_FILENO, request.data(), request.size());
 }
 
-// The cursor as curs_set takes it: hidden, normal, or very visible for a
-// block-ish shape (from scan line 3 or above).
+// The cursor as the screen wants it: 0 hidden, 1 normal, 2 a block-ish
+// shape (from scan line 3 or above).
 int cursor_visibility(const Screen& screen) {
   if (!screen.cursor_visible()) return 0;
   return screen.cursor_start_line() <= 3 ? 2 : 1;
+}
+
+// Shows the cursor so. The normal visible cursor comes first, as every
+// terminal honours it: the very visible one alone leaves the cursor hidden
+// under tmux and GNU screen. The block is then asked for where the terminal
+// has one; where it is refused the normal cursor stays.
+void set_cursor(int visibility) {
+  if (visibility == 0) {
+    curs_set(0);
+    return;
+  }
+  if (curs_set(1) == ERR || visibility == 2) curs_set(2);
 }
 
 bool locale_is_utf8() {
@@ -180,7 +192,7 @@ void Terminal::State::show_size_request() {
 void Terminal::State::show_cursor() {
   const int visibility = cursor_visibility(screen);
   if (visibility != shown_visibility) {
-    curs_set(visibility);
+    set_cursor(visibility);
     shown_visibility = visibility;
   }
   shown_cursor_row = std::clamp(screen.cursor_row(), 1, screen_rows);
@@ -298,6 +310,8 @@ std::string Terminal::read_input(std::int64_t timeout_us) {
 }
 
 bool Terminal::input_closed() const { return state_->input_closed; }
+
+bool Terminal::asking_for_size() const { return state_->showing_size_request; }
 
 void Terminal::resume() {
   if (curses_active != 0 || state_ == nullptr) return;

@@ -29,6 +29,8 @@ class Terminal {
   // The terminal went away (hung up, or input reached its end): no more
   // bytes will come.
   bool input_closed() const;
+  // The screen is hidden behind the request to enlarge the terminal.
+  bool asking_for_size() const;
 
   // Puts the terminal back as it was; safe to call more than once and from
   // the handlers of fatal signals.

@@ -53,9 +53,23 @@ void end_if_asked(const KeyDecoder& decoder, const Terminal& terminal) {
 
 }  // namespace
 
+// While the terminal asks to be enlarged the screen cannot be seen: what is
+// typed then is dropped (a Ctrl-C among it still ends the program), and
+// keys typed before wait until the screen is back.
+bool TerminalKeyboard::drop_while_hidden() {
+  if (!terminal_.asking_for_size()) return false;
+  const std::string bytes = terminal_.read_input(poll_period_us);
+  const std::int64_t now_us = time_.now_us();
+  if (bytes.empty()) decoder_.idle(now_us);
+  else decoder_.feed(bytes, now_us);
+  end_if_asked(decoder_, terminal_);
+  return true;
+}
+
 std::string TerminalKeyboard::poll() {
   end_if_asked(decoder_, terminal_);
   terminal_.refresh();
+  if (drop_while_hidden()) return {};
   if (queue_.empty()) {
     const std::string bytes = terminal_.read_input(poll_period_us);
     const std::int64_t now_us = time_.now_us();
@@ -72,6 +86,7 @@ std::string TerminalKeyboard::poll() {
 void TerminalKeyboard::idle() {
   end_if_asked(decoder_, terminal_);
   terminal_.refresh();
+  if (drop_while_hidden()) return;
   // Keys that come meanwhile wait in the queue for the next poll.
   const std::string bytes = terminal_.read_input(poll_period_us);
   const std::int64_t now_us = time_.now_us();

@@ -22,6 +22,7 @@ class TerminalKeyboard : public Keyboard {
   void idle() override;
 
  private:
+  bool drop_while_hidden();
   Terminal& terminal_;
   TimeSource& time_;
   KeyDecoder decoder_;
