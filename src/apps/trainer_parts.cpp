@@ -2,6 +2,7 @@
 
 #include "shell/exit_commands.hpp"
 #include "shell/main_loop.hpp"
+#include "skills/eye_exercise.hpp"
 #include "skills/recognition_drill.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/date_prompt.hpp"
@@ -20,6 +21,7 @@ DispatchTable trainer_item_handlers() {
   at(item::characters) = [](Trainer& t) { recognition_drill(t, ListKind::characters); };
   at(item::words) = [](Trainer& t) { recognition_drill(t, ListKind::words); };
   at(item::phrases) = [](Trainer& t) { recognition_drill(t, ListKind::phrases); };
+  at(item::eye_exercises) = eye_exercise;
   at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };
   at(item::return_to_system) = [](Trainer& t) { return_to_system(t, update_student_file); };
   return table;

@@ -9,6 +9,7 @@ import re
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import open_new_student
 
 
 def answers(inst: Installed, name: str) -> list:
@@ -17,40 +18,6 @@ def answers(inst: Installed, name: str) -> list:
         text = f.read().decode("ascii").rstrip("\x1a")
     items = [line.strip() for line in text.splitlines() if line.strip()]
     return [items[13 * e + 10] for e in range(10)]
-
-
-def new_student(t, keys) -> None:
-    t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-    t.type_text("7/4/85")
-    keys("Enter")
-    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-    keys("Enter", "Down", "Down", "Down", "Enter")
-    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-    keys("Enter")
-    t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
-    keys("F1")
-    t.wait_for("ENTER YOUR NAME?")
-    t.type_text("ANA RUIZ")
-    keys("Enter")
-    t.wait_for("ENTER THE CURRENT DATE?")
-    t.type_text("7/4/85")
-    keys("Enter")
-    t.wait_for("DATE    : 07/04/85")
-    keys("F2")
-    t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
-    keys("Enter")
-    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-    keys("Enter", "Enter")
-    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-    t.type_text("Y")
-    t.wait_for("INSERT YOUR K/S DATA DISK")
-    keys("Enter")
-    t.wait_for("ENTER YOUR NAME?")
-    t.type_text("ANA RUIZ")
-    keys("Enter")
-    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-    keys("Enter")
-    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
 
 def run_list(t, keys, entry_downs: int, typed: str, header: str, digits: list) -> str:
@@ -85,7 +52,7 @@ def check(inst: Installed) -> None:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
 
-        new_student(t, keys)
+        open_new_student(t, keys, "ANA RUIZ")
 
         words = run_list(t, keys, 1, "1", "WORD RECOGNITION LIST: 1", answers(inst, "w1"))
         assert int(words) > 0, words

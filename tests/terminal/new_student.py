@@ -1,0 +1,37 @@
+"""A new student's first steps in the trainer, shared by the terminal tests."""
+
+
+def open_new_student(t, keys, name: str) -> None:
+    """Today's date, a data disk initialised for the student, and the
+    student's file opened; the menu bar waits."""
+    t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    keys("Enter", "Down", "Down", "Down", "Enter")
+    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
+    keys("F1")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text(name)
+    keys("Enter")
+    t.wait_for("ENTER THE CURRENT DATE?")
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("DATE    : 07/04/85")
+    keys("F2")
+    t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    keys("Enter", "Enter")
+    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
+    t.type_text("Y")
+    t.wait_for("INSERT YOUR K/S DATA DISK")
+    keys("Enter")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text(name)
+    keys("Enter")
+    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
