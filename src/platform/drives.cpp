@@ -1,20 +1,16 @@
 #include "platform/drives.hpp"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <system_error>
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/drive_folder.hpp"
+#include "platform/end_request.hpp"
 #include "platform/host_error_codes.hpp"
 #include "platform/pc_error.hpp"
 
 namespace kestrave {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,63 +19,36 @@ constexpr int loc_read = 1010;
 constexpr int loc_write = 1020;
 constexpr int loc_read_record = 1030;
 constexpr int loc_write_record = 1040;
-constexpr int loc_name = 1050;
 
 [[noreturn]] void fail_errno(int e, bool writing, int location, const std::string& what) {
-  throw PcError(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location, what + ": " + std::error_code(e, std::generic_category()).message());
+  // A transfer cut short by a request to end the program ends it.
+  if (e == EINTR) end_if_requested();
+  throw PcError(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location,
+                what + ": " + std::error_code(e, std::generic_category()).message());
 }
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
+[[noreturn]] void fail_not_regular(int location, const std::string& name) {
+  throw PcError(err::device_io, location, "not a regular file: " + name);
 }
 
-// The entry of the folder whose name matches without regard to case; an
-// exact match wins over another spelling.
-std::optional<fs::path> find_entry(const std::string& folder, const std::string& file_name) {
-  std::error_code ec;
-  if (fs::exists(fs::path(folder) / file_name, ec) && !ec) return fs::path(folder) / file_name;
-  std::optional<fs::path> best;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (upper(entry) == file_name) {
-      if (!best || entry < best->filename().string()) best = it->path();
-    }
-  }
-  return best;
+// The regular file of that name, open for reading; nothing when there is
+// no such file or only a link of that name.
+std::optional<FileDescriptor> open_existing(const DriveFolder& folder, const std::string& upper_name,
+                                            int location) {
+  const auto entry = folder.find(upper_name);
+  if (!entry || entry->kind == EntryKind::link) return std::nullopt;
+  if (entry->kind == EntryKind::other) fail_not_regular(location, entry->name);
+  int error = 0;
+  FileDescriptor fd = folder.open_regular(entry->name, error);
+  if (fd) return fd;
+  if (error == ELOOP || error == ENOENT) return std::nullopt;  // it changed under us into a link, or went
+  if (error == EINVAL) fail_not_regular(location, entry->name);
+  fail_errno(error, false, location, "open " + entry->name);
 }
 
-std::uintmax_t folder_bytes(const std::string& folder) {
-  std::uintmax_t total = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code size_ec;
-    if (it->is_regular_file(size_ec)) {
-      const auto size = it->file_size(size_ec);
-      if (!size_ec) total += size;
-    }
-  }
-  return total;
-}
-
-std::string read_host_file(const fs::path& path, int location) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) fail_errno(errno, false, location, "open " + path.string());
+std::string read_whole(const FileDescriptor& fd, int location, const std::string& name) {
   std::string data;
-  char buf[8192];
-  while (data.size() < max_file_bytes) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      fail_errno(e == EISDIR ? EIO : e, false, location, "read " + path.string());
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  if (data.size() > max_file_bytes) data.resize(max_file_bytes);
+  if (const int e = read_all(fd.get(), data, max_file_bytes)) fail_errno(e == EISDIR ? EIO : e, false, location, "read " + name);
   return data;
 }
 
@@ -96,74 +65,84 @@ void Drives::set_write_protected(char drive, bool on) { disk(drive).write_protec
 
 void Drives::set_capacity(char drive, std::optional<std::uintmax_t> bytes) { disk(drive).capacity = bytes; }
 
+void Drives::set_cut_before_rename(char drive, bool on) { disk(drive).cut_before_rename = on; }
+
 DosName Drives::checked(std::string_view name, int location) {
   auto parsed = parse_dos_name(name);
   if (!parsed) throw PcError(err::bad_file_number, location, "not a DOS file name: " + std::string(name));
-  std::error_code ec;
-  if (!fs::is_directory(disk(parsed->drive).folder, ec))
-    throw PcError(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
+  Disk& d = disk(parsed->drive);
+  const DriveFolder folder(d.folder);
+  if (!folder.is_open()) throw PcError(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
+  if (!d.leftovers_removed) {
+    d.leftovers_removed = true;
+    if (!d.write_protected) folder.remove_leftovers();
+  }
   return *parsed;
 }
 
 bool Drives::exists(std::string_view name) {
   auto parsed = parse_dos_name(name);
   if (!parsed) return false;
-  return find_entry(disk(parsed->drive).folder, parsed->file_name()).has_value();
+  const DriveFolder folder(disk(parsed->drive).folder);
+  if (!folder.is_open()) return false;
+  const auto entry = folder.find(parsed->file_name());
+  return entry && entry->kind == EntryKind::regular;
 }
 
 std::optional<std::string> Drives::host_path(const DosName& name) {
-  std::error_code ec;
-  if (!fs::is_directory(disk(name.drive).folder, ec)) return std::nullopt;
-  auto found = find_entry(disk(name.drive).folder, name.file_name());
-  if (!found) return std::nullopt;
-  return found->string();
+  const DriveFolder folder(disk(name.drive).folder);
+  if (!folder.is_open()) return std::nullopt;
+  const auto entry = folder.find(name.file_name());
+  if (!entry || entry->kind == EntryKind::other) return std::nullopt;
+  return folder.path() + "/" + entry->name;
 }
 
 std::string Drives::read_file(std::string_view name) {
   const DosName dos = checked(name, loc_read);
-  auto found = find_entry(disk(dos.drive).folder, dos.file_name());
-  if (!found) throw PcError(err::file_not_found, loc_read, "file not found: " + std::string(name));
-  return read_host_file(*found, loc_read);
+  const DriveFolder folder(disk(dos.drive).folder);
+  auto fd = open_existing(folder, dos.file_name(), loc_read);
+  if (!fd) throw PcError(err::file_not_found, loc_read, "file not found: " + std::string(name));
+  return read_whole(*fd, loc_read, dos.file_name());
 }
 
 void Drives::replace_file(const DosName& dos, std::string_view bytes, int location) {
   Disk& d = disk(dos.drive);
   if (d.write_protected) throw PcError(err::write_protected, location, "disk is write-protected");
-  auto found = find_entry(d.folder, dos.file_name());
-  const fs::path target = found ? *found : fs::path(d.folder) / dos.file_name();
+  const DriveFolder folder(d.folder);
+  if (!folder.is_open()) throw PcError(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
+  const auto found = folder.find(dos.file_name());
+  if (found && found->kind == EntryKind::other) fail_not_regular(location, found->name);
+  // A link of that name is replaced by the file; what it pointed to is
+  // never touched.
+  const std::string target = found ? found->name : dos.file_name();
+
+  std::string_view fits = bytes;
   if (d.capacity) {
-    std::error_code ec;
-    const std::uintmax_t old_size = found ? fs::file_size(*found, ec) : 0;
-    const std::uintmax_t used = folder_bytes(d.folder) - (ec ? 0 : old_size);
-    if (used + bytes.size() > *d.capacity) throw PcError(err::disk_full, location, "disk is full");
+    const std::uintmax_t old_size = found ? found->size : 0;
+    const std::uintmax_t used = folder.used_bytes() - old_size;
+    const std::uintmax_t room = used < *d.capacity ? *d.capacity - used : 0;
+    if (fits.size() > room) fits = fits.substr(0, static_cast<std::size_t>(room));
   }
+
   // Written beside the target, then renamed over it: the old file or the
   // new one is there whole at every moment.
-  const fs::path temp = fs::path(d.folder) / (".kestrave-" + dos.file_name() + ".new");
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) fail_errno(errno, true, location, "create " + temp.string());
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int e = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      fail_errno(e, true, location, "write " + temp.string());
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    const int e = errno;
-    ::unlink(temp.c_str());
-    fail_errno(e, true, location, "write " + temp.string());
-  }
-  if (std::rename(temp.c_str(), target.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(temp.c_str());
-    fail_errno(e, true, location, "rename " + target.string());
-  }
+  std::string temp;
+  int error = 0;
+  FileDescriptor fd = folder.create_temporary(dos.file_name(), temp, error);
+  if (!fd) fail_errno(error, true, location, "create a temporary file for " + target);
+  auto give_up = [&](int e, const std::string& what) {
+    fd.reset();
+    folder.remove(temp);
+    fail_errno(e, true, location, what + " " + target);
+  };
+  if (const int e = write_all(fd.get(), fits)) give_up(e, "write");
+  if (fits.size() < bytes.size()) give_up(ENOSPC, "write");
+  if (::fsync(fd.get()) != 0) give_up(errno, "sync");
+  if (const int e = fd.close()) give_up(e, "write");
+  if (d.cut_before_rename) throw RewriteCutShort{};
+  if (const int e = folder.rename(temp, target)) give_up(e, "rename");
+  // The rename itself is made lasting, so a store reported done stays done.
+  if (const int e = folder.sync()) fail_errno(e, true, location, "sync the folder of " + target);
 }
 
 void Drives::write_file(std::string_view name, std::string_view bytes) {
@@ -175,14 +154,15 @@ std::string Drives::read_record(std::string_view name, std::size_t length, std::
   const DosName dos = checked(name, loc_read_record);
   std::string record(length, ' ');
   if (n < 1) throw PcError(err::bad_file_number, loc_read_record, "bad record number");
-  auto found = find_entry(disk(dos.drive).folder, dos.file_name());
-  if (!found) return record;
-  const std::string data = read_host_file(*found, loc_read_record);
+  if (length == 0 || static_cast<std::uint64_t>(n - 1) >= max_file_bytes / length) return record;
+  const DriveFolder folder(disk(dos.drive).folder);
+  const auto fd = open_existing(folder, dos.file_name(), loc_read_record);
+  if (!fd) return record;
   const auto offset = static_cast<std::uint64_t>(n - 1) * length;
-  if (offset < data.size()) {
-    const std::size_t have = std::min<std::size_t>(length, data.size() - static_cast<std::size_t>(offset));
-    record.replace(0, have, data, static_cast<std::size_t>(offset), have);
-  }
+  const long long got = read_at(fd->get(), record.data(), length, offset);
+  if (got < 0) fail_errno(static_cast<int>(-got), false, loc_read_record, "read " + dos.file_name());
+  // What lies past the end of the file reads as blanks.
+  for (auto i = static_cast<std::size_t>(got); i < length; ++i) record[i] = ' ';
   return record;
 }
 
@@ -191,7 +171,11 @@ void Drives::write_record(std::string_view name, std::size_t length, std::int64_
   if (n < 1 || static_cast<std::uint64_t>(n) * length > max_file_bytes)
     throw PcError(err::bad_file_number, loc_write_record, "bad record number");
   std::string data;
-  if (auto found = find_entry(disk(dos.drive).folder, dos.file_name())) data = read_host_file(*found, loc_write_record);
+  {
+    const DriveFolder folder(disk(dos.drive).folder);
+    if (const auto fd = open_existing(folder, dos.file_name(), loc_write_record))
+      data = read_whole(*fd, loc_write_record, dos.file_name());
+  }
   const auto offset = static_cast<std::size_t>(n - 1) * length;
   if (data.size() < offset + length) data.resize(offset + length, ' ');
   std::string fitted(record.substr(0, length));

@@ -1,7 +1,12 @@
 // Diskette drives A and B, each a folder of the host. Files are named by
 // DOS names, matched without regard to case; text files are read and
-// written whole, record files by record number. Every rewrite is atomic
-// (written beside, then renamed), so a failure never leaves half a file.
+// written whole, record files by record number. Every rewrite is atomic: a
+// unique temporary file (".kestrave-...") is created exclusively beside the
+// target, synced, renamed over it and the folder synced, so a failure or a
+// crash leaves the old file or the new one whole. A disk is untrusted: a
+// link is never followed (it counts as a file that is not there, and a
+// write replaces the link itself), and an entry that is not a regular file
+// (a folder, a named pipe, a device) is never opened.
 #pragma once
 
 #include <cstdint>
@@ -16,34 +21,49 @@ namespace kestrave {
 // The largest file a diskette could hold; a longer file is read only so far.
 inline constexpr std::size_t max_file_bytes = 1'474'560;
 
+// The beginning of the names of the drives' own temporary files; what a
+// rewrite cut short left behind is removed the first time a drive is used.
+inline constexpr std::string_view temporary_prefix = ".kestrave-";
+
+// Thrown by a drive told to stop between the write and the rename of a
+// rewrite, as a program killed there would: nothing is cleaned up.
+struct RewriteCutShort {};
+
 class Drives {
  public:
   Drives(std::string drive_a_dir, std::string drive_b_dir);
 
   // Failures are PcErrors: 52 for a name that is not a DOS name, 53 for a
-  // missing file, 71 for a drive whose folder is not there (no disk), 70 for
-  // a write-protected disk, 61 for a full one, 57 for other faults.
+  // missing file (or a link), 71 for a drive whose folder is not there (no
+  // disk), 70 for a write-protected disk, 61 for a full one, 57 for an entry
+  // that is not a regular file and for other faults.
   std::string read_file(std::string_view name);
   void write_file(std::string_view name, std::string_view bytes);
+  // A regular file of that name is there.
   bool exists(std::string_view name);
 
   // Record n (from 1) of fixed length; a record past the end reads as blanks.
   std::string read_record(std::string_view name, std::size_t length, std::int64_t n);
   void write_record(std::string_view name, std::size_t length, std::int64_t n, std::string_view record);
 
-  // The host path of an existing file on the named drive, for the launcher.
+  // The host path of an existing file on the named drive, for the launcher
+  // (the program disk's programs are links to the installed binaries).
   std::optional<std::string> host_path(const DosName& name);
 
   // Properties of the disk in a drive (tests use them; the real machine
-  // takes them from the folder).
+  // takes them from the folder). A disk of a given capacity takes a
+  // rewrite's bytes until it is full, then fails (61) part way.
   void set_write_protected(char drive, bool on);
   void set_capacity(char drive, std::optional<std::uintmax_t> bytes);
+  void set_cut_before_rename(char drive, bool on);
 
  private:
   struct Disk {
     std::string folder;
     bool write_protected = false;
     std::optional<std::uintmax_t> capacity;
+    bool cut_before_rename = false;
+    bool leftovers_removed = false;
   };
   Disk& disk(char drive);
   DosName checked(std::string_view name, int location);

@@ -1,5 +1,8 @@
 #include "student/student_file.hpp"
 
+#include <cstddef>
+#include <string>
+
 #include "platform/dos_name.hpp"
 #include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
@@ -9,10 +12,27 @@
 
 namespace kestrave {
 
+namespace {
+
+constexpr std::size_t max_name_chars = 31;
+constexpr std::size_t max_date_chars = 8;
+
+// A text as the student file may hold it, made fit for the screens and for
+// being written back: no double quote (the record form cannot write one)
+// and no more characters than its field has.
+std::string fitted_text(std::string text, std::size_t max_chars) {
+  std::erase(text, '"');
+  if (text.size() > max_chars) text.resize(max_chars);
+  return text;
+}
+
+}  // namespace
+
 StudentRecord read_student_items(Drives& drives, const std::string& name) {
   ItemReader reader = ItemReader::from_file(drives, name);
   StudentRecord record;
-  for (auto item : student_text_items) record.*item = reader.text();
+  for (auto item : student_text_items)
+    record.*item = fitted_text(reader.text(), item == &StudentRecord::name ? max_name_chars : max_date_chars);
   for (auto item : student_number_items) record.*item = static_cast<float>(reader.number());
   return record;
 }
@@ -68,7 +88,14 @@ namespace kestrave {
 
 void update_student_file(Trainer& t) {
   if (t.file_open_flag != 1) return;
-  while (!data_disk_check(t)) {
+  for (;;) {
+    // A data disk whose hand-off file has gone gets it anew, as a freshly
+    // initialised disk has it; otherwise every update would fail for ever.
+    if (!t.machine.drives().exists(handoff_file_name(t.drive_prefix()))) {
+      t.first_handoff_item = "DATA";
+      break;
+    }
+    if (data_disk_check(t)) break;
     data_disk_prompt(t);
     key_wait(t);
   }

@@ -1,9 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "platform/fake/fake_machine.hpp"
 #include "platform/pc_error.hpp"
+#include "support/outside_file.hpp"
+#include "support/time_guard.hpp"
 
 namespace kestrave {
 namespace {
@@ -43,13 +55,109 @@ TEST(Drives, FailuresCarryThePcErrorCodes) {
   EXPECT_EQ(code_of([&] { d.read_file("b:x"); }), 71);
 }
 
-TEST(Drives, AFailedRewriteLeavesTheOldFileWhole) {
+namespace fs = std::filesystem;
+
+using testing::folder_entries;
+using testing::OutsideFile;
+
+// A disk that fills up part way through a rewrite: the temporary file takes
+// what fits, the write fails, and the old file is still there, whole (a
+// rewrite made in place would have cut it).
+TEST(Drives, ARewriteTheDiskCannotHoldLeavesTheOldFileWhole) {
   FakeMachine m;
   m.put_file('B', "JO-", "old contents");
-  m.drives().set_capacity('B', 20);
+  m.put_file('B', "NOTES", "1234");
+  m.drives().set_capacity('B', 24);
   EXPECT_EQ(code_of([&] { m.drives().write_file("b:jo-", std::string(30, 'n')); }), 61);
   EXPECT_EQ(m.file('B', "JO-"), "old contents");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m.drive_dir('B')), {}), 1);
+  EXPECT_EQ(folder_entries(m.drive_dir('B')), (std::vector<std::string>{"JO-", "NOTES"}));
+  // What fits once the old file is gone is written.
+  m.drives().write_file("b:jo-", std::string(20, 'n'));
+  EXPECT_EQ(m.file('B', "JO-"), std::string(20, 'n'));
+}
+
+// A program killed after the write and before the rename leaves the old
+// file whole and its temporary file behind; the next program to use the
+// drive removes the leftover, and nothing else.
+TEST(Drives, ARewriteCutBeforeTheRenameLeavesTheOldFileAndTheNextStartTidiesUp) {
+  FakeMachine m;
+  m.put_file('B', "JO-", "old contents");
+  m.put_file('B', "NOTES", "mine");
+  fs::create_directory(m.drive_dir('B') + "/.kestrave-folder");
+  m.drives().set_cut_before_rename('B', true);
+  EXPECT_THROW(m.drives().write_file("b:JO-", "new contents"), RewriteCutShort);
+  EXPECT_EQ(m.file('B', "JO-"), "old contents");
+  const auto left = folder_entries(m.drive_dir('B'));
+  ASSERT_EQ(left.size(), 4u);
+  EXPECT_TRUE(left[0].starts_with(".kestrave-JO-.")) << left[0];
+
+  Drives next_start(m.drive_dir('A'), m.drive_dir('B'));
+  EXPECT_EQ(next_start.read_file("b:jo-"), "old contents");
+  EXPECT_EQ(folder_entries(m.drive_dir('B')), (std::vector<std::string>{".kestrave-folder", "JO-", "NOTES"}));
+}
+
+TEST(Drives, ALinkIsAFileThatIsNotThereAndAWriteReplacesTheLinkItself) {
+  FakeMachine m;
+  OutsideFile outside(m.drive_dir('B') + "/../outside", "secret bytes");
+  Drives& d = m.drives();
+  const std::string b = m.drive_dir('B');
+  fs::create_symlink(outside.path(), b + "/JO-");
+  fs::create_symlink(outside.path(), b + "/jo-.dat");
+  m.put_file('B', "INSIDE", "inside");
+  fs::create_symlink("INSIDE", b + "/KVRXD");  // not even a link to the same disk is followed
+  EXPECT_EQ(code_of([&] { d.read_file("b:JO-"); }), 53);
+  EXPECT_EQ(code_of([&] { d.read_file("b:KVRXD"); }), 53);
+  EXPECT_FALSE(d.exists("b:JO-"));
+  EXPECT_EQ(d.read_record("b:JO-.DAT", 31, 1), std::string(31, ' '));
+
+  // Planted under names a rewrite might take for its temporary file.
+  for (const char* name : {".kestrave-JO-.new", ".kestrave-KVRXD.new", ".kestrave-JO-.DAT.new"})
+    fs::create_symlink(outside.path(), b + "/" + name);
+  d.write_file("b:JO-", "student");
+  d.write_record("b:JO-.DAT", 31, 2, "record two");
+  d.write_file("b:kvrxd", "hand-off");
+  EXPECT_TRUE(outside.untouched());
+  EXPECT_EQ(m.file('B', "JO-"), "student");
+  EXPECT_EQ(m.file('B', "jo-.dat"), std::string(31, ' ') + "record two" + std::string(21, ' '));
+  EXPECT_EQ(m.file('B', "KVRXD"), "hand-off");
+  EXPECT_EQ(m.file('B', "INSIDE"), "inside");
+  for (const char* name : {"JO-", "jo-.dat", "KVRXD"}) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(b + "/" + name))) << name;
+}
+
+// A named pipe, a socket or a folder under a file's name is refused at once
+// with the device error (a pipe opened the ordinary way would wait for a
+// writer for ever).
+TEST(Drives, AnEntryThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  FakeMachine m;
+  const std::string b = m.drive_dir('B');
+  ASSERT_EQ(::mkfifo((b + "/KVRXD").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((b + "/JO-.DAT").c_str(), 0644), 0);
+  fs::create_directory(b + "/JO-");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string sock_path = b + "/SOCK";
+  ASSERT_LT(sock_path.size(), sizeof address.sun_path);
+  std::copy(sock_path.begin(), sock_path.end(), address.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+  const auto codes = testing::finished_within(std::chrono::seconds(20), [&] {
+    Drives& d = m.drives();
+    std::string out;
+    for (const char* name : {"b:KVRXD", "b:JO-.DAT", "b:JO-", "b:SOCK"}) {
+      out += std::to_string(code_of([&] { d.read_file(name); })) + " ";
+      out += std::to_string(code_of([&] { d.write_file(name, "x"); })) + " ";
+      out += std::to_string(code_of([&] { d.read_record(name, 31, 1); })) + " ";
+      out += std::to_string(code_of([&] { d.write_record(name, 31, 1, "x"); })) + " ";
+      out += d.exists(name) ? "there\n" : "-\n";
+    }
+    return out;
+  });
+  ::close(sock);
+  ASSERT_TRUE(codes) << "a drive operation blocked";
+  EXPECT_EQ(*codes, "57 57 57 57 -\n57 57 57 57 -\n57 57 57 57 -\n57 57 57 57 -\n");
+  EXPECT_TRUE(fs::is_fifo(b + "/KVRXD"));
+  EXPECT_TRUE(fs::is_directory(b + "/JO-"));
 }
 
 TEST(Drives, RecordsByNumber) {
