@@ -2,14 +2,13 @@
 
 #include <cstddef>
 
+#include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
 namespace kestrave {
 
 namespace {
-
-constexpr char check_mark = static_cast<char>(251);
 
 // Item i (1 to 80) of the quiz.
 const std::string& item(const Quiz& quiz, int i) { return quiz[static_cast<std::size_t>(i - 1)]; }
@@ -49,7 +48,7 @@ float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, c
     show_question(t, quiz, q, correct);
     const double right = text_value(item(quiz, 8 * q));
     const int chosen = chosen_answer(t, q);
-    print_line_at(t, answer_row(chosen), 8, std::string(1, check_mark));
+    print_line_at(t, answer_row(chosen), 8, std::string(1, glyph::check_mark));
     if (chosen == right) {
       ++correct;
       clear_prompt_line(t);

@@ -38,8 +38,7 @@ double counted(const std::string& item, int location, const char* what) {
 
 std::string converted(std::string item) {
   if (!item.empty() && item.front() == '^') item.front() = ' ';
-  std::replace(item.begin(), item.end(), '~', ',');
-  return item;
+  return with_commas(std::move(item));
 }
 
 std::string fitted_line(std::string line) {

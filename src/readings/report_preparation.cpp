@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "shell/number_form.hpp"
-#include "student/date_check.hpp"
 #include "student/progress_record.hpp"
 
 namespace kestrave {

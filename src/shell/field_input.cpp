@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
@@ -10,7 +11,7 @@ namespace kestrave {
 
 namespace {
 
-constexpr char block_cursor = static_cast<char>(219);
+constexpr char block_cursor = glyph::full_block;
 
 class FieldEditor {
  public:

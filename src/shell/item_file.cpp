@@ -1,5 +1,6 @@
 #include "shell/item_file.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/pc_error.hpp"
@@ -87,6 +88,11 @@ void TextFileWriter::close() {
   data_ += end_of_file_char;
   drives_.write_file(name_, data_);
   data_.clear();
+}
+
+std::string with_commas(std::string text) {
+  std::replace(text.begin(), text.end(), '~', ',');
+  return text;
 }
 
 std::string read_first_item(Drives& drives, std::string_view name) { return ItemReader::from_file(drives, name).text(); }

@@ -67,6 +67,10 @@ class TextFileWriter {
   std::string data_;
 };
 
+// The program and readings disks write a comma inside a text as "~" (the
+// record form cannot hold one): every "~" of a text replaced by ",".
+std::string with_commas(std::string text);
+
 // Opens, reads the first item of and closes a file (the disk markers).
 std::string read_first_item(Drives& drives, std::string_view name);
 

@@ -46,6 +46,18 @@ std::string file_number_text(double value) {
   return t;
 }
 
+std::string four_char_form(double value) {
+  // Rounded as the number text shows the value (7 significant digits).
+  const double shown = text_value(number_text(value));
+  if (shown > 9999) return "9999";
+  if (shown < -999) return "-999";
+  double whole = 0;
+  if (std::fabs(shown) >= 0.5) whole = shown > 0 ? std::floor(shown + 0.5) : std::ceil(shown - 0.5);
+  std::string digits = std::to_string(static_cast<long>(whole));
+  if (digits.size() < 4) digits.insert(0, 4 - digits.size(), ' ');
+  return digits;
+}
+
 double text_value(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;

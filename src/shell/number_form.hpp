@@ -16,6 +16,10 @@ std::string number_text(double value);
 std::string number_form(double value);
 // The number text without its sign position, as the data files hold it.
 std::string file_number_text(double value);
+// The four-character form of speeds and percentages: a whole number
+// (rounded as the number text shows it, halves away from zero),
+// right-justified in 4 characters, clamped to "9999" and "-999".
+std::string four_char_form(double value);
 
 // The value of a text (BASIC's VAL): leading blanks skipped, an optional
 // sign, digits with at most one point, an optional exponent; it stops at

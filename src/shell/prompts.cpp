@@ -3,15 +3,12 @@
 #include "platform/keys.hpp"
 #include "shell/clock_ops.hpp"
 #include "shell/field_input.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 #include "shell/tunes.hpp"
 
 namespace kestrave {
-
-namespace {
-constexpr char check_mark = static_cast<char>(251);
-}
 
 bool ask(Trainer& t, std::string_view question, int row, int col, int limit) {
   prompt_position(t);
@@ -75,7 +72,7 @@ void blink_on(Trainer& t) {
 }
 
 void mark(Trainer& t) {
-  t.screen().print_line(std::string(1, check_mark));
+  t.screen().print_line(std::string(1, glyph::check_mark));
   set_normal_colours(t);
 }
 

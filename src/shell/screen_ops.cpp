@@ -2,15 +2,17 @@
 
 #include <string>
 
+#include "shell/glyphs.hpp"
+
 namespace kestrave {
 
 namespace {
 constexpr std::uint8_t frame_attribute = 7;
-constexpr char right_half_block = static_cast<char>(222);
-constexpr char left_half_block = static_cast<char>(221);
-constexpr char upper_half_block = static_cast<char>(223);
-constexpr char full_block = static_cast<char>(219);
-constexpr char horizontal_line = static_cast<char>(196);
+using glyph::full_block;
+using glyph::horizontal_line;
+using glyph::left_half_block;
+using glyph::right_half_block;
+using glyph::upper_half_block;
 }  // namespace
 
 void set_normal_colours(Session& s) { s.screen().set_colours(s.normal_colour, 0); }

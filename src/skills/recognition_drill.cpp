@@ -14,7 +14,6 @@
 #include "shell/screen_ops.hpp"
 #include "skills/recognition_limits.hpp"
 #include "skills/recognition_list.hpp"
-#include "student/date_check.hpp"
 #include "student/student_file.hpp"
 
 namespace kestrave {

@@ -20,11 +20,6 @@ double nearest(double v) { return v < 0 ? -std::floor(-v + 0.5) : std::floor(v +
 
 }  // namespace
 
-std::string with_commas(std::string text) {
-  std::replace(text.begin(), text.end(), '~', ',');
-  return text;
-}
-
 RecognitionList read_recognition_list(ItemReader& reader) {
   RecognitionList list;
   for (auto& item : list.items) item = with_commas(reader.text());

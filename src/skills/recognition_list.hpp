@@ -37,9 +37,6 @@ struct RecognitionExercise {
   double width = 0;
 };
 
-// Every "~" of a text replaced by ",".
-std::string with_commas(std::string text);
-
 // Reads the 130 items in order, each with its comma markers replaced. A
 // list with fewer items is the reader's failure (PcError 62, input past
 // end); anything after the 130th item is not read.

@@ -1,5 +1,4 @@
-// The date check every typed date goes through, and the four-character
-// number form in which speeds and percentages are shown and stored.
+// The date check every typed date goes through.
 #pragma once
 
 #include <string>
@@ -21,9 +20,5 @@ CheckedDate date_check(std::string_view text);
 // The date check, the first 8 characters kept, and the check again: what
 // every caller does with a typed date. Valid only when both checks pass.
 CheckedDate checked_date_entry(std::string_view text);
-
-// A whole number, halves away from zero, right-justified in 4 characters,
-// clamped to "9999" and "-999".
-std::string four_char_form(double value);
 
 }  // namespace kestrave

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/print_job.hpp"
 #include "shell/screen_ops.hpp"
 
@@ -10,12 +11,9 @@ namespace kestrave {
 
 namespace {
 
-constexpr std::uint8_t shaded_block = 177;
-constexpr std::uint8_t full_block = 219;
-
 char printable(std::uint8_t ch, bool bar_characters) {
-  if (bar_characters && ch == shaded_block) return ':';
-  if (bar_characters && ch == full_block) return 'o';
+  if (bar_characters && static_cast<char>(ch) == glyph::shaded_block) return ':';
+  if (bar_characters && static_cast<char>(ch) == glyph::full_block) return 'o';
   return ch < 32 || ch > 179 ? '*' : static_cast<char>(ch);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
-#include "student/date_check.hpp"
+#include "shell/number_form.hpp"
 #include "student/progress_record.hpp"
 #include "support/trainer_run.hpp"
 

@@ -38,18 +38,5 @@ TEST(DateCheck, EntryKeepsEightCharactersAndChecksAgain) {
   EXPECT_TRUE(checked_date_entry("12/23/26").valid);
 }
 
-TEST(FourCharForm, RoundsHalvesAwayFromZeroAndClamps) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {
-      {0, "   0"},    {0.4, "   0"},    {-0.4, "   0"},   {0.5, "   1"},   {12.5, "  13"},
-      {-12.5, " -13"}, {-0.6, "  -1"},  {250, " 250"},    {9999, "9999"},  {9999.4, "9999"},
-      {12000, "9999"}, {-999, "-999"},  {-999.4, "-999"}, {-5000, "-999"}, {35.6, "  36"},
-      {130.43478, " 130"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(four_char_form(c.value), c.text) << c.value;
-}
-
 }  // namespace
 }  // namespace kestrave

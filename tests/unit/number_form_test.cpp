@@ -39,5 +39,18 @@ TEST(TextValue, ReadsTheLeadingNumber) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(text_value(c.text), c.value) << c.text;
 }
 
+TEST(FourCharForm, RoundsHalvesAwayFromZeroAndClamps) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0, "   0"},    {0.4, "   0"},    {-0.4, "   0"},   {0.5, "   1"},   {12.5, "  13"},
+      {-12.5, " -13"}, {-0.6, "  -1"},  {250, " 250"},    {9999, "9999"},  {9999.4, "9999"},
+      {12000, "9999"}, {-999, "-999"},  {-999.4, "-999"}, {-5000, "-999"}, {35.6, "  36"},
+      {130.43478, " 130"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(four_char_form(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace kestrave

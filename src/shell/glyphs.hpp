@@ -1,0 +1,16 @@
+// The screen's own characters, as codes of the PC's character set: the
+// frame, the check mark, the block (cursor, the eye exercise's dot, the
+// graph's bars) and the graph's shaded bars.
+#pragma once
+
+namespace kestrave::glyph {
+
+inline constexpr char right_half_block = static_cast<char>(222);
+inline constexpr char left_half_block = static_cast<char>(221);
+inline constexpr char upper_half_block = static_cast<char>(223);
+inline constexpr char horizontal_line = static_cast<char>(196);
+inline constexpr char full_block = static_cast<char>(219);
+inline constexpr char shaded_block = static_cast<char>(177);
+inline constexpr char check_mark = static_cast<char>(251);
+
+}  // namespace kestrave::glyph
