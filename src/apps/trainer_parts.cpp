@@ -1,5 +1,7 @@
 #include "apps/trainer_parts.hpp"
 
+#include "readings/off_computer.hpp"
+#include "readings/on_computer.hpp"
 #include "shell/exit_commands.hpp"
 #include "shell/main_loop.hpp"
 #include "skills/eye_exercise.hpp"
@@ -22,6 +24,8 @@ DispatchTable trainer_item_handlers() {
   at(item::words) = [](Trainer& t) { recognition_drill(t, ListKind::words); };
   at(item::phrases) = [](Trainer& t) { recognition_drill(t, ListKind::phrases); };
   at(item::eye_exercises) = eye_exercise;
+  at(item::on_computer) = on_computer;
+  at(item::off_computer) = off_computer;
   at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };
   at(item::return_to_system) = [](Trainer& t) { return_to_system(t, update_student_file); };
   return table;

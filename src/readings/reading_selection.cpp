@@ -1,0 +1,100 @@
+#include "readings/reading_selection.hpp"
+
+#include <cmath>
+
+#include "platform/keys.hpp"
+#include "platform/pc_error.hpp"
+#include "shell/disk_prompts.hpp"
+#include "shell/number_form.hpp"
+#include "shell/prompts.hpp"
+#include "shell/screen_ops.hpp"
+
+namespace kestrave {
+
+namespace {
+
+constexpr int loc_quiz_answer = 6030;
+constexpr int loc_word_count_range = 6040;
+
+bool is_whole_in(double value, double first, double last) {
+  return value >= first && value <= last && std::floor(value) == value;
+}
+
+// A number typed into a field: its value when whole and in range.
+std::optional<int> whole_in(const std::string& text, int first, int last) {
+  const double value = text_value(text);
+  if (!is_whole_in(value, first, last)) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& range) {
+  ReadingChoice choice;
+  for (;;) {
+    if (!ask(t, range.question, 2, range.field_col, 2)) return std::nullopt;
+    if (const auto n = whole_in(t.field_text, range.first, range.last)) {
+      choice.reading_text = t.field_text;
+      choice.reading_number = *n;
+      break;
+    }
+  }
+  for (;;) {
+    quiz_number_prompt(t);
+    if (t.field_text == keys::esc) {
+      clear_prompt_line(t);
+      return std::nullopt;
+    }
+    if (const auto n = whole_in(t.field_text, 1, 2)) {
+      choice.quiz_text = t.field_text;
+      choice.quiz_number = *n;
+      break;
+    }
+  }
+  if (!readings_disk_prompt(t)) {
+    clear_prompt_line(t);
+    return std::nullopt;
+  }
+  return choice;
+}
+
+std::string reading_file_name(const ReadingChoice& choice) { return "r" + std::to_string(choice.reading_number); }
+
+std::string quiz_file_name(const ReadingChoice& choice) {
+  return "q" + std::to_string(choice.reading_number) + "-" + std::to_string(choice.quiz_number);
+}
+
+void show_quiz_loading(Trainer& t, const ReadingChoice& choice) {
+  clear_prompt_line(t);
+  print_at(t, 2, 21, "LOADING IN QUIZ " + choice.quiz_text + " FOR READING NUMBER " + choice.reading_text);
+}
+
+void check_quiz_answers(const Quiz& quiz) {
+  for (std::size_t q = 1; q <= quiz_items / quiz_block_items; ++q) {
+    const std::string& answer = quiz[q * quiz_block_items - 1];
+    if (!is_number_text(answer) || !is_whole_in(text_value(answer), 1, 5))
+      throw PcError(err::type_mismatch, loc_quiz_answer,
+                    "question " + std::to_string(q) + ": the correct answer \"" + answer.substr(0, 20) +
+                        "\" is not 1 to 5");
+  }
+}
+
+void check_word_count(const ManualWordCount& count) {
+  if (!is_whole_in(count.value, 1, 99999))
+    throw PcError(err::type_mismatch, loc_word_count_range,
+                  "the word count \"" + count.text.substr(0, 20) + "\" is not a whole number 1 to 99999");
+}
+
+Quiz load_checked_quiz(Trainer& t, const ReadingChoice& choice) {
+  Quiz quiz = load_quiz(t.machine.drives(), quiz_file_name(choice));
+  check_quiz_answers(quiz);
+  return quiz;
+}
+
+ManualWordCount load_checked_word_count(Trainer& t, const ReadingChoice& choice) {
+  ManualWordCount count = load_manual_word_count(t.machine.drives(), reading_file_name(choice));
+  check_word_count(count);
+  return count;
+}
+
+}  // namespace kestrave

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/keys.hpp"
+#include "support/readings_disk.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using namespace kestrave::testing;
+
+constexpr std::int64_t second_us = 1'000'000;
+
+// Manual reading 15 (1000 words) with quiz 2, read in 250 seconds.
+void manual_reading_15(FakeMachine& m, int right, const std::string& last_key) {
+  put_readings_marker(m);
+  m.put_file('A', "r15", record_file("1000\r\n"));
+  m.put_file('A', "q15-2", quiz_file());
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 2);
+  m.press("Y").type("15").enter().type("2").enter().enter();
+  m.press(keys::f3).press(keys::f4, 250 * second_us);
+  answer_quiz(m, right, last_key);
+}
+
+TEST(ManualReading, StoresTheRecordOfTheExample) {
+  FakeMachine m;
+  manual_reading_15(m, 8, "\r");
+  m.press(keys::f2);
+  std::string information;
+  m.sound().on_play = [&](const Tone& tone) {
+    if (tone.freq_hz == 300 && information.empty()) information = m.screen().dump();
+  };
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85M  15**** 240**** 2  80");
+  EXPECT_EQ(run.t.student.best_manual_reading_speed, 240);
+  EXPECT_EQ(run.t.student.next_record_number, 2);
+  EXPECT_NE(information.find("* OFF-LINE READINGS IN THE MANUAL *"), std::string::npos);
+  EXPECT_NE(information.find("READING NUMBER:     15"), std::string::npos);
+  EXPECT_NE(information.find("WORDS IN READING:   1000"), std::string::npos);
+  EXPECT_NE(information.find("QUIZ NUMBER:      2"), std::string::npos);
+  EXPECT_NE(information.find("CLOCK    : 00 MIN  00 SEC"), std::string::npos);
+}
+
+TEST(ManualReading, EscOnTheLastVerdictChangesNothing) {
+  FakeMachine m;
+  manual_reading_15(m, 8, keys::esc);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_FALSE(m.file('B', "JO-.DAT"));
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  EXPECT_EQ(run.t.student.best_manual_reading_speed, 0);
+  EXPECT_EQ(run.t.student.next_record_number, 1);
+  EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+}
+
+TEST(ManualReading, AWordCountThatIsNoWholeNumberIsRefused) {
+  for (const char* count : {"0", "12.5", "100000", "-4"}) {
+    FakeMachine m;
+    put_readings_marker(m);
+    m.put_file('A', "r15", record_file(std::string(count) + "\r\n"));
+    m.put_file('A', "q15-2", quiz_file());
+    open_jo_smith_on_the_typed_date(m);
+    choose(m, 4, 2);
+    m.press("Y").type("15").enter().type("2").enter().enter();
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(13, 29, 5), "( 13 ") << count;
+    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << count;
+  }
+}
+
+TEST(NonManualReading, MeasureTimeRateAndStore) {
+  FakeMachine m;
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 2);
+  m.press("x").press("n");  // x asks again
+  m.type("10").enter().type("4").enter().type("2.5").enter().press("N");  // 100 words
+  m.press(keys::f3).press(keys::f4, 20 * second_us);                        // in 20 seconds
+  for (int i = 0; i < 5; ++i) m.type("1").enter();                          // 64 %
+  m.press("N").press(keys::f2);
+  std::string measure_screen;
+  m.sound().on_play = [&](const Tone& tone) {
+    if (tone.freq_hz == 300 && measure_screen.empty()) measure_screen = m.screen().dump();
+  };
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85O   1**** 300****SR  64");
+  EXPECT_EQ(run.t.student.other_reading_counter, 2);
+  EXPECT_EQ(run.t.student.best_other_reading_speed, 300);
+  EXPECT_NE(measure_screen.find("* OFF-LINE READINGS NOT FROM THE MANUAL *"), std::string::npos);
+  EXPECT_NE(measure_screen.find("TOTAL WORDS:      100"), std::string::npos);
+  const auto file = m.file('B', "JO-");
+  ASSERT_TRUE(file);
+  EXPECT_NE(file->find(",300,0,0,2,1,1,1"), std::string::npos);  // best other, manual, on-screen; the counters
+}
+
+TEST(OffComputer, EscAtTheQuestionOrTheReadingNumberReturnsToTheMenu) {
+  for (const std::vector<std::string>& keys : {std::vector<std::string>{keys::esc},
+                                               std::vector<std::string>{"Y", keys::esc},
+                                               std::vector<std::string>{"y", "9", "\r", keys::esc}}) {
+    FakeMachine m;
+    open_jo_smith_on_the_typed_date(m);
+    choose(m, 4, 2);
+    for (const std::string& key : keys) m.press(key);
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << keys.size();
+    EXPECT_FALSE(m.file('B', "JO-.DAT"));
+  }
+}
+
+}  // namespace
+}  // namespace kestrave

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.hpp"
+#include "support/readings_disk.hpp"
+#include "support/trainer_run.hpp"
+
+namespace kestrave {
+namespace {
+
+using namespace kestrave::testing;
+
+constexpr std::int64_t second_us = 1'000'000;
+
+// Three lines of a hundred words each (by W): 12 seconds a line at 500
+// words a minute.
+void put_reading_7(FakeMachine& m) {
+  put_readings_marker(m);
+  m.put_file('A', "r7", reading_file(300, {"THE FIRST LINE", "THE SECOND LINE", "THE LAST LINE"}));
+  m.put_file('A', "q7-1", quiz_file());
+}
+
+// READING > On Computer, reading "07" with quiz 1, the readings disk in.
+void choose_reading_07(FakeMachine& m) {
+  choose(m, 4, 1);
+  m.type("07").enter().type("1").enter().enter();
+}
+
+TEST(WindowReading, F3ThreeTimesOnLineOneRecords650ForEveryLine) {
+  FakeMachine m;
+  put_reading_7(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W").type("500").enter();
+  m.press("x");  // the countdown's key; the count takes 3 seconds
+  m.press(keys::f3, 5 * second_us).press(keys::f3, second_us / 2).press(keys::f3, second_us / 2);
+  answer_quiz(m, 10, "\r", 30 * second_us);  // after the last line
+  m.press(keys::f2);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C   7 650 650 650 1 100");
+  EXPECT_EQ(run.t.student.best_on_screen_speed, 650);
+}
+
+TEST(WindowReading, TheWindowItsLineAndThePace) {
+  FakeMachine m;
+  put_reading_7(m);
+  // Lines long enough for the script to end while line 1 is shown.
+  m.put_file('A', "r7", reading_file(300'000, {"THE FIRST LINE", "THE SECOND LINE", "THE LAST LINE"}));
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W").type("99").enter().press(keys::esc).type("524").enter();  // 99 and Esc ask again; 524 paces at 500
+  m.press("x").press(keys::f3, 5 * second_us);
+  std::string countdown_screen;
+  m.sound().on_play = [&](const Tone& tone) {
+    if (tone.freq_hz == 523 && tone.duration_ticks == 1 && countdown_screen.empty()) countdown_screen = m.screen().dump();
+  };
+  TrainerRun run(m);
+  run.run();  // the script ends on line 1
+  const std::string frame_top = "\u250c" + [] { std::string s; for (int i = 0; i < 62; ++i) s += "\u2500"; return s; }() + "\u2510";
+  EXPECT_NE(countdown_screen.find(frame_top), std::string::npos);
+  EXPECT_EQ(run.at(12, 9, 64), "\u2502 THE FIRST LINE" + std::string(46, ' ') + " \u2502");
+  EXPECT_EQ(run.at(23, 27, 28), "SPEED: 550  Words Per Minute");
+  EXPECT_EQ(run.at(2, 3, 32), "USE THE COMMAND KEYS SHOWN BELOW");
+  EXPECT_EQ(run.at(25, 3, 36), "<F3> FASTER  <F4> SLOWER  <F5> PAUSE");
+}
+
+// Reading 10: 31 lines. Pages 1 and 2 hold ten lines of 15 words (a dash
+// standing alone is no word) and five empty lines each, page 3 one line of
+// 4 words.
+const std::string fifteen_words = "ab ab ab ab ab ab ab - ab ab ab ab ab ab ab ab";
+
+void put_reading_10(FakeMachine& m) {
+  put_readings_marker(m);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= 30; ++i) lines.push_back(i % 3 == 2 ? "" : fifteen_words);
+  lines.push_back("the last four words");
+  m.put_file('A', "r10", reading_file(4004, lines));
+  m.put_file('A', "q10-2", quiz_file());
+}
+
+TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
+  FakeMachine m;
+  put_reading_10(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 1);
+  m.type("10").enter().type("2").enter().enter();
+  m.press("F").press("x");
+  m.press(keys::f3, 18 * second_us);  // page 1: 15 seconds after the count
+  m.press(keys::f5, 5 * second_us).press(keys::f5, 60 * second_us).press(keys::f3, 10 * second_us);  // page 2: 15
+  m.press(keys::f3, 2 * second_us);  // page 3: 4 words in 2 seconds
+  answer_quiz(m, 10);
+  m.press(keys::f2);
+  TrainerRun run(m);
+  run.run();
+  // 600, 600 and 120: maximum, average and minimum.
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
+}
+
+TEST(FullPageReading, PagesStandAtTheirPlaces) {
+  FakeMachine m;
+  put_reading_10(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 1);
+  m.type("10").enter().type("2").enter().enter();
+  m.press("f").press("x").press(keys::f3, 18 * second_us).press(keys::f5, second_us);
+  TrainerRun run(m);
+  run.run();  // paused on page 2
+  EXPECT_EQ(run.at(5, 9, 61), " " + fifteen_words + std::string(60 - fifteen_words.size(), ' '));
+  EXPECT_EQ(run.at(6, 2, 78), std::string(78, ' '));
+  EXPECT_EQ(run.at(19, 10, static_cast<int>(fifteen_words.size())), fifteen_words);
+  EXPECT_EQ(run.at(20, 2, 78), std::string(78, ' '));
+  EXPECT_EQ(run.at(25, 3, 13), "<F5> CONTINUE");
+  EXPECT_EQ(run.at(2, 3, 32), "USE THE COMMAND KEYS SHOWN BELOW");
+}
+
+TEST(OnComputer, EscBeforeTheReadingLeavesNoTrace) {
+  const struct {
+    const char* name;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"reading number", {keys::esc}},
+      {"quiz number", {"7", "\r", "3", "\r", keys::esc}},  // 3 asks for the quiz again
+      {"readings disk", {"7", "\r", "1", "\r", keys::esc}},
+      {"form question", {"7", "\r", "1", "\r", "\r", "x", keys::esc}},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    put_reading_7(m);
+    open_jo_smith_on_the_typed_date(m);
+    choose(m, 4, 1);
+    for (const std::string& key : c.keys) m.press(key);
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << c.name;
+    EXPECT_FALSE(m.file('B', "JO-.DAT")) << c.name;
+    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << c.name;
+  }
+}
+
+// A broken reading file, or a quiz whose answer is 3.5, ends in the error
+// screen before anything is read or stored.
+TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
+  const struct {
+    const char* name;
+    std::string reading;
+    std::string quiz;
+    const char* code;
+  } cases[] = {
+      {"line count", record_file("x,100\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
+      {"short reading", record_file("3,100\r\n\"a line\"\r\n"), quiz_file(), "( 62 "},
+      {"quiz answer", reading_file(300, {"A LINE"}), quiz_file("3.5"), "( 13 "},
+      {"quiz answer 6", reading_file(300, {"A LINE"}), quiz_file("6"), "( 13 "},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    put_readings_marker(m);
+    m.put_file('A', "r7", c.reading);
+    m.put_file('A', "q7-1", c.quiz);
+    open_jo_smith_on_the_typed_date(m);
+    choose_reading_07(m);
+    m.press("W");
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(run.at(12, 22, 35), "CALL MARLOWAY FOR MORE INFORMATION.") << c.name;
+    EXPECT_EQ(run.at(13, 29, 5), c.code) << c.name;
+    EXPECT_FALSE(m.file('B', "JO-.DAT")) << c.name;
+    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << c.name;
+  }
+}
+
+TEST(OnComputer, AMissingQuizIsFoundBeforeTheReading) {
+  FakeMachine m;
+  put_readings_marker(m);
+  m.put_file('A', "r7", reading_file(300, {"A LINE"}));
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W");
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+}
+
+}  // namespace
+}  // namespace kestrave
