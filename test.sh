@@ -5,5 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-packages.sh test
+# The tests run side by side, as many at once as the machine has processors.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cmake --workflow --preset default
 cmake --workflow --preset sanitize

@@ -17,8 +17,13 @@ class IdleKeyboard : public Keyboard {
     idle();
     return {};
   }
+  std::string poll_until(std::int64_t when_us) override {
+    idle_until(when_us);
+    return {};
+  }
   void flush() override {}
   void idle() override { time_.sleep_until_us(time_.now_us() + poll_period_us); }
+  void idle_until(std::int64_t when_us) override { time_.sleep_until_us(when_us); }
 
  private:
   TimeSource& time_;

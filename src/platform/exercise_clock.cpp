@@ -26,6 +26,18 @@ std::string ExerciseClock::text() {
   return buf;
 }
 
+std::int64_t ExerciseClock::next_change_us() {
+  // The text shows second k from k - 0.5 s on.
+  const std::int64_t hundredths = elapsed_us() / 10'000;
+  const std::int64_t shown_seconds = (hundredths + 50) / 100;
+  return origin_us_ + shown_seconds * 1'000'000 + 500'000;
+}
+
+std::int64_t ExerciseClock::time_of_tick_us(std::int64_t n) const {
+  // The first microsecond whose count of whole ticks reaches n.
+  return origin_us_ + (n * 10'000'000 + 181) / 182;
+}
+
 std::int64_t ExerciseClock::ticks() {
   // Whole periods of 1/18.2 second since the reset.
   return elapsed_us() * 182 / 10'000'000;

@@ -23,6 +23,10 @@ class ExerciseClock {
   // not a time is a failure (illegal function call).
   void set(std::string_view hh_mm_ss);
   std::int64_t elapsed_us();
+  // The time (of the time source) at which the clock text next changes.
+  std::int64_t next_change_us();
+  // The time at which the tick count reaches n.
+  std::int64_t time_of_tick_us(std::int64_t n) const;
 
  private:
   TimeSource& time_;

@@ -23,16 +23,21 @@ std::uint8_t Screen::attr_at(int row, int col) const {
   return cells_[static_cast<std::size_t>(offset_of(row, col) + 1)];
 }
 
+void Screen::set_cell(int offset, std::uint8_t ch, std::uint8_t attribute) {
+  auto& c = cells_[static_cast<std::size_t>(offset)];
+  auto& a = cells_[static_cast<std::size_t>(offset + 1)];
+  if (c == ch && a == attribute) return;
+  c = ch;
+  a = attribute;
+  ++generation_;
+}
+
 void Screen::direct_write(std::string_view text, int row, int col, std::uint8_t attribute) {
   int offset = offset_of(row, col);
   for (char c : text) {
-    if (offset >= 0 && offset + 1 < screen_bytes) {
-      cells_[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(c);
-      cells_[static_cast<std::size_t>(offset + 1)] = attribute;
-    }
+    if (offset >= 0 && offset + 1 < screen_bytes) set_cell(offset, static_cast<std::uint8_t>(c), attribute);
     offset += 2;
   }
-  if (!text.empty()) ++generation_;
 }
 
 void Screen::put_cell(int row, int col, std::uint8_t ch, std::uint8_t attribute) {
@@ -45,13 +50,11 @@ void Screen::locate(int row, int col) {
   row_ = std::clamp(row, 1, screen_rows);
   col_ = std::clamp(col, 1, screen_cols);
   wrap_pending_ = false;
-  ++generation_;
 }
 
 void Screen::set_cursor_shape(int start_line, int end_line) {
   cursor_start_ = start_line;
   cursor_end_ = end_line;
-  ++generation_;
 }
 
 void Screen::advance_after_char() {
@@ -76,12 +79,9 @@ void Screen::line_break() {
 void Screen::print(std::string_view text) {
   for (char c : text) {
     wrap_pending_ = false;
-    const int offset = offset_of(row_, col_);
-    cells_[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(c);
-    cells_[static_cast<std::size_t>(offset + 1)] = attribute_;
+    set_cell(offset_of(row_, col_), static_cast<std::uint8_t>(c), attribute_);
     advance_after_char();
   }
-  ++generation_;
 }
 
 void Screen::print_line(std::string_view text) {
@@ -90,14 +90,10 @@ void Screen::print_line(std::string_view text) {
 }
 
 void Screen::clear() {
-  for (int i = 0; i < screen_bytes; i += 2) {
-    cells_[static_cast<std::size_t>(i)] = ' ';
-    cells_[static_cast<std::size_t>(i + 1)] = attribute_;
-  }
+  for (int i = 0; i < screen_bytes; i += 2) set_cell(i, ' ', attribute_);
   row_ = 1;
   col_ = 1;
   wrap_pending_ = false;
-  ++generation_;
 }
 
 std::string Screen::text_at(int row, int col, int length) const {

@@ -69,11 +69,15 @@ class Screen {
   // The attribute bytes of a row as two hex digits a cell, blank-separated.
   std::string dump_attributes(int row) const;
 
-  // Bumped on every change, so a renderer can skip an unchanged screen.
+  // Bumped whenever a cell changes (a write of what a cell already holds
+  // changes nothing), so a renderer can skip an unchanged screen. The
+  // cursor is not counted: a renderer compares it itself.
   std::uint64_t generation() const { return generation_; }
   const std::array<std::uint8_t, screen_bytes>& bytes() const { return cells_; }
 
  private:
+  // One cell by its linear offset; counts a change only when there is one.
+  void set_cell(int offset, std::uint8_t ch, std::uint8_t attribute);
   void line_break();
   void advance_after_char();
 

@@ -18,7 +18,8 @@ float whole_seconds(std::string_view t) {
 
 void wait_seconds(Session& s, int n) {
   reset_clock(s);
-  while (text_value(read_clock(s).substr(6, 2)) < n) s.machine.keyboard().idle();
+  ExerciseClock& clock = s.machine.clock();
+  while (text_value(read_clock(s).substr(6, 2)) < n) s.machine.keyboard().idle_until(clock.next_change_us());
 }
 
 }  // namespace kestrave

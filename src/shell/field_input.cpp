@@ -23,7 +23,7 @@ class FieldEditor {
     for (;;) {
       std::string key = std::move(first_key_);
       first_key_.clear();
-      while (key.empty()) key = s_.machine.keyboard().poll();
+      while (key.empty()) key = s_.machine.keyboard().poll_until(no_deadline_us);
       s_.last_key = key;
       if (!take(key)) return s_.field_text;
     }

@@ -34,7 +34,7 @@ void keyboard_flush(Session& s) { s.machine.keyboard().flush(); }
 const std::string& key_wait(Session& s) {
   keyboard_flush(s);
   std::string key;
-  while (key.empty()) key = s.machine.keyboard().poll();
+  while (key.empty()) key = s.machine.keyboard().poll_until(no_deadline_us);
   s.last_key = key;
   return s.last_key;
 }

@@ -14,10 +14,26 @@ namespace {
 
 constexpr const char* command_keys = "USE THE COMMAND KEYS SHOWN BELOW";
 
-void show_running_clock(Session& s) {
+// How late a window line may start after the one before ended and still
+// follow on from its end; later (a pause, a stalled terminal) it starts
+// afresh rather than rushing the lines it missed.
+constexpr std::int64_t max_line_lag_us = 4 * poll_period_us;
+
+// Writes the clock's minutes and seconds into the clock line, each only
+// when it differs from what the line shows.
+void show_running_clock(Session& s, std::string& shown) {
   const std::string clock = read_clock(s);
-  print_at(s, 22, 38, clock.substr(3, 2));
-  print_at(s, 22, 46, clock.substr(6, 2));
+  if (clock.compare(3, 2, shown, 3, 2) != 0) print_at(s, 22, 38, clock.substr(3, 2));
+  if (clock.compare(6, 2, shown, 6, 2) != 0) print_at(s, 22, 46, clock.substr(6, 2));
+  shown = clock;
+}
+
+// The first tick count at which a stage of the given length has run out
+// (ticks / 1080.0001 above the length).
+std::int64_t stage_end_tick(double stage_minutes) {
+  auto n = static_cast<std::int64_t>(std::floor(std::max(stage_minutes, 0.0) * 1080.0001));
+  while (static_cast<double>(n) / 1080.0001 <= stage_minutes) ++n;
+  return n;
 }
 
 // Elapsed seconds by the tick count: whole seconds of 18 ticks, plus 0.001.
@@ -61,8 +77,13 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
   }
   speaker.tone(300, 1);
   reset_clock(s);
+  ExerciseClock& clock = s.machine.clock();
+  const std::int64_t end_tick = stage_end_tick(stage_minutes);
+  std::string shown = "00:00:00";
   for (;;) {
-    s.last_key = s.machine.keyboard().poll();
+    // Nothing changes on the screen before the clock text does, or before
+    // the stage runs out: the wait sleeps until then or a key.
+    s.last_key = s.machine.keyboard().poll_until(std::min(clock.next_change_us(), clock.time_of_tick_us(end_tick)));
     if (s.last_key == keys::f4) {
       const float seconds = stopped_seconds(s, stop);
       speaker.tone(500, 1);
@@ -74,7 +95,7 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
       reset_clock(s);
     }
     const double ticks = read_ticks(s);
-    show_running_clock(s);
+    show_running_clock(s, shown);
     if (ticks / 1080.0001 > stage_minutes) {
       const float seconds = tick_seconds(s);
       for (int i = 0; i < 100; ++i) speaker.tone(800, 0.1);
@@ -109,7 +130,7 @@ void pacing_keys(Session& s, Pacing& pacing, const std::string& key) {
   }
   if (key == keys::f5) {
     show_key_help_line(s, KeyHelp::paused);
-    while (s.machine.keyboard().poll() != keys::f5) {
+    while (s.machine.keyboard().poll_until(no_deadline_us) != keys::f5) {
     }
     show_key_help_line(s, pacing.help_line);
     pacing.key = keys::f5;
@@ -118,22 +139,29 @@ void pacing_keys(Session& s, Pacing& pacing, const std::string& key) {
 
 void window_line_wait(Session& s, Pacing& pacing, double words, double lines) {
   TimeSource& time = s.machine.time();
+  Keyboard& keyboard = s.machine.keyboard();
   const double words_per_line = lines > 0 ? words / lines : 0;
-  // The share of the line's time that has passed, at the speeds in force.
+  // The line starts where the one before ended, so whatever a wait
+  // overslept is taken off this line and the reading keeps its time; after
+  // a pause or a stall the line starts now.
+  std::int64_t from_us = time.now_us();
+  if (from_us - pacing.line_end_us <= max_line_lag_us) from_us = pacing.line_end_us;
+  // The share of the line shown before from_us, at the speeds then in force.
   double shown = 0;
-  std::int64_t last_us = time.now_us();
   for (;;) {
-    const std::string key = s.machine.keyboard().poll();
-    if (!key.empty()) {
-      pacing.key = key;
-      pacing_keys(s, pacing, key);
-    }
+    const double line_us = words_per_line * 60e6 / pacing_speed(pacing.delay_setting);
+    const std::int64_t end_us = from_us + std::llround(std::max(1 - shown, 0.0) * line_us);
+    const std::string key = keyboard.poll_until(end_us);
     const std::int64_t now_us = time.now_us();
-    const double line_us = words_per_line * 60.0 / pacing_speed(pacing.delay_setting) * 1e6;
-    if (line_us <= 0) return;
-    shown += static_cast<double>(now_us - last_us) / line_us;
-    last_us = now_us;
-    if (shown >= 1) return;
+    if (key.empty()) {
+      if (now_us < end_us) continue;
+      pacing.line_end_us = end_us;
+      return;
+    }
+    if (line_us > 0) shown += static_cast<double>(now_us - from_us) / line_us;
+    from_us = now_us;
+    pacing.key = key;
+    pacing_keys(s, pacing, key);
   }
 }
 

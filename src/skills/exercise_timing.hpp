@@ -35,6 +35,9 @@ struct Pacing {
   std::string key;
   // The key-help line shown again after a pause.
   KeyHelp help_line = KeyHelp::paced;
+  // When the last window line's time ran out: the next line follows on
+  // from there.
+  std::int64_t line_end_us = 0;
 };
 
 // The delay setting for a typed speed in words a minute.
@@ -48,7 +51,9 @@ void pacing_keys(Session& s, Pacing& pacing, const std::string& key);
 
 // Shows a window line for as long as the pacing speed says: (words / lines)
 // x 60 / speed seconds, the speed as it stands at each moment, so F3 and F4
-// act on the line being shown. Keys read meanwhile go through the pacing keys.
+// act on the line being shown. Keys read meanwhile go through the pacing
+// keys. Lines that follow each other keep one running time: each ends a
+// line's time after the end of the one before, however late a wait woke.
 void window_line_wait(Session& s, Pacing& pacing, double words, double lines);
 
 }  // namespace kestrave

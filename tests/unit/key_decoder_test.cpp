@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,24 @@ TEST(KeyDecoder, LoneEscWaitsForTheRestOfASequence) {
   EXPECT_EQ(decoder.idle(start_us + KeyDecoder::esc_wait_us - 1), Keys{});
   EXPECT_EQ(decoder.idle(start_us + KeyDecoder::esc_wait_us), Keys{keys::esc});
   EXPECT_EQ(decoder.idle(long_after_us), Keys{});  // given once only
+}
+
+// The keyboard sleeps until the decoder must settle what it holds, and no
+// longer: a lone Esc is due esc_wait_us after its byte, a whole key is due
+// at no time at all.
+TEST(KeyDecoder, SaysWhenWhatItHoldsIsDue) {
+  KeyDecoder decoder;
+  const std::int64_t never = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(decoder.settle_by_us(), never);
+  decoder.feed("\x1b", start_us);
+  EXPECT_EQ(decoder.settle_by_us(), start_us + KeyDecoder::esc_wait_us);
+  EXPECT_EQ(decoder.idle(decoder.settle_by_us()), Keys{keys::esc});
+  EXPECT_EQ(decoder.settle_by_us(), never);
+  decoder.feed("\x1b[1", start_us);
+  decoder.feed("5", start_us + 1000);
+  EXPECT_EQ(decoder.settle_by_us(), start_us + 1000 + KeyDecoder::esc_wait_us);
+  EXPECT_EQ(decoder.feed("~", start_us + 2000), Keys{keys::f5});
+  EXPECT_EQ(decoder.settle_by_us(), never);
 }
 
 TEST(KeyDecoder, WaitCountsFromTheLastByte) {

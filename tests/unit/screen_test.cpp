@@ -27,6 +27,31 @@ TEST(Screen, DirectWriteRunsOnWithoutClippingAndStopsAtTheEnd) {
   EXPECT_EQ(s.generation(), before);
 }
 
+TEST(Screen, AWriteThatChangesNoCellChangesNothing) {
+  Screen s;
+  s.direct_write("READY", 2, 3, 7);
+  s.locate(4, 10);
+  s.print("12:00");
+  const auto before = s.generation();
+  s.direct_write("READY", 2, 3, 7);
+  s.locate(4, 10);
+  s.print("12:00");
+  s.locate(20, 20);
+  s.set_cursor_shape(0, 7);
+  s.set_cursor_visible(true);
+  EXPECT_EQ(s.generation(), before);
+  s.direct_write("READY", 2, 3, 0x70);  // the same letters in another colour
+  EXPECT_NE(s.generation(), before);
+  const auto after_colour = s.generation();
+  s.locate(4, 10);
+  s.print("12:01");
+  EXPECT_NE(s.generation(), after_colour);
+  s.clear();
+  const auto cleared = s.generation();
+  s.clear();
+  EXPECT_EQ(s.generation(), cleared);
+}
+
 TEST(Screen, PrintingWrapsAndNeverScrolls) {
   Screen s;
   s.locate(3, 79);

@@ -12,28 +12,59 @@ namespace kestrave {
 
 namespace fs = std::filesystem;
 
+std::string ScriptedKeyboard::take(std::string key) {
+  last_taken_us_ = time_.now_us();
+  idle_since_us_ = -1;
+  return key;
+}
+
+void ScriptedKeyboard::end_if_idle_past(std::int64_t when_us) {
+  if (!script_.empty()) return;
+  if (idle_since_us_ < 0) idle_since_us_ = time_.now_us();
+  if (when_us - idle_since_us_ > idle_limit_us) {
+    time_.sleep_until_us(idle_since_us_ + idle_limit_us);
+    throw ScriptEnded{};
+  }
+}
+
 std::string ScriptedKeyboard::poll() {
+  ++waits_;
   time_.advance_us(poll_period_us);
   const std::int64_t now = time_.now_us();
-  std::string key;
   if (!queue_.empty()) {
     // Keys typed ahead come first.
-    key = queue_.front();
+    std::string key = std::move(queue_.front());
     queue_.pop_front();
-  } else if (!script_.empty() && last_taken_us_ + script_.front().delay_us <= now) {
+    return take(std::move(key));
+  }
+  if (!script_.empty() && last_taken_us_ + script_.front().delay_us <= now) {
     // A scripted key comes once its time has come after the one before.
-    key = script_.front().key;
+    std::string key = std::move(script_.front().key);
     script_.pop_front();
+    return take(std::move(key));
   }
-  if (!key.empty()) {
-    last_taken_us_ = now;
-    idle_since_us_ = -1;
-    return key;
+  end_if_idle_past(now);
+  return {};
+}
+
+std::string ScriptedKeyboard::poll_until(std::int64_t when_us) {
+  ++waits_;
+  if (!queue_.empty()) {
+    std::string key = std::move(queue_.front());
+    queue_.pop_front();
+    return take(std::move(key));
   }
-  if (script_.empty()) {
-    if (idle_since_us_ < 0) idle_since_us_ = now;
-    if (now - idle_since_us_ > idle_limit_us) throw ScriptEnded{};
+  if (!script_.empty()) {
+    const std::int64_t due_us = last_taken_us_ + script_.front().delay_us;
+    if (due_us <= when_us) {
+      time_.sleep_until_us(due_us);
+      std::string key = std::move(script_.front().key);
+      script_.pop_front();
+      return take(std::move(key));
+    }
   }
+  end_if_idle_past(when_us);
+  time_.sleep_until_us(when_us);
   return {};
 }
 

@@ -50,14 +50,27 @@ class ScriptedKeyboard : public Keyboard {
   explicit ScriptedKeyboard(VirtualTime& time) : time_(time) {}
 
   std::string poll() override;
+  // Goes straight to the time the next scripted key comes, or to when_us
+  // if that is sooner: the virtual clock stays exact.
+  std::string poll_until(std::int64_t when_us) override;
   void flush() override { queue_.clear(); }
-  void idle() override { time_.advance_us(poll_period_us); }
+  void idle() override {
+    ++waits_;
+    time_.advance_us(poll_period_us);
+  }
+  void idle_until(std::int64_t when_us) override {
+    ++waits_;
+    time_.sleep_until_us(when_us);
+  }
 
   // A key that arrives delay_us after the previous one was taken.
   void add(std::string key, std::int64_t delay_us);
   // A key already waiting in the type-ahead (a flush drops it).
   void type_ahead(std::string key) { queue_.push_back(std::move(key)); }
   bool script_done() const { return script_.empty() && queue_.empty(); }
+  // How many times the program waited on the keyboard (each poll and idle
+  // counts one): a real keyboard wakes the program as often.
+  std::int64_t waits() const { return waits_; }
   std::int64_t idle_limit_us = 120'000'000;
 
  private:
@@ -70,6 +83,11 @@ class ScriptedKeyboard : public Keyboard {
   std::deque<std::string> queue_;
   std::int64_t last_taken_us_ = 0;
   std::int64_t idle_since_us_ = -1;
+  std::int64_t waits_ = 0;
+
+  std::string take(std::string key);
+  // Ends the test once the script has run out and the program waits on.
+  void end_if_idle_past(std::int64_t when_us);
 };
 
 struct PlayedTone {

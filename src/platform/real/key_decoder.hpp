@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,12 @@ class KeyDecoder {
   // No bytes came until now_us: a lone Esc that has waited long enough
   // becomes the Esc key.
   std::vector<std::string> idle(std::int64_t now_us);
+  // The time by which idle() must be called to settle what is held (a lone
+  // Esc waiting for the rest of a sequence); the largest time when nothing
+  // is held.
+  std::int64_t settle_by_us() const {
+    return pending_.empty() ? std::numeric_limits<std::int64_t>::max() : pending_since_us_ + esc_wait_us;
+  }
   // Ctrl-C was typed (the program ends as with Ctrl-Break).
   bool break_requested() const { return break_requested_; }
 

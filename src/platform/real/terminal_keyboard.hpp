@@ -1,5 +1,5 @@
-// The real keyboard: each poll brings the terminal up to date, then waits
-// at most one poll period for bytes and decodes them into key texts.
+// The real keyboard: each poll brings the terminal up to date, then sleeps
+// until bytes come or its time is up, and decodes them into key texts.
 #pragma once
 
 #include <deque>
@@ -18,11 +18,19 @@ class TerminalKeyboard : public Keyboard {
   // Throws ProgramExit when Ctrl-C was typed or a signal asked the program
   // to end (SIGTERM, SIGHUP).
   std::string poll() override;
+  std::string poll_until(std::int64_t when_us) override;
   void flush() override;
   void idle() override;
+  void idle_until(std::int64_t when_us) override;
 
  private:
-  bool drop_while_hidden();
+  // Ends the program when asked, brings the terminal up to date; false
+  // while the terminal is too small to show the screen.
+  bool show_screen();
+  // Sleeps until bytes come or until_us (or the decoder's next due time)
+  // and queues the keys they make, or drops them.
+  void take_input(std::int64_t until_us, bool drop);
+
   Terminal& terminal_;
   TimeSource& time_;
   KeyDecoder decoder_;
