@@ -25,7 +25,7 @@ void dot_step(Session& s, Pacing& pacing, DotSchedule& schedule) {
   if (time.now_us() - schedule.cell_end_us > max_lag_us) schedule.cell_end_us = time.now_us();
   schedule.cell_end_us += dot_dwell_us(pacing.delay_setting);
   while (time.now_us() < schedule.cell_end_us) {
-    const std::string key = s.machine.keyboard().poll();
+    const std::string key = s.machine.keyboard().poll_until(schedule.cell_end_us);
     if (key.empty()) continue;
     pacing.key = key;
     if (key == keys::esc) return;

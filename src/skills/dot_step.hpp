@@ -26,9 +26,9 @@ DotSchedule start_dot_schedule(Session& s);
 
 // Holds the dot on its cell for one dwell at the speed in force when the
 // step begins (so F3 and F4 act from the next cell), reading the keyboard
-// meanwhile (each read waits at most one poll period) and applying the
-// pacing keys. A pause does not count against the dwell. Esc ends the step
-// at once and stays in the pacing key.
+// meanwhile (each read sleeps until a key comes or the dwell ends) and
+// applying the pacing keys. A pause does not count against the dwell. Esc
+// ends the step at once and stays in the pacing key.
 void dot_step(Session& s, Pacing& pacing, DotSchedule& schedule);
 
 }  // namespace kestrave

@@ -25,8 +25,14 @@ class WatchedKeyboard : public Keyboard {
     if (!key.empty() && on_key) on_key(key);
     return key;
   }
+  std::string poll_until(std::int64_t when_us) override {
+    std::string key = inner_.poll_until(when_us);
+    if (!key.empty() && on_key) on_key(key);
+    return key;
+  }
   void flush() override { inner_.flush(); }
   void idle() override { inner_.idle(); }
+  void idle_until(std::int64_t when_us) override { inner_.idle_until(when_us); }
   std::function<void(const std::string&)> on_key;
 
  private:

@@ -23,8 +23,13 @@ class DotWatchingKeyboard : public Keyboard {
     look();
     return inner_.poll();
   }
+  std::string poll_until(std::int64_t when_us) override {
+    look();
+    return inner_.poll_until(when_us);
+  }
   void flush() override { inner_.flush(); }
   void idle() override { inner_.idle(); }
+  void idle_until(std::int64_t when_us) override { inner_.idle_until(when_us); }
 
   std::vector<DotMove> moves;
   bool watching = true;
