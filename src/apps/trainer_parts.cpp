@@ -1,10 +1,12 @@
 #include "apps/trainer_parts.hpp"
 
+#include "apps/drill_report.hpp"
 #include "readings/off_computer.hpp"
 #include "readings/on_computer.hpp"
 #include "shell/exit_commands.hpp"
 #include "shell/main_loop.hpp"
 #include "skills/eye_exercise.hpp"
+#include "skills/reading_drills.hpp"
 #include "skills/recognition_drill.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/date_prompt.hpp"
@@ -24,6 +26,9 @@ DispatchTable trainer_item_handlers() {
   at(item::words) = [](Trainer& t) { recognition_drill(t, ListKind::words); };
   at(item::phrases) = [](Trainer& t) { recognition_drill(t, ListKind::phrases); };
   at(item::eye_exercises) = eye_exercise;
+  at(item::push_down_drill) = [](Trainer& t) { push_down_drill(t, drill_report); };
+  at(item::push_up_drill) = [](Trainer& t) { push_up_drill(t, drill_report); };
+  at(item::power_drill) = [](Trainer& t) { power_drill(t, drill_report); };
   at(item::on_computer) = on_computer;
   at(item::off_computer) = off_computer;
   at(item::load_another_program) = [](Trainer& t) { load_another_program(t, update_student_file); };

@@ -2,6 +2,7 @@
 # drills, the eye exercise and the reading drills.
 add_executable(skills_tests
   ${CMAKE_CURRENT_LIST_DIR}/eye_exercise_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reading_drills_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recognition_drill_test.cpp
 )
 target_include_directories(skills_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
@@ -10,7 +11,7 @@ gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
 
 # In a real terminal with the bundled disks.
 find_program(PYTHON3 python3 REQUIRED)
-foreach(test recognition eye_exercise)
+foreach(test recognition eye_exercise push_down)
   add_test(NAME terminal_${test}
            COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/terminal/test_${test}.py ${PROJECT_BINARY_DIR})
   set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT 120)
