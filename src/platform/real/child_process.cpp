@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/end_request.hpp"
+#include "platform/file_descriptor.hpp"
+
 extern char** environ;
 
 namespace kestrave {
@@ -20,49 +23,17 @@ namespace {
 
 constexpr std::size_t output_limit_bytes = 64 * 1024;
 
-// A file descriptor that closes itself.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // An unnamed file in memory (or in the temporary folder), gone when closed.
-int scratch_file(const char* name) {
+FileDescriptor scratch_file(const char* name) {
   const int fd = ::memfd_create(name, MFD_CLOEXEC);
-  if (fd >= 0) return fd;
-  return ::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-}
-
-bool write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
+  if (fd >= 0) return FileDescriptor(fd);
+  return FileDescriptor(::open("/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
 }
 
 std::string read_from_start(int fd) {
   std::string out;
   if (::lseek(fd, 0, SEEK_SET) != 0) return out;
-  char buffer[4096];
-  while (out.size() < output_limit_bytes) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    out.append(buffer, static_cast<std::size_t>(n));
-  }
-  if (out.size() > output_limit_bytes) out.resize(output_limit_bytes);
+  read_all(fd, out, output_limit_bytes);
   return out;
 }
 
@@ -100,6 +71,13 @@ ChildResult wait_for(pid_t pid, std::chrono::milliseconds time_limit) {
       result.error = std::strerror(errno);
       return result;
     }
+    // A request to end the program ends the helper with it.
+    if (end_requested() != 0) {
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      end_if_requested();
+    }
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(pid, SIGKILL);
       while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -123,9 +101,9 @@ ChildResult run_child(const ChildRequest& request) {
     failed.error = "no program named";
     return failed;
   }
-  const Fd input(scratch_file("kestrave-input"));
-  const Fd output(scratch_file("kestrave-output"));
-  if (input.get() < 0 || output.get() < 0 || !write_all(input.get(), request.input) ||
+  const FileDescriptor input = scratch_file("kestrave-input");
+  const FileDescriptor output = scratch_file("kestrave-output");
+  if (!input || !output || write_all(input.get(), request.input) != 0 ||
       ::lseek(input.get(), 0, SEEK_SET) != 0) {
     failed.error = std::string("cannot make a scratch file: ") + std::strerror(errno);
     return failed;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/file_descriptor.hpp"
 #include "platform/printer.hpp"
 
 namespace kestrave {
@@ -17,7 +18,7 @@ class FilePrinter : public Printer {
 
  private:
   std::string path_;
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 }  // namespace kestrave

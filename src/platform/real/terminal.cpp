@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,26 @@ volatile std::sig_atomic_t curses_active = 0;
 volatile std::sig_atomic_t resize_pending = 0;
 
 constexpr std::array<int, 4> fatal_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+// What a signal handler needs to put the terminal back without curses: the
+// modes the terminal had before curses took it, and the bytes that leave
+// the full screen (attributes off, cursor shown, the alternate screen left).
+struct termios shell_modes {};
+volatile std::sig_atomic_t shell_modes_saved = 0;
+std::array<char, 256> leave_bytes{};
+std::size_t leave_length = 0;
+
+void note_leave_sequence() {
+  leave_length = 0;
+  for (const char* capability : {"sgr0", "cnorm", "rmcup"}) {
+    const char* text = tigetstr(capability);
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) continue;
+    const std::size_t length = std::strlen(text);
+    if (leave_length + length > leave_bytes.size()) break;
+    std::memcpy(leave_bytes.data() + leave_length, text, length);
+    leave_length += length;
+  }
+}
 
 // The looks name the terminal's colours by curses' numbers.
 static_assert(terminal_colour::black == COLOR_BLACK && terminal_colour::red == COLOR_RED &&
@@ -219,6 +240,7 @@ Terminal::Terminal(const Screen& screen, bool monochrome) {
   for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
     sigaction(fatal_signals[i], &fatal_action, &state->old_fatal_actions[i]);
   }
+  shell_modes_saved = tcgetattr(STDIN_FILENO, &shell_modes) == 0 ? 1 : 0;
   state->curses = newterm(nullptr, stdout, stdin);
   if (state->curses == nullptr) {
     sigaction(SIGWINCH, &state->old_resize_action, nullptr);
@@ -229,6 +251,7 @@ Terminal::Terminal(const Screen& screen, bool monochrome) {
     throw std::runtime_error(std::string("cannot use the terminal of type \"") + (term ? term : "") + "\"");
   }
   set_term(state->curses);
+  note_leave_sequence();
   curses_active = 1;
   raw();  // Ctrl-C, Ctrl-S and Ctrl-Z arrive as bytes
   noecho();
@@ -321,6 +344,15 @@ void Terminal::resume() {
   state_->shown_valid = false;
   state_->shown_visibility = -1;
   resize_pending = 1;  // the size may have changed meanwhile
+}
+
+void Terminal::restore_from_signal_handler() {
+  if (curses_active == 0) return;
+  curses_active = 0;
+  // The modes first: they need no output, which a stalled terminal might
+  // never take.
+  if (shell_modes_saved != 0) tcsetattr(STDIN_FILENO, TCSANOW, &shell_modes);
+  [[maybe_unused]] const ssize_t n = write(STDOUT_FILENO, leave_bytes.data(), leave_length);
 }
 
 void Terminal::restore() {

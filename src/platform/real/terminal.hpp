@@ -35,6 +35,9 @@ class Terminal {
   // Puts the terminal back as it was; safe to call more than once and from
   // the handlers of fatal signals.
   static void restore();
+  // The same with only what a signal handler may call: the terminal's modes
+  // as they were and the bytes that leave the full screen.
+  static void restore_from_signal_handler();
   // Takes the terminal again after restore() (a program start that
   // failed); the next refresh draws the whole screen.
   void resume();

@@ -6,27 +6,18 @@
 // is noticed here and thrown to main, which restores the terminal.
 #include "platform/real/terminal_keyboard.hpp"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/end_request.hpp"
 #include "platform/pc_error.hpp"
 
 namespace kestrave {
 
 namespace {
-
-// The number of the signal that asked the program to end (0: none yet).
-volatile std::sig_atomic_t end_signal = 0;
-
-void on_end_signal(int signo) { end_signal = signo; }
-
-// The shell's way: 128 + the signal number (Ctrl-C as SIGINT).
-constexpr int exit_status_of_signal(int signo) { return 128 + signo; }
 
 // The longest one wait on the terminal sleeps before it looks again.
 constexpr std::int64_t longest_sleep_us = 100'000;
@@ -34,24 +25,8 @@ constexpr std::int64_t longest_sleep_us = 100'000;
 // The most bytes one flush drops: a flood of input cannot hold it for ever.
 constexpr int flush_reads = 64;
 
-}  // namespace
-
-void install_end_signal_handlers() {
-  struct sigaction action {};
-  action.sa_handler = on_end_signal;
-  sigemptyset(&action.sa_mask);
-  // SA_RESTART keeps file and sound writes going; the wait for input
-  // (ppoll) is never restarted, so the keyboard sees the signal at once.
-  action.sa_flags = SA_RESTART;
-  for (const int signo : {SIGINT, SIGTERM, SIGHUP}) sigaction(signo, &action, nullptr);
-}
-
-bool end_signal_received() { return end_signal != 0; }
-
-namespace {
-
 void end_if_asked(const KeyDecoder& decoder, const Terminal& terminal) {
-  if (end_signal != 0) throw ProgramExit{exit_status_of_signal(end_signal)};
+  end_if_requested();
   if (decoder.break_requested()) throw ProgramExit{exit_status_of_signal(SIGINT)};
   if (terminal.input_closed()) throw ProgramExit{exit_status_of_signal(SIGHUP)};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/keyboard.hpp"
+#include "platform/real/end_signals.hpp"
 #include "platform/real/key_decoder.hpp"
 #include "platform/real/terminal.hpp"
 #include "platform/time_source.hpp"
@@ -36,10 +37,5 @@ class TerminalKeyboard : public Keyboard {
   KeyDecoder decoder_;
   std::deque<std::string> queue_;
 };
-
-// Set by the handlers of SIGINT, SIGTERM and SIGHUP; the keyboard ends the
-// program at its next poll.
-void install_end_signal_handlers();
-bool end_signal_received();
 
 }  // namespace kestrave

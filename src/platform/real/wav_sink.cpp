@@ -19,23 +19,19 @@ std::string system_error() { return std::strerror(errno); }
 }  // namespace
 
 WavSink::WavSink(std::string path) : path_(std::move(path)), renderer_(sample_rate_hz, amplitude) {
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
+  fd_.reset(::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!fd_) {
     give_up("cannot open it: " + system_error());
     return;
   }
   const auto header = wav_header(format, 0);
-  write_all(header.data(), header.size());
+  write_bytes(header.data(), header.size());
 }
 
-WavSink::~WavSink() {
-  if (fd_ < 0) return;
-  update_sizes();
-  if (fd_ >= 0) ::close(fd_);
-}
+WavSink::~WavSink() { update_sizes(); }
 
 void WavSink::play(const Tone& tone) {
-  if (fd_ < 0) return;
+  if (!fd_) return;
   renderer_.begin(tone);
   std::array<std::int16_t, chunk_samples> samples{};
   while (!renderer_.done()) {
@@ -47,41 +43,33 @@ void WavSink::play(const Tone& tone) {
       return;
     }
     // The samples go out in the host's order, little-endian as WAV wants.
-    if (!write_all(samples.data(), bytes)) return;
+    if (!write_bytes(samples.data(), bytes)) return;
     data_bytes_ += static_cast<std::uint32_t>(bytes);
   }
   update_sizes();
 }
 
-bool WavSink::write_all(const void* bytes, std::size_t size) {
-  const auto* p = static_cast<const char*>(bytes);
-  while (size > 0) {
-    const ssize_t n = ::write(fd_, p, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      give_up("cannot write it: " + system_error());
-      return false;
-    }
-    p += n;
-    size -= static_cast<std::size_t>(n);
+bool WavSink::write_bytes(const void* bytes, std::size_t size) {
+  if (const int e = write_all(fd_.get(), std::string_view(static_cast<const char*>(bytes), size))) {
+    give_up(std::string("cannot write it: ") + std::strerror(e));
+    return false;
   }
   return true;
 }
 
 void WavSink::update_sizes() {
-  if (fd_ < 0) return;
+  if (!fd_) return;
   const auto riff = little_endian32(36 + data_bytes_);
   const auto data = little_endian32(data_bytes_);
-  if (::pwrite(fd_, riff.data(), riff.size(), wav_riff_size_offset) != static_cast<ssize_t>(riff.size()) ||
-      ::pwrite(fd_, data.data(), data.size(), wav_data_size_offset) != static_cast<ssize_t>(data.size()))
+  if (::pwrite(fd_.get(), riff.data(), riff.size(), wav_riff_size_offset) != static_cast<ssize_t>(riff.size()) ||
+      ::pwrite(fd_.get(), data.data(), data.size(), wav_data_size_offset) != static_cast<ssize_t>(data.size()))
     give_up("cannot update its header: " + system_error());
 }
 
 void WavSink::give_up(const std::string& why) {
   std::fprintf(stderr, "kestrave: sound file %s: %s; the speaker is silent from here on\n", path_.c_str(),
                why.c_str());
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  fd_.reset();
 }
 
 }  // namespace kestrave

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/file_descriptor.hpp"
 #include "platform/real/square_wave.hpp"
 #include "platform/real/wav_header.hpp"
 
@@ -25,15 +26,15 @@ class WavSink : public ToneSink {
 
   void play(const Tone& tone) override;
   // False once the file could not be written (the sink is silent then).
-  bool writing() const { return fd_ >= 0; }
+  bool writing() const { return fd_.valid(); }
 
  private:
-  bool write_all(const void* bytes, std::size_t size);
+  bool write_bytes(const void* bytes, std::size_t size);
   void update_sizes();
   void give_up(const std::string& why);
 
   std::string path_;
-  int fd_ = -1;
+  FileDescriptor fd_;
   std::uint32_t data_bytes_ = 0;
   ToneRenderer renderer_;
 };
