@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks what a user gets: both
-# programs, the manual pages, and drive A with its marker files, the fifty
-# recognition lists, the readings disk and the links to the programs.
+# programs and kvdisk, the manual pages, and drive A with its marker files,
+# the fifty recognition lists, the readings disk and the links to the
+# programs.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -8,7 +9,7 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 set(disk ${PREFIX}/share/kestrave/disk-a)
-set(wanted bin/kvtrain bin/kvrept share/kestrave/disk-a/kvrx1 share/kestrave/disk-a/kvrx2
+set(wanted bin/kvtrain bin/kvrept bin/kvdisk share/kestrave/disk-a/kvrx1 share/kestrave/disk-a/kvrx2
            share/man/man1/kvtrain.1 share/man/man1/kvrept.1 share/doc/kestrave/kestrave-manual.pdf)
 foreach(n RANGE 1 10)
   list(APPEND wanted share/kestrave/disk-a/ch${n})

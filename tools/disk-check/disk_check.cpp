@@ -1,5 +1,6 @@
 #include "disk_check.hpp"
 
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -25,6 +26,21 @@ bool marker_present(Drives& drives, std::string_view name, std::string_view firs
 }
 
 }  // namespace
+
+std::string printable(std::string_view line) {
+  std::string out;
+  for (char c : line) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", u);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string load_failure(const PcError& e) {
   switch (e.code()) {

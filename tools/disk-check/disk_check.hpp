@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/drives.hpp"
@@ -20,6 +21,11 @@ std::vector<std::string> check_disk(const std::string& folder);
 // file is a problem (it is when the disk's marker file is there).
 void check_lists(Drives& drives, bool required, std::vector<std::string>& problems);
 void check_readings(Drives& drives, bool required, std::vector<std::string>& problems);
+
+// A problem line as printed: the control characters a broken file may
+// have brought into it shown as \xNN, so that they never reach the
+// terminal.
+std::string printable(std::string_view line);
 
 // What a failed load says, in a checker's words.
 std::string load_failure(const PcError& e);

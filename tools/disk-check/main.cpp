@@ -4,34 +4,10 @@
 //
 //   check_disk FOLDER
 
-#include <cstdio>
 #include <iostream>
-#include <string>
 #include <string_view>
 
 #include "disk_check.hpp"
-
-namespace {
-
-// A problem line as printed: the control characters a broken file may
-// have brought into it shown as \xNN, so that they never reach the
-// terminal.
-std::string printable(std::string_view line) {
-  std::string out;
-  for (char c : line) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 32 || u == 127) {
-      char code[5];
-      std::snprintf(code, sizeof code, "\\x%02X", u);
-      out += code;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]) == "--help") {
@@ -41,6 +17,6 @@ int main(int argc, char** argv) {
     return argc == 2 ? 0 : 2;
   }
   const auto problems = kestrave::disk_check::check_disk(argv[1]);
-  for (const auto& line : problems) std::cout << printable(line) << "\n";
+  for (const auto& line : problems) std::cout << kestrave::disk_check::printable(line) << "\n";
   return problems.empty() ? 0 : 1;
 }

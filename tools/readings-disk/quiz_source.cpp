@@ -78,8 +78,8 @@ QuizQuestion question_of(std::string_view file, const Block& block) {
 
 }  // namespace
 
-QuizSource parse_quiz_source(std::string_view file, std::string_view text) {
-  const auto blocks = blocks_of(source_lines(file, text));
+QuizSource parse_quiz_source(std::string_view file, std::string_view text, SourceCharacters characters) {
+  const auto blocks = blocks_of(source_lines(file, text, characters));
   if (blocks.size() != quiz_questions)
     throw SourceError(file, blocks.size() > quiz_questions ? blocks[quiz_questions].front().number : 0,
                       "the quiz has " + std::to_string(blocks.size()) + " question blocks instead of 10");

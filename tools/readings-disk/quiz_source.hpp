@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "readings-disk/source_lines.hpp"
+
 namespace kestrave::readings_disk {
 
 inline constexpr std::size_t quiz_questions = 10;
@@ -30,6 +32,7 @@ using QuizSource = std::array<QuizQuestion, quiz_questions>;
 // first question line or answer, a line too long for the quiz screen, or
 // a right answer other than 1 to 5. The text after a label's blank is
 // kept exactly, blanks included.
-QuizSource parse_quiz_source(std::string_view file, std::string_view text);
+QuizSource parse_quiz_source(std::string_view file, std::string_view text,
+                             SourceCharacters characters = SourceCharacters::ascii);
 
 }  // namespace kestrave::readings_disk

@@ -25,19 +25,16 @@ std::string title_of(std::string_view file, const std::vector<SourceLine>& lines
   return joined;
 }
 
-}  // namespace
-
-ReadingSource parse_reading_source(std::string_view file, std::string_view text) {
-  const auto lines = source_lines(file, text);
-  ReadingSource reading;
-  reading.file = std::string(file);
-  reading.title = title_of(file, lines);
+// The paragraphs of the lines from index first on; a reading without any
+// is refused.
+std::vector<Paragraph> paragraphs_of(std::string_view file, const std::vector<SourceLine>& lines, std::size_t first) {
+  std::vector<Paragraph> paragraphs;
   Paragraph paragraph;
   const auto end_paragraph = [&] {
-    if (!paragraph.empty()) reading.paragraphs.push_back(std::move(paragraph));
+    if (!paragraph.empty()) paragraphs.push_back(std::move(paragraph));
     paragraph.clear();
   };
-  for (std::size_t i = 2; i < lines.size(); ++i) {
+  for (std::size_t i = first; i < lines.size(); ++i) {
     const SourceLine& line = lines[i];
     if (is_blank(line.text)) {
       end_paragraph();
@@ -51,7 +48,27 @@ ReadingSource parse_reading_source(std::string_view file, std::string_view text)
     }
   }
   end_paragraph();
-  if (reading.paragraphs.empty()) throw SourceError(file, 0, "the reading has no text under its title");
+  if (paragraphs.empty())
+    throw SourceError(file, 0, first > 0 ? "the reading has no text under its title" : "the text holds no words");
+  return paragraphs;
+}
+
+}  // namespace
+
+ReadingSource parse_reading_source(std::string_view file, std::string_view text) {
+  const auto lines = source_lines(file, text);
+  ReadingSource reading;
+  reading.file = std::string(file);
+  reading.title = title_of(file, lines);
+  reading.paragraphs = paragraphs_of(file, lines, 2);
+  return reading;
+}
+
+ReadingSource parse_plain_reading(std::string_view file, std::string_view pc_text) {
+  const auto lines = source_lines(file, pc_text, SourceCharacters::pc);
+  ReadingSource reading;
+  reading.file = std::string(file);
+  reading.paragraphs = paragraphs_of(file, lines, 0);
   return reading;
 }
 

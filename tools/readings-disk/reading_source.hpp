@@ -21,7 +21,7 @@ using Paragraph = std::vector<SourceWord>;
 
 struct ReadingSource {
   std::string file;
-  std::string title;
+  std::string title;  // empty for a student's own text
   std::vector<Paragraph> paragraphs;
 };
 
@@ -30,6 +30,11 @@ struct ReadingSource {
 // begins with "^" (the trainer turns a leading "^" of a line into a blank,
 // and any word may come to begin a line).
 ReadingSource parse_reading_source(std::string_view file, std::string_view text);
+
+// A student's own text: paragraphs separated by empty lines and nothing
+// else (no title), already in the PC's characters (plain_text.hpp). The
+// same rules as above hold for its words; an empty text is refused.
+ReadingSource parse_plain_reading(std::string_view file, std::string_view pc_text);
 
 // The words of the reading's text as the trainer counts them, the title left out:
 // the title is a heading, the text is what the student reads and is timed on.

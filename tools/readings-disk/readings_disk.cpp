@@ -47,19 +47,25 @@ void write_whole(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 void add_reading(ReadingsDisk& disk, int reading, const ReadingSource& source) {
-  ReadingSummary summary{reading, source.title, word_count(source), 0};
-  if (reading <= last_on_screen_reading) {
-    const auto lines = screen_lines(source);
-    summary.screen_lines = lines.size();
-    disk.files[reading_file_name(reading)] = on_screen_reading_file(lines, summary.words);
-  } else {
-    disk.files[reading_file_name(reading)] = manual_reading_file(summary.words);
-    disk.manual_readings += manual_reading_fragment(reading, source);
-  }
-  disk.readings.push_back(summary);
+  MadeReading made = made_reading(reading, source);
+  disk.files[made.file_name] = std::move(made.bytes);
+  if (reading > last_on_screen_reading) disk.manual_readings += manual_reading_fragment(reading, source);
+  disk.readings.push_back(made.summary);
 }
 
 }  // namespace
+
+MadeReading made_reading(int reading, const ReadingSource& source) {
+  MadeReading made{{reading, source.title, word_count(source), 0}, reading_file_name(reading), {}};
+  if (reading <= last_on_screen_reading) {
+    const auto lines = screen_lines(source);
+    made.summary.screen_lines = lines.size();
+    made.bytes = on_screen_reading_file(lines, made.summary.words);
+  } else {
+    made.bytes = manual_reading_file(made.summary.words);
+  }
+  return made;
+}
 
 std::string reading_source_name(int reading) { return "r" + two_digits(reading) + ".txt"; }
 

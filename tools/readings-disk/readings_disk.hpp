@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "readings-disk/reading_source.hpp"
+
 namespace kestrave::readings_disk {
 
 inline constexpr int first_reading = 1;
@@ -32,6 +34,17 @@ struct ReadingsDisk {
   std::string manual_readings;               // the groff fragment of readings 11 to 20
   std::vector<ReadingSummary> readings;
 };
+
+// One reading's file on the disk (r1 to r10 its screen lines, r11 to r20
+// its word count) with its summary: what the bundled disk and a student's
+// own readings are made by alike. Throws SourceError for a reading the
+// screen cannot hold.
+struct MadeReading {
+  ReadingSummary summary;
+  std::string file_name;
+  std::string bytes;
+};
+MadeReading made_reading(int reading, const ReadingSource& source);
 
 // The source file names: "r07.txt", "q07-1.txt".
 std::string reading_source_name(int reading);

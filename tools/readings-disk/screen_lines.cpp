@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "readings/word_count.hpp"
 #include "readings-disk/source_error.hpp"
 
 namespace kestrave::readings_disk {
@@ -43,11 +44,20 @@ class LineFiller {
   }
 
   void push(std::string line, int source_line) {
-    if (lines_.size() == screen_reading_lines)
-      throw SourceError(
-          reading_.file, source_line,
-          "the reading would need more than the 200 screen lines the trainer holds: screen line 201 begins here");
+    if (lines_.size() == screen_reading_lines) too_long(source_line);
     lines_.push_back(std::move(line));
+  }
+
+  // Refused with the reading's word count and the most of its words that
+  // the 200 lines hold, so that the writer knows how much to cut.
+  [[noreturn]] void too_long(int source_line) const {
+    std::size_t fitting = 0;
+    for (const auto& line : lines_) fitting += count_words(line);
+    throw SourceError(reading_.file, source_line,
+                      "the reading would need more than the 200 screen lines the trainer holds: screen line 201 "
+                      "begins here; its " +
+                          std::to_string(word_count(reading_)) + " words are too many, the 200 lines hold the first " +
+                          std::to_string(fitting));
   }
 
   const ReadingSource& reading_;

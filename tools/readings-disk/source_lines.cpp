@@ -6,7 +6,7 @@ namespace kestrave::readings_disk {
 
 namespace {
 
-void check_characters(std::string_view file, int line, std::string_view text) {
+void check_characters(std::string_view file, int line, std::string_view text, SourceCharacters characters) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     const std::string column = " (column " + std::to_string(i + 1) + ")";
@@ -15,6 +15,7 @@ void check_characters(std::string_view file, int line, std::string_view text) {
     if (code == '~')
       throw SourceError(file, line, "a '~'" + column + " would be shown as a comma; it cannot stand for itself");
     if (code == '\t') throw SourceError(file, line, "a tab" + column + "; use blanks");
+    if (code > 127 && characters == SourceCharacters::pc) continue;
     if (code < 32 || code > 126)
       throw SourceError(file, line,
                         "character code " + std::to_string(code) + column +
@@ -24,7 +25,7 @@ void check_characters(std::string_view file, int line, std::string_view text) {
 
 }  // namespace
 
-std::vector<SourceLine> source_lines(std::string_view file, std::string_view text) {
+std::vector<SourceLine> source_lines(std::string_view file, std::string_view text, SourceCharacters characters) {
   std::vector<SourceLine> lines;
   int number = 0;
   while (!text.empty()) {
@@ -33,7 +34,7 @@ std::vector<SourceLine> source_lines(std::string_view file, std::string_view tex
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     ++number;
-    check_characters(file, number, line);
+    check_characters(file, number, line, characters);
     lines.push_back({number, std::string(line)});
   }
   return lines;

@@ -1,7 +1,8 @@
 // The lines of a source text, numbered from 1, after the checks every
-// source must pass whatever it holds: plain printable ASCII only (the PC
-// screen and the printed manual show nothing else faithfully), and none
-// of the characters the readings disk cannot carry.
+// source must pass whatever it holds: plain printable ASCII only for the
+// bundled readings (the PC screen and the printed manual show nothing else
+// faithfully), the PC's letters as well for a student's own texts, and
+// none of the characters the readings disk cannot carry.
 #pragma once
 
 #include <string>
@@ -9,6 +10,11 @@
 #include <vector>
 
 namespace kestrave::readings_disk {
+
+// Which characters a source may hold besides printable ASCII: none (the
+// bundled readings), or the letters of the PC's character set, bytes 128
+// and up, that a student's own text was turned into (plain_text.hpp).
+enum class SourceCharacters { ascii, pc };
 
 struct SourceLine {
   int number = 0;
@@ -20,7 +26,8 @@ struct SourceLine {
 // first character that is not a blank or printable ASCII, at a double
 // quote (the record form cannot hold one inside a text) and at a "~" (it
 // stands for a comma on the disk, so it cannot stand for itself).
-std::vector<SourceLine> source_lines(std::string_view file, std::string_view text);
+std::vector<SourceLine> source_lines(std::string_view file, std::string_view text,
+                                     SourceCharacters characters = SourceCharacters::ascii);
 
 // Whether a line holds nothing but blanks.
 bool is_blank(std::string_view text);

@@ -1,0 +1,241 @@
+// kvdisk as the student runs it, on folders of its own: add-reading on a
+// new and on an existing drive A, what it refuses and leaves untouched,
+// check, export, and the usage errors.
+#include "commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "temporary_folder.hpp"
+
+namespace kestrave::kvdisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path content = fs::path(KESTRAVE_SOURCE_DIR) / "content";
+
+std::string contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::string quiz_text() {
+  std::string text;
+  for (int i = 0; i < 10; ++i)
+    text += std::string(i > 0 ? "\n" : "") + "Q: Asked?\nQ:\nA: One\nA: Two\nA: Three\nA: Four\nA: Five\nRIGHT: 2\n";
+  return text;
+}
+
+// An install as `cmake --install` leaves it: bin/ with the programs and
+// share/kestrave/disk-a with both disks and the links to the programs.
+struct Kvdisk : ::testing::Test {
+  Kvdisk() {
+    fs::create_directories(root() / "bin");
+    fs::create_directories(drive_a());
+    std::ofstream(root() / "bin" / "kvtrain") << "a program";
+    for (const char* disk : {"program-disk", "readings-disk"})
+      for (const auto& entry : fs::directory_iterator(content / disk)) fs::copy_file(entry.path(), drive_a() / entry.path().filename());
+    fs::create_symlink("../../../bin/kvtrain", drive_a() / "KVTRAIN.EXE");
+    put("text.txt", "A text of \xE2\x80\x9Cmy own\xE2\x80\x9D.\n\nIts second paragraph.\n");
+    put("quiz.txt", quiz_text());
+  }
+
+  fs::path root() const { return folder.path() / "install"; }
+  fs::path drive_a() const { return root() / "share" / "kestrave" / "disk-a"; }
+  fs::path mine() const { return folder.path() / "mine"; }
+
+  void put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+  }
+  std::string at(const std::string& name) const { return (folder.path() / name).string(); }
+
+  int run(const std::vector<std::string>& args, std::map<std::string, std::string> variables = {}) {
+    out.str("");
+    err.str("");
+    const Environment environment{root() / "bin", [variables](const std::string& name) -> std::optional<std::string> {
+                                    const auto v = variables.find(name);
+                                    if (v == variables.end()) return std::nullopt;
+                                    return v->second;
+                                  }};
+    return run_kvdisk(args, environment, out, err);
+  }
+
+  int add(int number, const std::vector<std::string>& more = {"--quiz1", "quiz.txt"}) {
+    std::vector<std::string> args = {"add-reading", "--disk", mine().string(), "--number", std::to_string(number)};
+    for (const auto& arg : more) args.push_back(arg == "quiz.txt" || arg == "text.txt" ? at(arg) : arg);
+    args.push_back(at("text.txt"));
+    return run(args);
+  }
+
+  std::vector<std::string> names(const fs::path& dir) const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  kestrave::testing::TemporaryFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(Kvdisk, AddReadingMakesANewDriveAWithTheReadingThatPassesTheCheck) {
+  ASSERT_EQ(add(4), 0) << err.str();
+  EXPECT_EQ(contents(mine() / "r4"), "3,8\r\n\"A text of 'my own'.\"\r\n\"\"\r\n\"Its second paragraph.\"\r\n\x1a");
+  EXPECT_EQ(contents(mine() / "q4-1"), contents(mine() / "q4-2"));
+  EXPECT_EQ(contents(mine() / "r5"), contents(content / "readings-disk" / "r5"));  // the rest as installed
+  EXPECT_EQ(fs::canonical(mine() / "KVTRAIN.EXE"), fs::canonical(root() / "bin" / "kvtrain"));
+  EXPECT_NE(out.str().find("r4: 8 words, 3 screen lines"), std::string::npos) << out.str();
+
+  EXPECT_EQ(run({"check", mine().string()}), 0) << out.str();
+  EXPECT_EQ(out.str(), "");
+  // Nothing of the work is left beside the disk.
+  EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"install", "mine", "quiz.txt", "text.txt"}));
+}
+
+TEST_F(Kvdisk, AReadingOnPaperGetsItsPrintedText) {
+  ASSERT_EQ(add(12), 0) << err.str();
+  EXPECT_EQ(contents(mine() / "r12"), "8\r\n\x1a");
+  EXPECT_EQ(contents(mine() / "r12.txt"), "READING 12 (8 WORDS)\n\nA text of 'my own'.\n\nIts second paragraph.\n");
+}
+
+TEST_F(Kvdisk, ARefusedReadingLeavesEveryDiskAsItWas) {
+  put("text.txt", "One.\nTwo.\nThree \xE2\x98\xBA.\n");
+  EXPECT_EQ(add(4), 1);
+  EXPECT_EQ(err.str(), "kvdisk: " + at("text.txt") + ":3:7: the character U+263A is not in the PC's character set "
+                                                      "and has no plain form\n");
+  EXPECT_FALSE(fs::exists(mine())) << "a drive A was made for a refused reading";
+
+  put("text.txt", "Fine.\n");
+  ASSERT_EQ(add(4), 0);
+  const std::vector<std::string> before = names(mine());
+  const std::string r4 = contents(mine() / "r4");
+  put("quiz.txt", "Q: Only one question\n");
+  EXPECT_EQ(add(4), 1);
+  EXPECT_NE(err.str().find("quiz.txt: the quiz has 1 question blocks instead of 10"), std::string::npos) << err.str();
+  EXPECT_EQ(contents(mine() / "r4"), r4);
+  EXPECT_EQ(names(mine()), before);
+}
+
+TEST_F(Kvdisk, TheNewFilesReplaceTheOldOnesWhateverTheirCase) {
+  ASSERT_EQ(add(4), 0);
+  fs::rename(mine() / "r4", mine() / "R4");
+  fs::rename(mine() / "q4-1", mine() / "Q4-1");
+  put("text.txt", "Another text.\n");
+  ASSERT_EQ(add(4), 0) << err.str();
+  EXPECT_FALSE(fs::exists(mine() / "R4"));
+  EXPECT_FALSE(fs::exists(mine() / "Q4-1"));
+  EXPECT_EQ(contents(mine() / "r4"), "1,2\r\n\"Another text.\"\r\n\x1a");
+}
+
+TEST_F(Kvdisk, NoQuizRemovesTheReadingsOldQuizzes) {
+  ASSERT_EQ(add(14, {"--no-quiz"}), 0) << err.str();
+  EXPECT_TRUE(fs::exists(mine() / "r14"));
+  EXPECT_FALSE(fs::exists(mine() / "q14-1"));
+  EXPECT_FALSE(fs::exists(mine() / "q14-2"));
+  EXPECT_EQ(run({"check", mine().string()}), 1);
+  EXPECT_EQ(out.str(), "q14-1: missing\nq14-2: missing\n");
+}
+
+TEST_F(Kvdisk, AFolderThatIsNotADriveATakesNoReading) {
+  fs::create_directories(mine());
+  EXPECT_EQ(add(4), 1);
+  EXPECT_NE(err.str().find("not a readings disk (no kvrx2)"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::is_empty(mine()));
+
+  fs::remove(mine());
+  fs::create_directories(mine() / "Q4-2");
+  std::ofstream(mine() / "KVRX2") << "\"READING\"\r\n\x1a";
+  EXPECT_EQ(add(4), 1);
+  EXPECT_NE(err.str().find("is a folder, not a file of the disk"), std::string::npos) << err.str();
+  EXPECT_EQ(names(mine()), (std::vector<std::string>{"KVRX2", "Q4-2"}));
+}
+
+TEST_F(Kvdisk, CheckNamesEachProblem) {
+  fs::create_directories(mine());
+  std::ofstream(mine() / "kvrx2") << "\"READING\"\r\n\x1a";
+  std::ofstream(mine() / "r1", std::ios::binary) << "1,5\r\n\"one two\"\r\n\x1a";
+  EXPECT_EQ(run({"check", mine().string()}), 1);
+  EXPECT_TRUE(out.str().starts_with("r1: W is 5 but the lines hold 2 words\nq1-1: missing\n")) << out.str();
+}
+
+TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {
+  const fs::path data = folder.path() / "home" / "kestrave" / "disk-b";
+  fs::create_directories(data);
+  std::string student = "\"JO SMITH\",\"12/23/26\"";
+  for (int i = 0; i < 6; ++i) student += ",\"00/00/00\"";
+  student += ",2";
+  for (int i = 0; i < 17; ++i) student += ",0";
+  student += ",1,1,1,1\r\n\x1a";
+  std::ofstream(data / "JO-", std::ios::binary) << student;
+  std::ofstream(data / "JO-.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1  90";
+
+  const std::map<std::string, std::string> home = {{"XDG_DATA_HOME", (folder.path() / "home").string()}};
+  EXPECT_EQ(run({"export", "JO SMITH"}, home), 0) << err.str();
+  EXPECT_EQ(out.str(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
+                       "1,2026-12-23,C,C   4,280,300,320,1,90\n");
+  EXPECT_EQ(run({"export", "--json", "--data", data.string(), "JO SMITH"}), 0) << err.str();
+  EXPECT_EQ(out.str(), "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\",\"minimum\":280,"
+                       "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90}\n");
+
+  std::ofstream(data / "JO-.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1 \x1b[2J";
+  EXPECT_EQ(run({"export", "--data", data.string(), "JO SMITH"}), 1);
+  EXPECT_EQ(out.str(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
+                       "1,2026-12-23,C,C   4,280,300,320,1,\n");
+  EXPECT_EQ(err.str(), "kvdisk: " + (data / "JO-.dat").string() +
+                           ": record 1: the comprehension \" \\x1B[2\" is not one a record holds\n");
+  EXPECT_EQ(run({"export", "--data", data.string(), "ANN"}), 1);
+  EXPECT_EQ(err.str(), "kvdisk: " + (data / "ANN").string() + ": no such file\n");
+}
+
+TEST_F(Kvdisk, UsageErrorsExitWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {{}, "no command given"},
+      {{"format"}, "unknown command format"},
+      {{"add-reading", "--number", "3", "t.txt", "--no-quiz"}, "needs --disk DIR"},
+      {{"add-reading", "--disk", "d", "t.txt", "--no-quiz"}, "needs --number N"},
+      {{"add-reading", "--disk", "d", "--number", "21", "t.txt", "--no-quiz"}, "1 to 20, not \"21\""},
+      {{"add-reading", "--disk", "d", "--number", "0", "t.txt", "--no-quiz"}, "1 to 20, not \"0\""},
+      {{"add-reading", "--disk", "d", "--number", "3", "t.txt"}, "needs its quiz"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz", "--quiz1", "q", "t.txt"}, "cannot go together"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz"}, "one TEXT file"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--quiz1"}, "--quiz1 needs a value"},
+      {{"check"}, "check takes one folder"},
+      {{"check", "a", "b"}, "check takes one folder"},
+      {{"export"}, "one student name"},
+      {{"export", "--csv", "JO"}, "unknown option --csv"},
+      {{"--version", "x"}, "unknown command --version"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    EXPECT_EQ(run(c.args), 2);
+    EXPECT_TRUE(err.str().starts_with(std::string("kvdisk: ") + "")) << err.str();
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("Usage: kvdisk"), std::string::npos);
+  }
+  EXPECT_EQ(run({"export", "JO"}, {{"KESTRAVE_DRIVE_B", ""}}), 2);
+  EXPECT_NE(err.str().find("KESTRAVE_DRIVE_B="), std::string::npos) << err.str();
+}
+
+TEST_F(Kvdisk, HelpAndVersion) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_TRUE(out.str().starts_with("Usage: kvdisk add-reading --disk DIR --number N")) << out.str();
+  EXPECT_EQ(run({"--version"}), 0);
+  EXPECT_TRUE(out.str().starts_with("kvdisk (Kestrave) ")) << out.str();
+}
+
+}  // namespace
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,75 @@
+// A student's UTF-8 text in the PC's characters: the plain forms, the
+// PC's letters kept as its bytes, everything else refused at its line and
+// column.
+#include "readings-disk/plain_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "readings-disk/source_error.hpp"
+
+namespace kestrave::readings_disk {
+namespace {
+
+TEST(PlainText, TypographersFormsBecomePlainAndPcLettersStay) {
+  struct Case {
+    const char* utf8;
+    const char* pc;
+  };
+  const std::vector<Case> cases = {
+      {"\xE2\x80\x9CYes,\xE2\x80\x9D she said.", "'Yes,' she said."},  // curly double quotes
+      {"It\xE2\x80\x99s \xE2\x80\x98here\xE2\x80\x99", "It's 'here'"},   // curly single quotes
+      {"say \"no\"", "say 'no'"},                                          // a straight one too
+      {"1990\xE2\x80\x93" "1995", "1990-1995"},                            // en dash
+      {"wait\xE2\x80\x94now", "wait--now"},                                // em dash
+      {"and so\xE2\x80\xA6", "and so..."},                                 // ellipsis
+      {"10\xC2\xA0km", "10 km"},                                           // non-breaking space
+      {"a\tb", "a b"},                                                     // a tab is a blank
+      {"caf\xC3\xA9 \xC3\xBC\xC3\xB1 Stra\xC3\x9F" "e", "caf\x82 \x81\xA4 Stra\xE1" "e"},  // é ü ñ ß
+      {"\xEF\xBB\xBFStart", "Start"},                                      // byte order mark
+      {"one\r\ntwo\n", "one\r\ntwo\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(pc_text("t.txt", c.utf8), c.pc);
+  }
+}
+
+TEST(PlainText, RefusesWhatThePcCannotShowAtItsLineAndColumn) {
+  struct Case {
+    std::string utf8;
+    int line;
+    int column;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"First line.\nSecond.\nThird \xE2\x98\xBA here.\n", 3, 7, "U+263A"},  // a smiling face
+      {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", 1, 5, "U+20AC"},                   // the euro sign after two letters
+      {"About ~5 miles.", 1, 7, "'~'"},
+      {"Bell\x07", 1, 5, "control character"},
+      {"ok\nbad \xC3 byte", 2, 5, "UTF-8"},
+      {"\xC0\xAF", 1, 1, "UTF-8"},  // an overlong "/"
+      {"\xC2\xAB" "quoted\xC2\xBB", 1, 1, "U+00AB"},  // guillemets are not letters
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    try {
+      pc_text("t.txt", c.utf8);
+      ADD_FAILURE() << "accepted";
+    } catch (const SourceError& error) {
+      EXPECT_EQ(error.file(), "t.txt");
+      EXPECT_EQ(error.line(), c.line);
+      EXPECT_EQ(error.column(), c.column);
+      EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(PlainText, APcTextGoesBackToUtf8ForPrinting) {
+  EXPECT_EQ(utf8_text("caf\x82 Stra\xE1" "e\n"), "caf\xC3\xA9 Stra\xC3\x9F" "e\n");
+}
+
+}  // namespace
+}  // namespace kestrave::readings_disk

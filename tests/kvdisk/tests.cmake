@@ -1,0 +1,15 @@
+# kvdisk: a student's own readings made and checked by the code that makes
+# and checks the bundled disk, and the progress records exported.
+if(TARGET kestrave_kvdisk)
+  add_executable(kvdisk_tests
+    ${CMAKE_CURRENT_LIST_DIR}/bundled_disk_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/new_reading_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/plain_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress_export_test.cpp
+  )
+  target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
+  target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk GTest::gtest_main)
+  target_compile_definitions(kvdisk_tests PRIVATE KESTRAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(kvdisk_tests DISCOVERY_TIMEOUT 30)
+endif()

@@ -1,0 +1,140 @@
+#include "command_line.hpp"
+
+#include <functional>
+#include <map>
+
+namespace kestrave::kvdisk {
+
+const char* const usage_text =
+    "Usage: kvdisk add-reading --disk DIR --number N [--quiz1 FILE] [--quiz2 FILE] [--no-quiz] TEXT\n"
+    "       kvdisk check DIR\n"
+    "       kvdisk export [--data DIR] [--json] NAME\n"
+    "       kvdisk --help | --version\n"
+    "\n"
+    "  add-reading  makes TEXT (UTF-8, paragraphs set apart by empty lines) reading N of\n"
+    "               the drive-A folder DIR, with its quizzes; DIR is made as a copy of the\n"
+    "               installed drive A if it does not exist. N 1-10 are read on the screen,\n"
+    "               11-20 on paper (printed from DIR/rN.txt).\n"
+    "  check        checks the program and readings disk files of a drive-A folder\n"
+    "  export       prints the progress records of the student NAME as CSV (or JSON\n"
+    "               lines); DIR is the data folder (default: the trainer's drive B)\n"
+    "\n"
+    "Exit status: 0 done, 1 a problem in the input, 2 a usage error.\n";
+
+namespace {
+
+// The arguments after the command, in order.
+class Arguments {
+ public:
+  Arguments(const std::vector<std::string>& args, std::size_t from) : args_(args), pos_(from) {}
+
+  bool done() const { return pos_ >= args_.size(); }
+  const std::string& next() { return args_[pos_++]; }
+  std::optional<std::string> value() {
+    if (done()) return std::nullopt;
+    return next();
+  }
+
+ private:
+  const std::vector<std::string>& args_;
+  std::size_t pos_;
+};
+
+std::optional<int> reading_number(const std::string& text) {
+  if (text.empty() || text.size() > 2) return std::nullopt;
+  for (const char c : text)
+    if (c < '0' || c > '9') return std::nullopt;
+  const int n = std::stoi(text);
+  if (n < 1 || n > 20) return std::nullopt;
+  return n;
+}
+
+Command add_reading(Arguments args) {
+  AddReading command;
+  std::optional<std::string> quiz1;
+  std::optional<std::string> quiz2;
+  std::optional<std::string> number;
+  std::optional<std::string> disk;
+  std::vector<std::string> operands;
+  while (!args.done()) {
+    const std::string arg = args.next();
+    std::optional<std::string>* target = nullptr;
+    if (arg == "--disk") target = &disk;
+    else if (arg == "--number") target = &number;
+    else if (arg == "--quiz1") target = &quiz1;
+    else if (arg == "--quiz2") target = &quiz2;
+    else if (arg == "--no-quiz") command.no_quiz = true;
+    else if (arg.starts_with("--")) return UsageError{"unknown option " + arg};
+    else operands.push_back(arg);
+    if (target) {
+      *target = args.value();
+      if (!*target) return UsageError{arg + " needs a value"};
+    }
+  }
+  if (!disk || disk->empty()) return UsageError{"add-reading needs --disk DIR"};
+  command.disk = *disk;
+  if (!number) return UsageError{"add-reading needs --number N"};
+  const auto n = reading_number(*number);
+  if (!n) return UsageError{"the reading number must be 1 to 20, not \"" + *number + "\""};
+  command.number = *n;
+  if (operands.size() != 1) return UsageError{"add-reading takes one TEXT file"};
+  command.text = operands.front();
+  if (quiz1) command.quizzes.push_back(*quiz1);
+  if (quiz2) command.quizzes.push_back(*quiz2);
+  if (command.no_quiz && !command.quizzes.empty()) return UsageError{"--no-quiz and a quiz cannot go together"};
+  if (!command.no_quiz && command.quizzes.empty())
+    return UsageError{"a reading needs its quiz (--quiz1 FILE, --quiz2 FILE), or --no-quiz"};
+  return command;
+}
+
+Command check(Arguments args) {
+  std::vector<std::string> operands;
+  while (!args.done()) {
+    const std::string arg = args.next();
+    if (arg.starts_with("--")) return UsageError{"unknown option " + arg};
+    operands.push_back(arg);
+  }
+  if (operands.size() != 1) return UsageError{"check takes one folder"};
+  return Check{operands.front()};
+}
+
+Command export_records(Arguments args) {
+  Export command;
+  std::vector<std::string> operands;
+  while (!args.done()) {
+    const std::string arg = args.next();
+    if (arg == "--json") {
+      command.json = true;
+    } else if (arg == "--data") {
+      command.data = args.value();
+      if (!command.data) return UsageError{"--data needs a folder"};
+    } else if (arg.starts_with("--")) {
+      return UsageError{"unknown option " + arg};
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (operands.size() != 1 || operands.front().empty())
+    return UsageError{"export takes one student name (in quotes if it holds blanks)"};
+  command.name = operands.front();
+  return command;
+}
+
+}  // namespace
+
+Command parse_command_line(const std::vector<std::string>& args) {
+  if (args.empty()) return UsageError{"no command given"};
+  const std::string& first = args.front();
+  if (first == "--help" && args.size() == 1) return Help{};
+  if (first == "--version" && args.size() == 1) return Version{};
+  const std::map<std::string, std::function<Command(Arguments)>> commands = {
+      {"add-reading", add_reading},
+      {"check", check},
+      {"export", export_records},
+  };
+  const auto command = commands.find(first);
+  if (command == commands.end()) return UsageError{"unknown command " + first};
+  return command->second(Arguments(args, 1));
+}
+
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,43 @@
+// kvdisk's command line: the three commands and their options, or what is
+// wrong with them (a usage error, exit status 2).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kestrave::kvdisk {
+
+struct AddReading {
+  std::string disk;
+  int number = 0;
+  std::string text;
+  std::vector<std::string> quizzes;  // --quiz1, --quiz2 as given
+  bool no_quiz = false;
+};
+
+struct Check {
+  std::string disk;
+};
+
+struct Export {
+  std::optional<std::string> data;
+  std::string name;
+  bool json = false;
+};
+
+struct Help {};
+struct Version {};
+
+struct UsageError {
+  std::string reason;
+};
+
+using Command = std::variant<AddReading, Check, Export, Help, Version, UsageError>;
+
+Command parse_command_line(const std::vector<std::string>& args);
+
+extern const char* const usage_text;
+
+}  // namespace kestrave::kvdisk

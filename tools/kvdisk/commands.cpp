@@ -1,0 +1,127 @@
+#include "commands.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "command_line.hpp"
+#include "disk_check.hpp"
+#include "disk_update.hpp"
+#include "drive_a_copy.hpp"
+#include "new_reading.hpp"
+#include "platform/drives.hpp"
+#include "platform/settings.hpp"
+#include "progress_export.hpp"
+#include "readings-disk/source_error.hpp"
+
+namespace kestrave::kvdisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A text or quiz is a few kilobytes; anything far larger is not one.
+constexpr std::uintmax_t max_source_bytes = 1'000'000;
+
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+SourceText read_source(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw InputError(path + ": no such file");
+  if (fs::file_size(path, ec) > max_source_bytes) throw InputError(path + ": too large for a reading or a quiz");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in && !in.eof()) throw InputError(path + ": cannot be read");
+  return {path, bytes.str()};
+}
+
+void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << disk_check::printable(message) << "\n"; }
+
+// An existing folder takes a reading only if it is a readings disk; a
+// folder that is not there is made as a copy of the installed drive A.
+void prepare_disk(const AddReading& command, const Environment& environment, std::ostream& out) {
+  std::error_code ec;
+  if (!fs::exists(command.disk, ec) && !fs::is_symlink(command.disk, ec)) {
+    copy_drive_a(installed_drive_a(environment.program_dir), command.disk);
+    out << "made " << command.disk << " as a copy of the installed drive A\n";
+    return;
+  }
+  if (!fs::is_directory(command.disk, ec)) throw InputError(command.disk + ": not a folder");
+  Drives drives(command.disk, command.disk);
+  if (!drives.exists("kvrx2"))
+    throw InputError(command.disk +
+                     ": not a readings disk (no kvrx2); name a folder that does not exist to make a new drive A");
+}
+
+int add_reading(const AddReading& command, const Environment& environment, std::ostream& out) {
+  const SourceText text = read_source(command.text);
+  std::vector<SourceText> quizzes;
+  for (const auto& quiz : command.quizzes) quizzes.push_back(read_source(quiz));
+  const NewReading reading = make_new_reading(command.number, text, quizzes);
+  prepare_disk(command, environment, out);
+  put_reading(command.disk, reading);
+  out << "r" << command.number << ": " << reading.words << " words";
+  if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
+  out << "; written:";
+  for (const auto& [name, bytes] : reading.files) out << " " << name;
+  for (const auto& name : reading.dropped) out << " (" << name << " removed)";
+  out << "\n";
+  return exit_done;
+}
+
+int check(const Check& command, std::ostream& out) {
+  const auto problems = disk_check::check_disk(command.disk);
+  for (const auto& line : problems) out << disk_check::printable(line) << "\n";
+  return problems.empty() ? exit_done : exit_input_problem;
+}
+
+int export_records(const Export& command, const Environment& environment, std::ostream& out, std::ostream& err) {
+  const std::string data =
+      command.data ? *command.data : read_settings(environment.lookup, environment.program_dir.string()).drive_b_dir;
+  const StudentProgress progress = read_student_progress(data, command.name);
+  if (!command.json) out << csv_header();
+  for (const auto& row : progress.rows) out << (command.json ? json_line(row) : csv_line(row));
+  for (const auto& problem : progress.problems) say(err, problem);
+  return progress.problems.empty() ? exit_done : exit_input_problem;
+}
+
+int usage_error(const std::string& reason, std::ostream& err) {
+  say(err, reason);
+  err << usage_text;
+  return exit_usage;
+}
+
+}  // namespace
+
+int run_kvdisk(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
+               std::ostream& err) {
+  const Command command = parse_command_line(args);
+  try {
+    if (const auto* c = std::get_if<AddReading>(&command)) return add_reading(*c, environment, out);
+    if (const auto* c = std::get_if<Check>(&command)) return check(*c, out);
+    if (const auto* c = std::get_if<Export>(&command)) return export_records(*c, environment, out, err);
+    if (std::holds_alternative<Help>(command)) {
+      out << usage_text;
+      return exit_done;
+    }
+    if (std::holds_alternative<Version>(command)) {
+      out << "kvdisk (Kestrave) " << KESTRAVE_VERSION << "\n";
+      return exit_done;
+    }
+    return usage_error(std::get<UsageError>(command).reason, err);
+  } catch (const readings_disk::SourceError& error) {
+    say(err, error.what());
+  } catch (const SettingError& error) {
+    say(err, error.what());
+    return exit_usage;
+  } catch (const std::runtime_error& error) {  // InputError, DiskWriteError, ExportError, a file system's
+    say(err, error.what());
+  }
+  return exit_input_problem;
+}
+
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,24 @@
+// Puts a new reading's files on a disk folder all together or not at all:
+// each file is written whole beside the disk and checked with the disk
+// checker's rules, then the old files of the same names (matched without
+// regard to case, as the trainer matches them) are moved aside and the new
+// ones put in their place. A failure on the way puts the old files back.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "new_reading.hpp"
+
+namespace kestrave::kvdisk {
+
+// A folder or file that cannot be made, written or replaced, with the
+// path and the reason.
+class DiskWriteError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+void put_reading(const std::filesystem::path& disk_dir, const NewReading& reading);
+
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,22 @@
+// A new drive-A folder for a student's own readings: a copy of the
+// installed drive A (the program disk and the readings disk), so that the
+// trainer started on it finds everything it finds on the installed one.
+// The links to the programs (KVTRAIN.EXE, KVREPT.EXE) are made again to
+// the programs themselves, since the installed ones lead there by a path
+// relative to the installed folder.
+#pragma once
+
+#include <filesystem>
+
+namespace kestrave::kvdisk {
+
+// The installed drive A beside the folder of the running program, as the
+// trainer finds it.
+std::filesystem::path installed_drive_a(const std::filesystem::path& program_dir);
+
+// Makes disk_dir (which must not exist; its parent must) as a copy of
+// drive_a, whole or not at all: the copy is made beside it and renamed.
+// Throws DiskWriteError.
+void copy_drive_a(const std::filesystem::path& drive_a, const std::filesystem::path& disk_dir);
+
+}  // namespace kestrave::kvdisk

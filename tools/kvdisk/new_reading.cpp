@@ -1,0 +1,40 @@
+#include "new_reading.hpp"
+
+#include "printed_reading.hpp"
+#include "readings-disk/disk_files.hpp"
+#include "readings-disk/plain_text.hpp"
+#include "readings-disk/quiz_source.hpp"
+#include "readings-disk/reading_source.hpp"
+#include "readings-disk/readings_disk.hpp"
+#include "readings-disk/source_error.hpp"
+
+namespace kestrave::kvdisk {
+
+namespace rd = readings_disk;
+
+NewReading make_new_reading(int reading, const SourceText& text, const std::vector<SourceText>& quizzes) {
+  const rd::ReadingSource source = rd::parse_plain_reading(text.name, rd::pc_text(text.name, text.bytes));
+  rd::MadeReading made = rd::made_reading(reading, source);
+  if (made.summary.words == 0) throw rd::SourceError(text.name, 0, "the text holds no word to count");
+
+  NewReading out;
+  out.words = made.summary.words;
+  out.screen_lines = made.summary.screen_lines;
+  out.files[made.file_name] = std::move(made.bytes);
+  if (reading > rd::last_on_screen_reading)
+    out.files[printed_reading_name(reading)] = printed_reading(reading, source, out.words);
+
+  for (int quiz = 1; quiz <= rd::quizzes_per_reading; ++quiz) {
+    const std::string name = rd::quiz_file_name(reading, quiz);
+    if (quizzes.empty()) {
+      out.dropped.push_back(name);
+      continue;
+    }
+    const SourceText& given = quizzes[std::min<std::size_t>(static_cast<std::size_t>(quiz - 1), quizzes.size() - 1)];
+    out.files[name] =
+        rd::quiz_file(rd::parse_quiz_source(given.name, rd::pc_text(given.name, given.bytes), rd::SourceCharacters::pc));
+  }
+  return out;
+}
+
+}  // namespace kestrave::kvdisk

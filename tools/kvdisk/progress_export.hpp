@@ -1,0 +1,70 @@
+// A student's progress records as rows for a spreadsheet: CSV with a
+// header line, or JSON lines. The records come from the data disk, which
+// is untrusted: a field that holds nothing it may hold is left empty and
+// named in a problem line, the rest of the record still exported.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrave::kvdisk {
+
+struct ExportColumn {
+  std::string_view name;
+  bool number;  // a JSON number, else a JSON string
+};
+
+inline constexpr std::array<ExportColumn, 9> export_columns = {{
+    {"number", true},
+    {"date", false},
+    {"kind", false},
+    {"exercise", false},
+    {"minimum", true},
+    {"average", true},
+    {"maximum", true},
+    {"quiz", true},
+    {"comprehension", true},
+}};
+
+// One value per column; nothing for an empty field.
+using ExportRow = std::array<std::optional<std::string>, export_columns.size()>;
+
+struct ExportedRecord {
+  ExportRow row;
+  std::vector<std::string> problems;  // "record N: ..."
+};
+
+// Record n (from 1) as 31 characters: the date in ISO 8601 (years 00-79
+// are 2000-2079, 80-99 1980-1999), the kind letter, the exercise label as
+// stored, the speeds and the comprehension as whole numbers ("****" empty),
+// the quiz number (empty for a self-rating).
+ExportedRecord exported_record(std::int64_t n, std::string_view record);
+
+std::string csv_header();
+std::string csv_line(const ExportRow& row);
+std::string json_line(const ExportRow& row);
+
+struct StudentProgress {
+  std::string student_file;  // the host path, for the messages
+  std::vector<ExportRow> rows;
+  std::vector<std::string> problems;
+};
+
+// A student file or data folder that cannot be read.
+class ExportError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The records of the student with the typed name NAME in the data folder,
+// found as the trainer finds them (the stem of the name). The student file
+// says how many there are; a progress-record file that holds fewer is a
+// problem, and the whole ones it holds are exported.
+StudentProgress read_student_progress(const std::string& data_dir, const std::string& name);
+
+}  // namespace kestrave::kvdisk
