@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev groff-base groff)
-test_packages=(googletest libgtest-dev tmux python3)
+# clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets.
+test_packages=(googletest libgtest-dev tmux python3 clang libclang-rt-14-dev)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -1,6 +1,7 @@
 #include "shell/item_file.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/pc_error.hpp"
@@ -67,6 +68,11 @@ double ItemReader::number() {
     item += data_[pos_++];
   end_item();
   return text_value(item);
+}
+
+float ItemReader::single() {
+  constexpr double largest = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(number(), -largest, largest));
 }
 
 std::string record_line(const std::vector<Item>& items) {

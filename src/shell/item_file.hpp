@@ -31,6 +31,9 @@ class ItemReader {
   std::string text();
   // The next item as a number.
   double number();
+  // The next item as a single-precision number: a value beyond the single
+  // range is the largest single of its sign, as BASIC's overflow gives it.
+  float single();
   bool at_end();
 
  private:

@@ -33,7 +33,7 @@ StudentRecord read_student_items(Drives& drives, const std::string& name) {
   StudentRecord record;
   for (auto item : student_text_items)
     record.*item = fitted_text(reader.text(), item == &StudentRecord::name ? max_name_chars : max_date_chars);
-  for (auto item : student_number_items) record.*item = static_cast<float>(reader.number());
+  for (auto item : student_number_items) record.*item = reader.single();
   return record;
 }
 

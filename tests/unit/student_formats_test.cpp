@@ -42,6 +42,21 @@ TEST(StudentFile, FractionsAreKeptAndAShortFileFails) {
   EXPECT_THROW(read_student_items(m.drives(), "b:SHORT"), PcError);
 }
 
+// A number no single-precision value holds reads as the largest single of
+// its sign, so it shows, stores and reads back as a number, never as an
+// infinity that the number text would turn into 0.
+TEST(StudentFile, ANumberBeyondTheSingleRangeReadsAsTheLargestSingle) {
+  FakeMachine m;
+  m.put_file('B', "BIG", "\"X\",\"01/01/85\",\"\",\"\",\"\",\"\",\"\",\"\",1E+77,-1D300" + std::string(20, ',') +
+                             "2.5\r\n\x1a");
+  const StudentRecord big = read_student_items(m.drives(), "b:BIG");
+  EXPECT_EQ(big.next_record_number, 3.4028235e38f);
+  EXPECT_EQ(big.starting_speed, -3.4028235e38f);
+  EXPECT_EQ(big.power_counter, 2.5f);
+  write_student_items(m.drives(), "b:BIG", big);
+  EXPECT_NE(m.file('B', "BIG")->find("\",3.402823E+38,-3.402823E+38,0,"), std::string::npos);
+}
+
 TEST(Names, StemsOfTypedNames) {
   const struct {
     const char* typed;
