@@ -68,7 +68,7 @@ TEST(RecognitionDrill, TheSearchIsTimedFromTheCandidatesWithWrongKeysOnTheClock)
   start_drill(m, 2, "1");
   // Exercise 1: a wrong digit after 1 s, the right one 43 ticks after the
   // candidates came (43 / 18.0001 = 2.38 s, cut to 2.3).
-  m.enter().press("2", second_us).press("4", 1'390'000);
+  m.enter().press("2", second_us).press(keys::esc, 190'000).press("4", 1'200'000);
   TrainerRun run(m);
   EXPECT_EQ(run.run(), RunEnd::script_ended);
 
@@ -90,7 +90,31 @@ TEST(RecognitionDrill, TheSearchIsTimedFromTheCandidatesWithWrongKeysOnTheClock)
   EXPECT_EQ(run.at(2, 3, 31), "PRESS THE ENTER KEY TO CONTINUE");
   int wrong = 0;
   for (const auto& p : m.sound().played) wrong += p.tone.freq_hz == 200 && p.tone.duration_ticks == 5;
-  EXPECT_EQ(wrong, 1);
+  EXPECT_EQ(wrong, 2);  // the wrong digit and Esc
+}
+
+TEST(RecognitionDrill, EachKindAsksForItsListAtItsField) {
+  const struct {
+    int entry;
+    const char* prompt;
+    int field_col;
+  } kinds[] = {
+      {1, "ENTER THE CHARACTER LIST YOU WANT TO PRACTICE WITH?(1-10)", 62},
+      {2, "ENTER THE WORD LIST YOU WANT TO PRACTICE WITH?(1-20)", 57},
+      {3, "ENTER THE PHRASE LIST YOU WANT TO PRACTICE WITH?(1-20)", 59},
+  };
+  for (const auto& k : kinds) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    choose(m, 2, k.entry);
+    m.type("123");  // the field takes three characters
+    TrainerRun run(m);
+    run.run();
+    const int length = static_cast<int>(std::string(k.prompt).size());
+    EXPECT_EQ(run.at(2, 3, length), k.prompt);
+    EXPECT_EQ(run.at(2, k.field_col, 3), "123") << k.entry;
+    EXPECT_EQ(run.at(25, 3, 10), "<Esc> MENU");
+  }
 }
 
 TEST(RecognitionDrill, TheBeginPromptNamesTheKindAndTheTargetIsCentred) {
