@@ -1,6 +1,7 @@
 // The screen's own characters, as codes of the PC's character set: the
 // frame, the check mark, the block (cursor, the eye exercise's dot, the
-// graph's bars) and the graph's shaded bars.
+// graph's bars), the graph's shaded bars and the up-arrow under a
+// recognition drill's target.
 #pragma once
 
 namespace kestrave::glyph {
@@ -12,5 +13,6 @@ inline constexpr char horizontal_line = static_cast<char>(196);
 inline constexpr char full_block = static_cast<char>(219);
 inline constexpr char shaded_block = static_cast<char>(177);
 inline constexpr char check_mark = static_cast<char>(251);
+inline constexpr char up_arrow = static_cast<char>(24);
 
 }  // namespace kestrave::glyph

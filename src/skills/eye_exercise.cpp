@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/keys.hpp"
-#include "shell/field_input.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
@@ -17,7 +17,7 @@ namespace kestrave {
 
 namespace {
 
-constexpr std::uint8_t dot_char = 219;
+constexpr auto dot_char = static_cast<std::uint8_t>(glyph::full_block);
 constexpr std::uint8_t dot_attribute = 7;
 constexpr std::uint8_t blank_char = ' ';
 constexpr double lowest_speed = 100;

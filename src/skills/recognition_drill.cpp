@@ -7,7 +7,7 @@
 #include "platform/keys.hpp"
 #include "shell/clock_ops.hpp"
 #include "shell/disk_prompts.hpp"
-#include "shell/field_input.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
@@ -42,7 +42,6 @@ const DrillKind& drill_kind(ListKind kind) {
   return *std::find_if(drill_kinds.begin(), drill_kinds.end(), [kind](const DrillKind& k) { return k.list == kind; });
 }
 
-constexpr char up_arrow = 24;
 constexpr double ticks_per_second_counted = 18.0001;
 
 // The rates of one drill; they start again at 0 with every drill.
@@ -153,7 +152,7 @@ void recognition_drill(Trainer& t, ListKind list_kind) {
 
   clear_key_help_line(t);
   clear_work_rows(t, 5, 24);
-  print_at(t, 8, 40, std::string(1, up_arrow));
+  print_at(t, 8, 40, std::string(1, glyph::up_arrow));
   const float previous_best = t.student.*kind.best;
   DrillRates rates;
   for (int e = 1; e <= recognition_exercises; ++e)
