@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "skills/recognition_drill.hpp"
 #include "student/student_file.hpp"
 #include "support/trainer_run.hpp"
 
@@ -281,6 +282,30 @@ TEST(RecognitionDrill, AMissingListFileEndsInTheErrorScreen) {
   run.run();
   EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
   EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+}
+
+TEST(RecognitionDrill, TheSecondsAreCutToTenths) {
+  const struct {
+    float seconds;
+    const char* text;
+  } cases[] = {{0.1f, " .1"}, {12, " 12.0"}, {3.46f, " 3.4"}, {2.388876f, " 2.3"}, {59.99f, " 59.9"}};
+  for (const auto& c : cases) EXPECT_EQ(tenths_text(c.seconds), c.text) << c.seconds;
+}
+
+TEST(RecognitionDrill, EachExerciseStartsOnACleanArea) {
+  FakeMachine m;
+  std::array<Block, 10> blocks{};
+  blocks[1].target = "x";
+  program_disk_with(m, "w1", list_file(blocks));
+  start_drill(m, 2, "1");
+  m.enter().press("2").enter();  // exercise 1, then on to exercise 2's prompt
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(2, 3, 20), "PRESS ENTER TO BEGIN");
+  EXPECT_EQ(run.at(4, 67, 11), "EXERCISE: 2");
+  EXPECT_EQ(run.at(7, 2, 78), std::string(78, ' '));
+  EXPECT_EQ(run.at(8, 2, 78), std::string(38, ' ') + "\u2191" + std::string(39, ' '));
+  for (int row = 9; row <= 24; ++row) EXPECT_EQ(run.at(row, 2, 78), std::string(78, ' ')) << row;
 }
 
 }  // namespace
