@@ -20,7 +20,7 @@ target_link_libraries(wav_notes PRIVATE kestrave_warnings)
 
 # The manual pages format without a single warning.
 find_program(GROFF groff)
-foreach(page kvtrain.1 kvrept.1)
+foreach(page kvtrain.1 kvrept.1 kvdisk.1)
   add_test(NAME man_page.${page}
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${PROJECT_SOURCE_DIR}/man/${page}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/devices/check_man_page.cmake)

@@ -10,7 +10,8 @@ if(NOT status EQUAL 0)
 endif()
 set(disk ${PREFIX}/share/kestrave/disk-a)
 set(wanted bin/kvtrain bin/kvrept bin/kvdisk share/kestrave/disk-a/kvrx1 share/kestrave/disk-a/kvrx2
-           share/man/man1/kvtrain.1 share/man/man1/kvrept.1 share/doc/kestrave/kestrave-manual.pdf)
+           share/man/man1/kvtrain.1 share/man/man1/kvrept.1 share/man/man1/kvdisk.1
+           share/doc/kestrave/kestrave-manual.pdf)
 foreach(n RANGE 1 10)
   list(APPEND wanted share/kestrave/disk-a/ch${n})
 endforeach()
