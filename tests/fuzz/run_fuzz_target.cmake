@@ -2,11 +2,15 @@
 # many seconds, starting from the kept inputs, new inputs going to WORK and
 # a finding to FINDINGS. The summary line tells executions and coverage; a
 # finding fails the run and shows the end of the target's report.
-#   cmake -DTARGET=exe -DINPUTS=dir|dir -DWORK=dir -DFINDINGS=dir -DSECONDS=n -P run_fuzz_target.cmake
-string(REPLACE "|" ";" inputs "${INPUTS}")
+#   cmake -DTARGET=exe -DSEEDS=dir [-DREGRESSIONS=dir] -DWORK=dir -DFINDINGS=dir -DSECONDS=n
+#         -P run_fuzz_target.cmake
 get_filename_component(name "${WORK}" NAME)
 file(MAKE_DIRECTORY "${WORK}" "${FINDINGS}")
 set(log "${WORK}/../${name}-${SECONDS}s.log")
+set(inputs "${SEEDS}")
+if(REGRESSIONS)
+  list(APPEND inputs "${REGRESSIONS}")
+endif()
 
 if(SECONDS EQUAL 0)
   execute_process(COMMAND "${TARGET}" -runs=0 ${inputs}
@@ -18,28 +22,20 @@ else()
     RESULT_VARIABLE rc OUTPUT_FILE "${log}" ERROR_FILE "${log}")
 endif()
 
-file(STRINGS "${log}" lines)
-set(summary "")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^#[0-9]+.*(DONE|INITED|pulse|NEW|REDUCE)" OR line MATCHES "^stat::number_of_executed_units")
-    set(summary "${line}")
-  endif()
-  if(line MATCHES "^(#[0-9]+[ \t]+DONE.*)")
-    set(done "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
-if(DEFINED done)
-  set(summary "${done}")
+# The log is read as one text: its brackets would confuse a CMake list.
+file(READ "${log}" text)
+string(REGEX MATCH "#[0-9]+[ \t]+DONE[^\n]*" summary "${text}")
+if(NOT summary)
+  string(REGEX MATCH "INFO: [^\n]*files found in[^\n]*" summary "${text}")
 endif()
-
 if(NOT rc EQUAL 0)
-  list(LENGTH lines count)
-  math(EXPR first "${count} - 60")
-  if(first LESS 0)
-    set(first 0)
+  string(LENGTH "${text}" length)
+  set(start 0)
+  if(length GREATER 6000)
+    math(EXPR start "${length} - 6000")
   endif()
-  list(SUBLIST lines ${first} 60 tail)
-  list(JOIN tail "\n" tail)
-  message(FATAL_ERROR "${name}: a finding (exit ${rc}); inputs in ${FINDINGS}, log ${log}\n${tail}")
+  string(SUBSTRING "${text}" ${start} -1 tail)
+  message("${tail}")
+  message(FATAL_ERROR "${name}: a finding (exit ${rc}); its input is in ${FINDINGS}, the log in ${log}")
 endif()
 message(STATUS "${name}: ${summary}")
