@@ -16,11 +16,30 @@ std::string state_home(const std::function<std::optional<std::string>(const std:
   return ".";
 }
 
-[[noreturn]] void refuse(const std::string& name, const std::string& value, const std::string& allowed) {
-  throw SettingError(name + "=" + value + " is not a value it takes; allowed: " + allowed);
+using Lookup = std::function<std::optional<std::string>(const std::string&)>;
+
+std::optional<std::string> value_of(const Lookup& lookup, Setting setting) { return lookup(setting_info(setting).name); }
+
+[[noreturn]] void refuse(Setting setting, const std::string& value) {
+  const SettingInfo& info = setting_info(setting);
+  throw SettingError(std::string(info.name) + "=" + value + " is not a value it takes; allowed: " + info.values);
 }
 
 }  // namespace
+
+const SettingInfo& setting_info(Setting setting) { return settings_table[static_cast<std::size_t>(setting)]; }
+
+std::string settings_help() {
+  std::string help = "Settings (environment variables):\n";
+  for (const SettingInfo& info : settings_table) {
+    std::string name = std::string("  ") + info.name;
+    name.resize(25, ' ');
+    const std::string indent(25, ' ');
+    help += name + info.meaning + "\n" + indent + "takes " + info.values + "\n" + indent + "default " +
+            info.default_value + "\n";
+  }
+  return help;
+}
 
 MachineSettings read_settings(const std::function<std::optional<std::string>(const std::string&)>& lookup,
                               const std::string& program_dir) {
@@ -29,45 +48,45 @@ MachineSettings read_settings(const std::function<std::optional<std::string>(con
   s.state_dir = state_home(lookup) + "/kestrave";
 
   s.drive_a_dir = program_dir + "/../share/kestrave/disk-a";
-  if (auto v = lookup("KESTRAVE_DRIVE_A")) {
-    if (v->empty()) refuse("KESTRAVE_DRIVE_A", *v, "a directory");
+  if (auto v = value_of(lookup, Setting::drive_a)) {
+    if (v->empty()) refuse(Setting::drive_a, *v);
     s.drive_a_dir = *v;
   }
   s.drive_b_dir = data + "/disk-b";
-  if (auto v = lookup("KESTRAVE_DRIVE_B")) {
-    if (v->empty()) refuse("KESTRAVE_DRIVE_B", *v, "a directory");
+  if (auto v = value_of(lookup, Setting::drive_b)) {
+    if (v->empty()) refuse(Setting::drive_b, *v);
     s.drive_b_dir = *v;
     s.drive_b_default = false;
   }
-  if (auto v = lookup("KESTRAVE_DRIVES")) {
-    if (v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '4') refuse("KESTRAVE_DRIVES", *v, "1, 2, 3 or 4");
+  if (auto v = value_of(lookup, Setting::drives)) {
+    if (v->size() != 1 || (*v)[0] < '1' || (*v)[0] > '4') refuse(Setting::drives, *v);
     s.drives = (*v)[0] - '0';
   }
-  if (auto v = lookup("KESTRAVE_DISPLAY")) {
+  if (auto v = value_of(lookup, Setting::display)) {
     if (*v == "color" || *v == "colour") s.monochrome = false;
     else if (*v == "mono") s.monochrome = true;
-    else refuse("KESTRAVE_DISPLAY", *v, "color or mono");
+    else refuse(Setting::display, *v);
   }
-  if (auto v = lookup("KESTRAVE_MACHINE")) {
+  if (auto v = value_of(lookup, Setting::machine)) {
     if (*v == "pc") s.pcjr = false;
     else if (*v == "pcjr") s.pcjr = true;
-    else refuse("KESTRAVE_MACHINE", *v, "pc or pcjr");
+    else refuse(Setting::machine, *v);
   }
   s.printer = data + "/lpt1.txt";
-  if (auto v = lookup("KESTRAVE_PRINTER")) {
-    if (v->empty()) refuse("KESTRAVE_PRINTER", *v, "a file, lp, lp:DEST, lp-raw or lp-raw:DEST");
+  if (auto v = value_of(lookup, Setting::printer)) {
+    if (v->empty()) refuse(Setting::printer, *v);
     if ((v->rfind("lp:", 0) == 0 && v->size() == 3) || (v->rfind("lp-raw:", 0) == 0 && v->size() == 7))
-      refuse("KESTRAVE_PRINTER", *v, "a file, lp, lp:DEST, lp-raw or lp-raw:DEST");
+      refuse(Setting::printer, *v);
     s.printer = *v;
   }
-  if (auto v = lookup("KESTRAVE_SOUND")) {
+  if (auto v = value_of(lookup, Setting::sound)) {
     if (*v != "on" && *v != "off" && !(v->rfind("wav:", 0) == 0 && v->size() > 4))
-      refuse("KESTRAVE_SOUND", *v, "on, off or wav:FILE");
+      refuse(Setting::sound, *v);
     s.sound = *v;
   }
   s.support_phone = default_support_phone;
-  if (auto v = lookup("KESTRAVE_SUPPORT_PHONE")) {
-    if (v->empty() || v->size() > 20) refuse("KESTRAVE_SUPPORT_PHONE", *v, "a telephone number of 1 to 20 characters");
+  if (auto v = value_of(lookup, Setting::support_phone)) {
+    if (v->empty() || v->size() > 20) refuse(Setting::support_phone, *v);
     s.support_phone = *v;
   }
   return s;

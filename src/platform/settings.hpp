@@ -3,6 +3,7 @@
 // opens.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,48 @@ class SettingError : public std::runtime_error {
 };
 
 inline constexpr const char* default_support_phone = "1-800-555-0134";
+
+// The settings, each with what it sets, the values it takes (as a refusal
+// names them) and its default. --help prints this table; the README and the
+// manual pages say the same.
+enum class Setting { drive_a, drive_b, drives, display, machine, printer, sound, support_phone };
+
+struct SettingInfo {
+  Setting setting;
+  const char* name;
+  const char* meaning;
+  const char* values;
+  const char* default_value;
+};
+
+inline constexpr SettingInfo settings_table[] = {
+    {Setting::drive_a, "KESTRAVE_DRIVE_A", "folder of drive A (program and readings disks)", "a directory",
+     "the installed share/kestrave/disk-a"},
+    {Setting::drive_b, "KESTRAVE_DRIVE_B", "folder of drive B (the data disk)", "a directory",
+     "$XDG_DATA_HOME/kestrave/disk-b, made if missing"},
+    {Setting::drives, "KESTRAVE_DRIVES", "number of diskette drives", "1, 2, 3 or 4", "2"},
+    {Setting::display, "KESTRAVE_DISPLAY", "the display adapter", "color or mono", "color"},
+    {Setting::machine, "KESTRAVE_MACHINE", "the model of PC", "pc or pcjr", "pc"},
+    {Setting::printer, "KESTRAVE_PRINTER",
+     "where printing goes (lp: CUPS as text, lp-raw: raw)",
+     "a file, lp, lp:DEST, lp-raw or lp-raw:DEST", "$XDG_DATA_HOME/kestrave/lpt1.txt"},
+    {Setting::sound, "KESTRAVE_SOUND", "the speaker: played, silent or written to a WAV file",
+     "on, off or wav:FILE", "on (silent without a sound device)"},
+    {Setting::support_phone, "KESTRAVE_SUPPORT_PHONE", "the support number the report program shows",
+     "a telephone number of 1 to 20 characters", default_support_phone},
+};
+constexpr bool settings_in_order() {
+  std::size_t i = 0;
+  for (const SettingInfo& info : settings_table)
+    if (static_cast<std::size_t>(info.setting) != i++) return false;
+  return i == static_cast<std::size_t>(Setting::support_phone) + 1;
+}
+static_assert(settings_in_order(), "one row per setting, in the order of the enum");
+
+const SettingInfo& setting_info(Setting setting);
+
+// The settings part of --help, from the table.
+std::string settings_help();
 
 // lookup returns the value of an environment variable, or nothing.
 // program_dir is the folder of the running program, from which the

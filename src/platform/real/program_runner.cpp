@@ -30,17 +30,6 @@ namespace {
 // The project's version, given by the build.
 constexpr const char* version = KESTRAVE_VERSION;
 
-constexpr const char* settings_help =
-    "Settings (environment variables):\n"
-    "  KESTRAVE_DRIVE_A        folder of drive A (program and readings disks)\n"
-    "  KESTRAVE_DRIVE_B        folder of drive B (the data disk)\n"
-    "  KESTRAVE_DRIVES         number of diskette drives, 1-4 (default 2)\n"
-    "  KESTRAVE_DISPLAY        color or mono (default color)\n"
-    "  KESTRAVE_MACHINE        pc or pcjr (default pc)\n"
-    "  KESTRAVE_PRINTER        a file to append printer output to, lp[:DEST] or lp-raw[:DEST]\n"
-    "  KESTRAVE_SOUND          on, off or wav:FILE (default on)\n"
-    "  KESTRAVE_SUPPORT_PHONE  the support number the report program shows\n";
-
 std::string program_dir() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
@@ -119,7 +108,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   if (argc > 1) {
     const std::string arg = argv[1];
     if (argc == 2 && (arg == "--help" || arg == "-h")) {
-      std::cout << "Usage: " << info.name << " [--help | --version]\n" << info.summary << "\n\n" << settings_help;
+      std::cout << "Usage: " << info.name << " [--help | --version]\n" << info.summary << "\n\n" << settings_help();
       return 0;
     }
     if (argc == 2 && arg == "--version") {
