@@ -61,7 +61,7 @@ std::optional<CalendarDate> read_handed_date(std::string_view text, long process
 }
 
 void Calendar::set(const CalendarDate& date) {
-  if (!is_calendar_date(date)) throw PcError(err::illegal_function_call, 0, "not a calendar date");
+  if (!is_calendar_date(date)) raise_pc_error(err::illegal_function_call, Location::none, "not a calendar date");
   set_ = date;
 }
 

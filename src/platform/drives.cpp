@@ -14,27 +14,21 @@ namespace kestrave {
 
 namespace {
 
-// Location numbers of the drive operations, shown in the error screen.
-constexpr int loc_read = 1010;
-constexpr int loc_write = 1020;
-constexpr int loc_read_record = 1030;
-constexpr int loc_write_record = 1040;
-
-[[noreturn]] void fail_errno(int e, bool writing, int location, const std::string& what) {
+[[noreturn]] void fail_errno(int e, bool writing, Location location, const std::string& what) {
   // A transfer cut short by a request to end the program ends it.
   if (e == EINTR) end_if_requested();
-  throw PcError(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location,
+  raise_pc_error(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location,
                 what + ": " + std::error_code(e, std::generic_category()).message());
 }
 
-[[noreturn]] void fail_not_regular(int location, const std::string& name) {
-  throw PcError(err::device_io, location, "not a regular file: " + name);
+[[noreturn]] void fail_not_regular(Location location, const std::string& name) {
+  raise_pc_error(err::device_io, location, "not a regular file: " + name);
 }
 
 // The regular file of that name, open for reading; nothing when there is
 // no such file or only a link of that name.
 std::optional<FileDescriptor> open_existing(const DriveFolder& folder, const std::string& upper_name,
-                                            int location) {
+                                            Location location) {
   const auto entry = folder.find(upper_name);
   if (!entry || entry->kind == EntryKind::link) return std::nullopt;
   if (entry->kind == EntryKind::other) fail_not_regular(location, entry->name);
@@ -46,7 +40,7 @@ std::optional<FileDescriptor> open_existing(const DriveFolder& folder, const std
   fail_errno(error, false, location, "open " + entry->name);
 }
 
-std::string read_whole(const FileDescriptor& fd, int location, const std::string& name) {
+std::string read_whole(const FileDescriptor& fd, Location location, const std::string& name) {
   std::string data;
   if (const int e = read_all(fd.get(), data, max_file_bytes)) fail_errno(e == EISDIR ? EIO : e, false, location, "read " + name);
   return data;
@@ -67,12 +61,12 @@ void Drives::set_capacity(char drive, std::optional<std::uintmax_t> bytes) { dis
 
 void Drives::set_cut_before_rename(char drive, bool on) { disk(drive).cut_before_rename = on; }
 
-DosName Drives::checked(std::string_view name, int location) {
+DosName Drives::checked(std::string_view name, Location location) {
   auto parsed = parse_dos_name(name);
-  if (!parsed) throw PcError(err::bad_file_number, location, "not a DOS file name: " + std::string(name));
+  if (!parsed) raise_pc_error(err::bad_file_number, location, "not a DOS file name: " + std::string(name));
   Disk& d = disk(parsed->drive);
   const DriveFolder folder(d.folder);
-  if (!folder.is_open()) throw PcError(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
+  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
   if (!d.leftovers_removed) {
     d.leftovers_removed = true;
     if (!d.write_protected) folder.remove_leftovers();
@@ -98,18 +92,18 @@ std::optional<std::string> Drives::host_path(const DosName& name) {
 }
 
 std::string Drives::read_file(std::string_view name) {
-  const DosName dos = checked(name, loc_read);
+  const DosName dos = checked(name, Location::drive_read);
   const DriveFolder folder(disk(dos.drive).folder);
-  auto fd = open_existing(folder, dos.file_name(), loc_read);
-  if (!fd) throw PcError(err::file_not_found, loc_read, "file not found: " + std::string(name));
-  return read_whole(*fd, loc_read, dos.file_name());
+  auto fd = open_existing(folder, dos.file_name(), Location::drive_read);
+  if (!fd) raise_pc_error(err::file_not_found, Location::drive_read, "file not found: " + std::string(name));
+  return read_whole(*fd, Location::drive_read, dos.file_name());
 }
 
-void Drives::replace_file(const DosName& dos, std::string_view bytes, int location) {
+void Drives::replace_file(const DosName& dos, std::string_view bytes, Location location) {
   Disk& d = disk(dos.drive);
-  if (d.write_protected) throw PcError(err::write_protected, location, "disk is write-protected");
+  if (d.write_protected) raise_pc_error(err::write_protected, location, "disk is write-protected");
   const DriveFolder folder(d.folder);
-  if (!folder.is_open()) throw PcError(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
+  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
   const auto found = folder.find(dos.file_name());
   if (found && found->kind == EntryKind::other) fail_not_regular(location, found->name);
   // A link of that name is replaced by the file; what it pointed to is
@@ -146,42 +140,42 @@ void Drives::replace_file(const DosName& dos, std::string_view bytes, int locati
 }
 
 void Drives::write_file(std::string_view name, std::string_view bytes) {
-  const DosName dos = checked(name, loc_write);
-  replace_file(dos, bytes, loc_write);
+  const DosName dos = checked(name, Location::drive_write);
+  replace_file(dos, bytes, Location::drive_write);
 }
 
 std::string Drives::read_record(std::string_view name, std::size_t length, std::int64_t n) {
-  const DosName dos = checked(name, loc_read_record);
+  const DosName dos = checked(name, Location::drive_read_record);
   std::string record(length, ' ');
-  if (n < 1) throw PcError(err::bad_file_number, loc_read_record, "bad record number");
+  if (n < 1) raise_pc_error(err::bad_file_number, Location::drive_read_record, "bad record number");
   if (length == 0 || static_cast<std::uint64_t>(n - 1) >= max_file_bytes / length) return record;
   const DriveFolder folder(disk(dos.drive).folder);
-  const auto fd = open_existing(folder, dos.file_name(), loc_read_record);
+  const auto fd = open_existing(folder, dos.file_name(), Location::drive_read_record);
   if (!fd) return record;
   const auto offset = static_cast<std::uint64_t>(n - 1) * length;
   const long long got = read_at(fd->get(), record.data(), length, offset);
-  if (got < 0) fail_errno(static_cast<int>(-got), false, loc_read_record, "read " + dos.file_name());
+  if (got < 0) fail_errno(static_cast<int>(-got), false, Location::drive_read_record, "read " + dos.file_name());
   // What lies past the end of the file reads as blanks.
   for (auto i = static_cast<std::size_t>(got); i < length; ++i) record[i] = ' ';
   return record;
 }
 
 void Drives::write_record(std::string_view name, std::size_t length, std::int64_t n, std::string_view record) {
-  const DosName dos = checked(name, loc_write_record);
+  const DosName dos = checked(name, Location::drive_write_record);
   if (n < 1 || static_cast<std::uint64_t>(n) * length > max_file_bytes)
-    throw PcError(err::bad_file_number, loc_write_record, "bad record number");
+    raise_pc_error(err::bad_file_number, Location::drive_write_record, "bad record number");
   std::string data;
   {
     const DriveFolder folder(disk(dos.drive).folder);
-    if (const auto fd = open_existing(folder, dos.file_name(), loc_write_record))
-      data = read_whole(*fd, loc_write_record, dos.file_name());
+    if (const auto fd = open_existing(folder, dos.file_name(), Location::drive_write_record))
+      data = read_whole(*fd, Location::drive_write_record, dos.file_name());
   }
   const auto offset = static_cast<std::size_t>(n - 1) * length;
   if (data.size() < offset + length) data.resize(offset + length, ' ');
   std::string fitted(record.substr(0, length));
   fitted.resize(length, ' ');
   data.replace(offset, length, fitted);
-  replace_file(dos, data, loc_write_record);
+  replace_file(dos, data, Location::drive_write_record);
 }
 
 }  // namespace kestrave

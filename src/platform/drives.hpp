@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "platform/dos_name.hpp"
+#include "platform/error_locations.hpp"
 
 namespace kestrave {
 
@@ -66,8 +67,8 @@ class Drives {
     bool leftovers_removed = false;
   };
   Disk& disk(char drive);
-  DosName checked(std::string_view name, int location);
-  void replace_file(const DosName& name, std::string_view bytes, int location);
+  DosName checked(std::string_view name, Location location);
+  void replace_file(const DosName& name, std::string_view bytes, Location location);
 
   Disk a_;
   Disk b_;

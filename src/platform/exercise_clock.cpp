@@ -47,10 +47,10 @@ void ExerciseClock::set(std::string_view t) {
   auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
   if (t.size() != 8 || t[2] != ':' || t[5] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4) ||
       !digit(6) || !digit(7))
-    throw PcError(err::illegal_function_call, 0, "not a time of day");
+    raise_pc_error(err::illegal_function_call, Location::none, "not a time of day");
   auto two = [&](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
   const int h = two(0), m = two(3), s = two(6);
-  if (h > 23 || m > 59 || s > 59) throw PcError(err::illegal_function_call, 0, "not a time of day");
+  if (h > 23 || m > 59 || s > 59) raise_pc_error(err::illegal_function_call, Location::none, "not a time of day");
   origin_us_ = time_.now_us() - (static_cast<std::int64_t>(h) * 3600 + m * 60 + s) * 1'000'000;
 }
 

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/error_locations.hpp"
+
 namespace kestrave {
 
 // The PC error numbers the programs know (their messages are in the shell).
@@ -40,6 +42,12 @@ class PcError : public std::runtime_error {
   int code_;
   int location_;
 };
+
+// The one way every layer reports a failure: the PC error `code` raised at
+// `where`, for the program's error handler.
+[[noreturn]] inline void raise_pc_error(int code, Location where, const std::string& what) {
+  throw PcError(code, static_cast<int>(where), what);
+}
 
 // Thrown to end the program and return to the operating system.
 struct ProgramExit {

@@ -10,7 +10,6 @@ namespace kestrave {
 
 namespace {
 
-constexpr int loc_tune = 4030;
 constexpr int max_dots = 8;
 
 // Semitones of the letters A-G from C.
@@ -52,7 +51,7 @@ class TuneReader {
   }
 
  private:
-  [[noreturn]] void fail() { throw PcError(err::illegal_function_call, loc_tune, "bad tune: " + std::string(text_)); }
+  [[noreturn]] void fail() { raise_pc_error(err::illegal_function_call, Location::tune, "bad tune: " + std::string(text_)); }
 
   bool skip_blanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;

@@ -11,10 +11,6 @@ namespace kestrave {
 
 namespace {
 
-// Location numbers of the loaders, shown in the error screen.
-constexpr int loc_reading_head = 6010;
-constexpr int loc_word_count = 6020;
-
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string_view trimmed(std::string_view text) {
@@ -24,10 +20,10 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The value of a count item that must be a number.
-double counted(const std::string& item, int location, const char* what) {
+double counted(const std::string& item, Location location, const char* what) {
   if (!is_number_text(item)) {
     constexpr std::size_t shown = 20;
-    throw PcError(err::type_mismatch, location,
+    raise_pc_error(err::type_mismatch, location,
                   std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
                       " is not a number");
   }
@@ -70,10 +66,10 @@ bool is_number_text(std::string_view text) {
 }
 
 ReadingHead read_reading_head(ItemReader& reader) {
-  const double lines = counted(reader.text(), loc_reading_head, "the line count");
-  const double words = counted(reader.text(), loc_reading_head, "the word count");
+  const double lines = counted(reader.text(), Location::reading_head, "the line count");
+  const double words = counted(reader.text(), Location::reading_head, "the word count");
   if (!(lines >= 1 && lines <= static_cast<double>(text_buffer_lines)) || std::floor(lines) != lines)
-    throw PcError(err::subscript_out_of_range, loc_reading_head,
+    raise_pc_error(err::subscript_out_of_range, Location::reading_head,
                   "a reading holds 1 to 200 lines, not " + file_number_text(lines));
   return {static_cast<int>(lines), words};
 }
@@ -89,7 +85,7 @@ OnScreenReading read_on_screen_reading(ItemReader& reader) {
 ManualWordCount read_manual_word_count(ItemReader& reader) {
   ManualWordCount count;
   count.text = reader.text();
-  count.value = counted(count.text, loc_word_count, "the word count");
+  count.value = counted(count.text, Location::word_count, "the word count");
   return count;
 }
 

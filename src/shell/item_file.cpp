@@ -9,11 +9,6 @@
 
 namespace kestrave {
 
-namespace {
-constexpr int loc_item_read = 5010;
-constexpr int loc_item_write = 5020;
-}  // namespace
-
 ItemReader ItemReader::from_file(Drives& drives, std::string_view name) { return ItemReader(drives.read_file(name)); }
 
 bool ItemReader::at_data_end() const { return pos_ >= data_.size() || data_[pos_] == end_of_file_char; }
@@ -43,7 +38,7 @@ bool ItemReader::at_end() {
 
 std::string ItemReader::text() {
   skip_blanks();
-  if (at_data_end()) throw PcError(err::input_past_end, loc_item_read, "input past end");
+  if (at_data_end()) raise_pc_error(err::input_past_end, Location::item_read, "input past end");
   std::string item;
   if (data_[pos_] == '"') {
     ++pos_;
@@ -62,7 +57,7 @@ std::string ItemReader::text() {
 
 double ItemReader::number() {
   skip_blanks();
-  if (at_data_end()) throw PcError(err::input_past_end, loc_item_read, "input past end");
+  if (at_data_end()) raise_pc_error(err::input_past_end, Location::item_read, "input past end");
   std::string item;
   while (!at_data_end() && data_[pos_] != ',' && data_[pos_] != ' ' && !at_line_end() && item.size() < max_item_chars)
     item += data_[pos_++];
@@ -81,7 +76,7 @@ std::string record_line(const std::vector<Item>& items) {
     if (i > 0) line += ',';
     if (const auto* text = std::get_if<std::string>(&items[i])) {
       if (text->find('"') != std::string::npos)
-        throw PcError(err::illegal_function_call, loc_item_write, "a text with a double quote cannot be written");
+        raise_pc_error(err::illegal_function_call, Location::item_write, "a text with a double quote cannot be written");
       line += '"' + *text + '"';
     } else {
       line += file_number_text(std::get<double>(items[i]));

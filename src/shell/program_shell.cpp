@@ -20,7 +20,7 @@ void guarded(Session& s, const ErrorTexts& texts, const std::function<void()>& s
   } catch (const PcError& e) {
     show_error_screen(s, e, texts);
   } catch (const std::exception& e) {
-    show_error_screen(s, PcError(internal_error_code, 0, e.what()), texts);
+    show_error_screen(s, PcError(internal_error_code, static_cast<int>(Location::none), e.what()), texts);
   }
 }
 

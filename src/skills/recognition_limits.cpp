@@ -10,14 +10,13 @@ namespace kestrave {
 
 namespace {
 
-constexpr int loc_list_limits = 7010;
 constexpr int last_column = 79;
 constexpr double max_word_count = 99;
 
 bool whole_in(double v, double low, double high) { return v >= low && v <= high && std::floor(v) == v; }
 
 [[noreturn]] void refuse(int e, const std::string& fault) {
-  throw PcError(err::subscript_out_of_range, loc_list_limits,
+  raise_pc_error(err::subscript_out_of_range, Location::list_limits,
                 "recognition list exercise " + std::to_string(e) + ": " + fault);
 }
 

@@ -50,7 +50,7 @@ void check_student_file_name(bool two_drives, const std::string& name) {
   const auto dos = parse_dos_name(name);
   const char data_drive = two_drives ? 'B' : 'A';
   if (!dos || dos->drive != data_drive || !dos->extension.empty())
-    throw PcError(err::bad_file_number, 5110, "not a student file name: " + name);
+    raise_pc_error(err::bad_file_number, Location::student_file_name, "not a student file name: " + name);
 }
 
 void read_student_file(Trainer& t, const std::string& name) {

@@ -78,14 +78,14 @@ void CapturePrinter::open() {
   if (fail_code) {
     const int code = *fail_code;
     fail_code.reset();
-    throw PcError(code, 2010, "printer failure");
+    raise_pc_error(code, Location::printer_open, "printer failure");
   }
   open_ = true;
   current_.clear();
 }
 
 void CapturePrinter::write(std::string_view bytes) {
-  if (!open_) throw PcError(err::bad_file_number, 2020, "printer not open");
+  if (!open_) raise_pc_error(err::bad_file_number, Location::printer_write, "printer not open");
   current_ += bytes;
 }
 

@@ -11,8 +11,6 @@ namespace kestrave {
 
 namespace {
 
-constexpr int loc_write = 2040;
-constexpr int loc_close = 2050;
 
 // What lp says (in the C locale it is started in) when the queue it was
 // given, or any queue at all, is not there.
@@ -73,7 +71,7 @@ void LpPrinter::open() {
 }
 
 void LpPrinter::write(std::string_view bytes) {
-  if (!open_) throw PcError(err::bad_file_number, loc_write, "printer not open");
+  if (!open_) raise_pc_error(err::bad_file_number, Location::lp_write, "printer not open");
   job_.append(bytes);
 }
 
@@ -89,7 +87,7 @@ void LpPrinter::close() {
   const ChildResult result = run_child(request);
   log_lp_output(result);
   if (const int code = lp_error_code(result); code != 0)
-    throw PcError(code, loc_close, "lp did not take the print job (" + result.output + result.error + ")");
+    raise_pc_error(code, Location::lp_close, "lp did not take the print job (" + result.output + result.error + ")");
 }
 
 void LpPrinter::abandon() {
