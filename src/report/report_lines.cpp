@@ -1,5 +1,7 @@
 #include "report/report_lines.hpp"
 
+#include "shell/shared_texts.hpp"
+
 namespace kestrave {
 
 std::string right_justified(std::string_view text, std::size_t width) {
@@ -20,7 +22,7 @@ std::vector<std::string> printout_heading_top(std::string_view name, std::string
   const std::string printed_name = without_control_codes(shown_name(name));
   return {
       "",
-      std::string(23, ' ') + "* THE KESTRAVE *",
+      std::string(23, ' ') + std::string(title_text),
       std::string(23, ' ') + "         PROGRESS REPORT",
       std::string((80 - printed_name.size()) / 2, ' ') + printed_name,
       std::string(36, ' ') + std::string(todays_date),

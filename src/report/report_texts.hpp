@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "shell/shared_texts.hpp"
+
 namespace kestrave {
 
 inline constexpr std::string_view esc_menu_help = "<Esc> MENU";
@@ -13,7 +15,7 @@ inline constexpr std::string_view table_help = "<Esc> MENU  <\x1b> PREVIOUS PAGE
 inline constexpr std::string_view graph_help =
     "<Esc> MENU  <\x1b> PREVIOUS RECORDS  <\x1a> NEXT RECORDS  <F6> PRINTOUT";
 
-inline constexpr std::string_view command_keys_prompt = "USE THE COMMAND KEYS SHOWN BELOW";
+inline constexpr std::string_view command_keys_prompt = command_keys_text;
 inline constexpr std::string_view printer_ready_prompt =
     "MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP AND PRESS THE ENTER KEY";
 inline constexpr std::string_view printing_prompt = "PRINTING EXERCISE NUMBER:";

@@ -6,6 +6,7 @@
 #include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "shell/tunes.hpp"
 
 namespace kestrave {
@@ -29,7 +30,7 @@ void quiz_number_prompt(Trainer& t) {
 
 void command_keys_prompt(Trainer& t) {
   prompt_position(t);
-  t.screen().print_line("USE THE COMMAND KEYS SHOWN BELOW");
+  t.screen().print_line(command_keys_text);
 }
 
 void f3_prompt(Trainer& t) {

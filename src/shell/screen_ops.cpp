@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/glyphs.hpp"
+#include "shell/shared_texts.hpp"
 
 namespace kestrave {
 
@@ -102,7 +103,7 @@ void draw_title_screen(Session& s) {
   sc.locate(8, 23);
   sc.set_cursor_visible(false);
   sc.set_cursor_shape(3, 5);
-  print_at(s, 8, 23, "* THE KESTRAVE *");
+  print_at(s, 8, 23, title_text);
   print_at(s, 10, 10, "SPEED READING TRAINER  -  KESTRAVE SOFTWARE, ONE STUDENT AT A TIME");
   draw_screen_frame(s);
 }

@@ -7,12 +7,11 @@
 #include "shell/clock_ops.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 
 namespace kestrave {
 
 namespace {
-
-constexpr const char* command_keys = "USE THE COMMAND KEYS SHOWN BELOW";
 
 // How late a window line may start after the one before ended and still
 // follow on from its end; later (a pause, a stalled terminal) it starts
@@ -71,7 +70,7 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
   print_at(s, 22, 46, "00");
   for (;;) {
     clear_prompt_line(s);
-    print_at(s, 2, 3, command_keys);
+    print_at(s, 2, 3, command_keys_text);
     if (key_wait(s) == keys::f3) break;
     speaker.tone(200, 1);
   }

@@ -10,6 +10,7 @@
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "skills/dot_step.hpp"
 #include "skills/eye_paths.hpp"
 
@@ -94,7 +95,7 @@ enum class AfterRun { leave, new_speed, again };
 
 AfterRun after_run(Trainer& t) {
   for (;;) {
-    prompt_at(t, 3, "USE THE COMMAND KEYS SHOWN BELOW");
+    prompt_at(t, 3, command_keys_text);
     show_key_help_line(t, KeyHelp::eye_exercise);
     const std::string& key = key_wait(t);
     if (key == keys::esc) return AfterRun::leave;

@@ -6,6 +6,7 @@
 #include "shell/prompts.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/data_disk_names.hpp"
 #include "student/date_check.hpp"
@@ -45,7 +46,7 @@ void show_name(Trainer& t, const NewStudent& n) {
 void name_and_date_entry(Trainer& t, NewStudent& n) {
   for (;;) {
     show_key_help_line(t, KeyHelp::esc_escape);
-    if (!ask(t, "ENTER YOUR NAME?", 8, 30, 30)) return;
+    if (!ask(t, name_question, 8, 30, 30)) return;
     if (!refused_name(t.field_text)) break;
     show_name(t, n);
   }

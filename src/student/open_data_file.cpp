@@ -3,6 +3,7 @@
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "student/data_disk_commands.hpp"
 #include "student/data_disk_names.hpp"
 #include "student/student_file.hpp"
@@ -19,7 +20,7 @@ void open_data_file(Trainer& t) {
       return;
     }
   } while (!data_disk_check(t));
-  if (!ask(t, "ENTER YOUR NAME?", 2, 21, 30)) return;
+  if (!ask(t, name_question, 2, 21, 30)) return;
   // The run state takes the new name only once the whole file was read.
   read_student_file(t, t.drive_prefix() + file_name_stem(t.field_text));
 }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/pc_error.hpp"
+#include "platform/settings.hpp"
 
 namespace kestrave {
 
@@ -136,7 +137,7 @@ FakeMachine::FakeMachine(const Options& options) {
   drives_ = drives_owner_.get();
   launcher_ = launcher_owner_.get();
   hardware_ = make_hardware(options.pcjr, options.monochrome, options.drives);
-  support_phone_ = "1-800-555-0134";
+  support_phone_ = default_support_phone;
 }
 
 FakeMachine::~FakeMachine() {

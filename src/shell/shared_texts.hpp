@@ -1,0 +1,12 @@
+// Texts that several screens of both programs print.
+#pragma once
+
+#include <string_view>
+
+namespace kestrave {
+
+inline constexpr std::string_view title_text = "* THE KESTRAVE *";
+inline constexpr std::string_view command_keys_text = "USE THE COMMAND KEYS SHOWN BELOW";
+inline constexpr std::string_view name_question = "ENTER YOUR NAME?";
+
+}  // namespace kestrave
