@@ -27,6 +27,8 @@ enum class Location : int {
   student_file_name = 5110,
   reading_head = 6010,
   word_count = 6020,
+  quiz_answer = 6030,
+  word_count_range = 6040,
   list_limits = 7010,
 };
 

@@ -13,9 +13,6 @@ namespace kestrave {
 
 namespace {
 
-constexpr int loc_quiz_answer = 6030;
-constexpr int loc_word_count_range = 6040;
-
 bool is_whole_in(double value, double first, double last) {
   return value >= first && value <= last && std::floor(value) == value;
 }
@@ -73,7 +70,7 @@ void check_quiz_answers(const Quiz& quiz) {
   for (std::size_t q = 1; q <= quiz_items / quiz_block_items; ++q) {
     const std::string& answer = quiz[q * quiz_block_items - 1];
     if (!is_number_text(answer) || !is_whole_in(text_value(answer), 1, 5))
-      throw PcError(err::type_mismatch, loc_quiz_answer,
+      raise_pc_error(err::type_mismatch, Location::quiz_answer,
                     "question " + std::to_string(q) + ": the correct answer \"" + answer.substr(0, 20) +
                         "\" is not 1 to 5");
   }
@@ -81,7 +78,7 @@ void check_quiz_answers(const Quiz& quiz) {
 
 void check_word_count(const ManualWordCount& count) {
   if (!is_whole_in(count.value, 1, 99999))
-    throw PcError(err::type_mismatch, loc_word_count_range,
+    raise_pc_error(err::type_mismatch, Location::word_count_range,
                   "the word count \"" + count.text.substr(0, 20) + "\" is not a whole number 1 to 99999");
 }
 
