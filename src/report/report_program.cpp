@@ -1,10 +1,12 @@
 #include "report/report_program.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "platform/keys.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/program_shell.hpp"
+#include "shell/run_state.hpp"
 #include "shell/screen_ops.hpp"
 #include "student/student_file.hpp"
 
@@ -12,13 +14,16 @@ namespace kestrave {
 
 namespace {
 
-void take_over_student(Reporter& r) {
+// no_student tells whether the hand-off file named no student (the no-file
+// value), so that the failure it ends in can offer the way back.
+void take_over_student(Reporter& r, bool& no_student) {
   do {
     prompt_position(r);
     r.screen().print(data_disk_request_text(r));
     key_wait(r);
     read_handoff_file(r);
   } while (r.first_handoff_item != "DATA");
+  no_student = r.student_file_name == no_file_value;
   clear_key_help_line(r);
   check_student_file_name(r.two_drives(), r.student_file_name);
   r.student = read_student_items(r.machine.drives(), r.student_file_name);
@@ -80,9 +85,14 @@ void show_view(Reporter& r, const std::function<void(Reporter&)>& view) {
 }  // namespace
 
 void run_report_program(Reporter& r, const ReportViews& views) {
+  // With no student handed over there is nothing to show: after its error
+  // screen the student may go back to the trainer instead of the data-disk
+  // prompt coming back for ever.
+  bool no_student = false;
   run_guarded(r, report_error_texts, {{}, [&] {
+                                        if (std::exchange(no_student, false)) return_to_menu_question(r);
                                         open_session(r);
-                                        take_over_student(r);
+                                        take_over_student(r, no_student);
                                         report_main_loop(r, views);
                                       }});
 }

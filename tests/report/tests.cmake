@@ -5,6 +5,7 @@ add_executable(report_tests
   ${CMAKE_CURRENT_LIST_DIR}/progress_graph_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_printout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/way_out_test.cpp
 )
 target_include_directories(report_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(report_tests PRIVATE kestrave_report kestrave_platform_fake GTest::gtest_main)
