@@ -48,6 +48,11 @@ std::string read_whole(const FileDescriptor& fd, Location location, const std::s
 
 }  // namespace
 
+std::string data_disk_file(std::string_view name) {
+  if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
+  return "b:" + std::string(name);
+}
+
 Drives::Drives(std::string drive_a_dir, std::string drive_b_dir) {
   a_.folder = std::move(drive_a_dir);
   b_.folder = std::move(drive_b_dir);

@@ -30,6 +30,14 @@ inline constexpr std::string_view temporary_prefix = ".kestrave-";
 // rewrite, as a program killed there would: nothing is cleaned up.
 struct RewriteCutShort {};
 
+// The name under which the drives find a file of the data disk. On a
+// machine with one drive the data disk is swapped into drive A when the
+// prompts ask for it; its files live in the data folder (drive B's), the
+// program and readings disks' in drive A's, and the two folders make up the
+// one drive. Whatever drive the name gives, a data-disk file is in the data
+// folder.
+std::string data_disk_file(std::string_view name);
+
 class Drives {
  public:
   Drives(std::string drive_a_dir, std::string drive_b_dir);

@@ -16,7 +16,7 @@ namespace {
 constexpr double most_counted = 1e15;
 
 std::string read_progress_file(Reporter& r) {
-  return r.machine.drives().read_file(progress_file_name(r.student_file_name));
+  return r.machine.drives().read_file(data_disk_file(progress_file_name(r.student_file_name)));
 }
 
 void say_records_missing(Reporter& r, std::int64_t held) {

@@ -31,12 +31,12 @@ void data_disk_prompt(Session& s) {
 }
 
 bool data_disk_check(Session& s) {
-  s.first_handoff_item = read_first_item(s.machine.drives(), handoff_file_name(s.drive_prefix()));
+  s.first_handoff_item = read_first_item(s.machine.drives(), data_disk_file(handoff_file_name(s.drive_prefix())));
   return s.first_handoff_item == "DATA";
 }
 
 void read_handoff_file(Session& s) {
-  ItemReader handoff = ItemReader::from_file(s.machine.drives(), handoff_file_name(s.drive_prefix()));
+  ItemReader handoff = ItemReader::from_file(s.machine.drives(), data_disk_file(handoff_file_name(s.drive_prefix())));
   s.first_handoff_item = handoff.text();
   s.student_file_name = handoff.text();
 }

@@ -68,7 +68,7 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
 
 // Asks before a student of the same file name is replaced.
 bool may_replace(Trainer& t, const std::string& file_name) {
-  if (!t.machine.drives().exists(file_name)) return true;
+  if (!t.machine.drives().exists(data_disk_file(file_name))) return true;
   const bool yes = yes_to(t, "A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
   clear_prompt_line(t);
   return yes;
@@ -86,7 +86,7 @@ bool initialise(Trainer& t, NewStudent& n) {
   print_at(t, 2, 26, "INITIALIZING YOUR K/S DATA DISK");
   Drives& drives = t.machine.drives();
   // A new student starts with no progress records of an earlier one.
-  const std::string records = progress_file_name(file_name);
+  const std::string records = data_disk_file(progress_file_name(file_name));
   if (drives.exists(records)) drives.write_file(records, "");
   StudentRecord fresh;
   fresh.name = n.name;

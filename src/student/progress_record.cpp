@@ -47,7 +47,7 @@ void append_progress_record(Trainer& t, const ExerciseResult& r) {
   }
   StudentRecord& s = t.student;
   const auto number = static_cast<std::int64_t>(std::llround(s.next_record_number));
-  t.machine.drives().write_record(progress_file_name(t.student_file_name), progress_record_length, number,
+  t.machine.drives().write_record(data_disk_file(progress_file_name(t.student_file_name)), progress_record_length, number,
                                   progress_record(t.todays_date, r));
   s.next_record_number = static_cast<float>(number + 1);
   s.last_reading_comprehension = r.comprehension;

@@ -25,7 +25,7 @@ void progress_report(Trainer& t) {
     }
   }
   // The report program and the trainer's next start take this student over.
-  TextFileWriter handoff(t.machine.drives(), t.two_drives() ? "B:KVRXD" : "kvrxd");
+  TextFileWriter handoff(t.machine.drives(), data_disk_file(t.two_drives() ? "B:KVRXD" : "kvrxd"));
   handoff.write_line({std::string("DATA")});
   handoff.write_line({t.student_file_name});
   handoff.close();

@@ -29,7 +29,7 @@ std::string fitted_text(std::string text, std::size_t max_chars) {
 }  // namespace
 
 StudentRecord read_student_items(Drives& drives, const std::string& name) {
-  ItemReader reader = ItemReader::from_file(drives, name);
+  ItemReader reader = ItemReader::from_file(drives, data_disk_file(name));
   StudentRecord record;
   for (auto item : student_text_items)
     record.*item = fitted_text(reader.text(), item == &StudentRecord::name ? max_name_chars : max_date_chars);
@@ -41,7 +41,7 @@ void write_student_items(Drives& drives, const std::string& name, const StudentR
   std::vector<Item> items;
   for (auto item : student_text_items) items.emplace_back(record.*item);
   for (auto item : student_number_items) items.emplace_back(static_cast<double>(record.*item));
-  TextFileWriter out(drives, name);
+  TextFileWriter out(drives, data_disk_file(name));
   out.write_line(items);
   out.close();
 }
@@ -76,7 +76,7 @@ void take_over_handed_student(Trainer& t) {
 
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
                         const std::string* second) {
-  TextFileWriter out(drives, handoff_file_name(drive_prefix));
+  TextFileWriter out(drives, data_disk_file(handoff_file_name(drive_prefix)));
   out.write_line({first});
   if (second) out.write_line({*second});
   out.close();
@@ -91,7 +91,7 @@ void update_student_file(Trainer& t) {
   for (;;) {
     // A data disk whose hand-off file has gone gets it anew, as a freshly
     // initialised disk has it; otherwise every update would fail for ever.
-    if (!t.machine.drives().exists(handoff_file_name(t.drive_prefix()))) {
+    if (!t.machine.drives().exists(data_disk_file(handoff_file_name(t.drive_prefix())))) {
       t.first_handoff_item = "DATA";
       break;
     }

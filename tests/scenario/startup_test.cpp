@@ -170,14 +170,17 @@ TEST(StartUp, AHandOffNamingAMissingStudentKeepsTheNameAndAsksNoDate) {
 
 TEST(StartUp, OneDriveMachineAsksForTheDataDiskFirst) {
   FakeMachine m(host_on({1985, 7, 4}, 1));
-  m.put_file('A', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
-  m.put_file('A', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  // The data disk's files are in the data folder, which is drive A's
+  // while the data disk is in it.
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
   TrainerRun run(m);
   m.press("\x1b");  // any key, Esc included, goes on
   run.run();
   EXPECT_EQ(run.t.data_drive_letter, "A ");
   EXPECT_EQ(run.at(2, 3, 50), "THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
-  EXPECT_EQ(m.file('A', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  EXPECT_FALSE(m.file('A', "KVRXD"));
 }
 
 TEST(StartUp, TheDataDiskPromptNamesTheDrive) {

@@ -6,6 +6,7 @@
 #include "platform/pc_error.hpp"
 #include "shell/number_form.hpp"
 #include "student/progress_record.hpp"
+#include "support/outside_file.hpp"
 #include "support/trainer_run.hpp"
 
 namespace kestrave {
@@ -54,8 +55,11 @@ TEST(DataDisk, InitialiseThenOpenOnOneDrive) {
   m.enter();
   TrainerRun run(m);
   run.run();
-  EXPECT_EQ(m.file('A', "JO-"), fresh_student_file("JO SMITH", "07/04/85"));
-  EXPECT_EQ(m.file('A', "KVRXD"), record_file("\"DATA\"\r\n"));
+  // The data disk's files are kept in the data folder; drive A's folder
+  // (the program disk) is not written.
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "07/04/85"));
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n"));
+  EXPECT_TRUE(std::filesystem::is_empty(m.drive_dir('A')));
   EXPECT_EQ(run.t.student_file_name, "JO-");
 }
 
@@ -271,14 +275,17 @@ TEST(ProgressRecords, OneDriveMachinesAskForTheDataDiskFirst) {
   FakeMachine::Options one;
   one.drives = 1;
   FakeMachine m(one);
-  m.put_file('A', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
-  m.put_file('A', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  m.put_file('A', "KVRX1", record_file("\"PROGRAM\"\r\n"));
   m.enter().enter();
   TrainerRun run(m);
   run.run();
   m.enter();
   append_progress_record(run.t, result(240, 80));
-  EXPECT_EQ(m.file('A', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  EXPECT_EQ(testing::folder_entries(m.drive_dir('A')), std::vector<std::string>{"KVRX1"});
 }
 
 }  // namespace
