@@ -4,6 +4,7 @@ if(TARGET kestrave_kvdisk)
   add_executable(kvdisk_tests
     ${CMAKE_CURRENT_LIST_DIR}/bundled_disk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/disk_update_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plain_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_export_test.cpp

@@ -105,7 +105,9 @@ std::vector<fs::path> same_named(const fs::path& disk_dir, const std::vector<std
 
 }  // namespace
 
-void put_reading(const fs::path& disk_dir, const NewReading& reading) {
+void rename_file(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
+
+void put_reading(const fs::path& disk_dir, const NewReading& reading, const FileMove& move) {
   const Staging staging(disk_dir);
   const fs::path staged = staging.path() / "new";
   const fs::path old = staging.path() / "old";
@@ -119,16 +121,16 @@ void put_reading(const fs::path& disk_dir, const NewReading& reading) {
   std::vector<Move> done;
   try {
     for (const auto& path : same_named(disk_dir, names)) {
-      fs::rename(path, old / path.filename());
+      move(path, old / path.filename());
       done.push_back({path, old / path.filename()});
     }
     for (const auto& [name, bytes] : reading.files) {
-      fs::rename(staged / name, disk_dir / name);
+      move(staged / name, disk_dir / name);
       done.push_back({staged / name, disk_dir / name});
     }
   } catch (const fs::filesystem_error& error) {
     std::error_code ignored;
-    for (auto move = done.rbegin(); move != done.rend(); ++move) fs::rename(move->to, move->from, ignored);
+    for (auto back = done.rbegin(); back != done.rend(); ++back) fs::rename(back->to, back->from, ignored);
     fail(disk_dir, std::string("cannot replace the reading's files: ") + error.code().message());
   }
   sync_folder(disk_dir);

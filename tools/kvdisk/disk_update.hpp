@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 
 #include "new_reading.hpp"
@@ -19,6 +20,11 @@ class DiskWriteError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void put_reading(const std::filesystem::path& disk_dir, const NewReading& reading);
+// How a file is moved within the disk folder: a rename (the tests put a
+// failing one in its place).
+using FileMove = std::function<void(const std::filesystem::path& from, const std::filesystem::path& to)>;
+void rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+void put_reading(const std::filesystem::path& disk_dir, const NewReading& reading, const FileMove& move = rename_file);
 
 }  // namespace kestrave::kvdisk

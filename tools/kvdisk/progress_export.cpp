@@ -74,7 +74,9 @@ class RecordFields {
   void figure(Column column, std::size_t position, const char* what) {
     const std::string_view text = field(position, 4);
     if (text == "****") return;
-    if (is_whole_number(trimmed(text))) out_.row[column] = std::string(trimmed(text));
+    // Written again from its value, so that a figure such as "0080" that
+    // a damaged disk may hold is still a number in JSON.
+    if (is_whole_number(trimmed(text))) out_.row[column] = std::to_string(std::stoi(std::string(trimmed(text))));
     else problem(what, text);
   }
 
