@@ -117,28 +117,28 @@ TEST(PullDown, OffComputerAndTheExitMenuNeedNoStudentFile) {
 }
 
 TEST(MainLoop, AnErrorShowsItsScreenAndTheMenuComesBackOnFunctions) {
-  FakeMachine m;
-  hand_over_jo_smith(m);
-  m.press(keys::right).press(keys::right).enter().enter();  // DRILLS > Push Down Drill
   DispatchTable table = trainer_item_handlers();
   handler_for(table, item::push_down_drill) = [](Trainer& t) { t.machine.drives().read_file("b:nothere"); };
-  {
+  // Push Down Drill fails; the script ends at the error screen, or after
+  // the key that leaves it.
+  for (const bool key_after : {false, true}) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    m.press(keys::right).press(keys::right).enter().enter();  // DRILLS > Push Down Drill
+    if (key_after) m.press("x");
     TrainerRun run(m);
     run.run(parts_with(table));
-    EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
-    EXPECT_EQ(run.at(13, 29, 5), "( 53 ");
-    EXPECT_EQ(run.at(13, 29, 21), "( 53 , 1010 , 60000 )");
-    EXPECT_EQ(run.at(2, 3, 63), "CORRECT THE CONDITION BELOW AND PRESS THE ENTER KEY TO CONTINUE");
+    // The message stays under the menu bar after the key.
+    EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.") << key_after;
+    EXPECT_EQ(run.at(13, 29, 21), "( 53 , 1010 , 60000 )") << key_after;
+    if (!key_after) {
+      EXPECT_EQ(run.at(2, 3, 63), "CORRECT THE CONDITION BELOW AND PRESS THE ENTER KEY TO CONTINUE");
+    } else {
+      EXPECT_EQ(highlighted_title(m), " FUNCTIONS ");
+      EXPECT_EQ(run.t.file_open_flag, 1);
+      EXPECT_EQ(run.t.student_file_name, "b:JO-");
+    }
   }
-  FakeMachine m2;
-  hand_over_jo_smith(m2);
-  m2.press(keys::right).press(keys::right).enter().enter().press("x");
-  TrainerRun run2(m2);
-  run2.run(parts_with(table));
-  EXPECT_EQ(highlighted_title(m2), " FUNCTIONS ");
-  EXPECT_EQ(run2.t.file_open_flag, 1);
-  EXPECT_EQ(run2.t.student_file_name, "b:JO-");
-  EXPECT_EQ(run2.at(12, 14, 10), "THE FILE I");  // the message stays under the menu bar
 }
 
 }  // namespace

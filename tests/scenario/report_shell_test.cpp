@@ -74,26 +74,36 @@ TEST(ReportProgram, LeavingAViewWithEscAsksToLeave) {
   EXPECT_EQ(run.at(2, 3, 46), "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
 }
 
-TEST(ReportProgram, BackToTheTrainerOnceTheProgramDiskIsIn) {
-  FakeMachine m;
-  jo_smith_handed_over(m);
-  put_program(m, "KVTRAIN.EXE");
-  m.put_file('A', "kvrx1", record_file("\"READING\"\r\n"));
-  m.enter().press(keys::esc).press("y").press(keys::esc);  // any key goes on to the check
-  ReportRun run(m);
-  EXPECT_EQ(run.run(), RunEnd::script_ended);
-  // The wrong disk: asked again.
-  EXPECT_EQ(run.at(2, 3, 65), "INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY");
-
-  FakeMachine m2;
-  jo_smith_handed_over(m2);
-  put_program(m2, "KVTRAIN.EXE");
-  m2.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
-  m2.enter().press(keys::esc).press("Y").enter();
-  ReportRun run2(m2);
-  EXPECT_EQ(run2.run(), RunEnd::started_program);
-  EXPECT_EQ(std::filesystem::path(*run2.started).filename(), "KVTRAIN.EXE");
-  EXPECT_EQ(m2.file('B', "KVRXD"), handed_over);
+TEST(ReportProgram, LeavingAsksForTheProgramDiskUntilItIsIn) {
+  const struct {
+    const char* what;
+    const char* marker;  // kvrx1 on drive A, or none
+    RunEnd end;
+    const char* row_2;  // columns 3 to 79 when the run ended, the rest blank
+  } cases[] = {
+      {"the wrong disk: asked again", "\"READING\"\r\n", RunEnd::script_ended,
+       "INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY"},
+      {"no marker file: the error screen", nullptr, RunEnd::script_ended,
+       "CORRECT THE CONDITION MENTIONED BELOW AND PRESS THE ENTER KEY TO CONTINUE"},
+      {"the program disk: the trainer", "\"PROGRAM\"\r\n", RunEnd::started_program, ""},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    jo_smith_handed_over(m);
+    put_program(m, "KVTRAIN.EXE");
+    if (c.marker) m.put_file('A', "kvrx1", record_file(c.marker));
+    m.enter().press(keys::esc).press("y").press(keys::esc);  // any key goes on to the check
+    ReportRun run(m);
+    EXPECT_EQ(run.run(), c.end) << c.what;
+    if (c.end == RunEnd::started_program) {
+      EXPECT_EQ(std::filesystem::path(run.started.value_or("")).filename(), "KVTRAIN.EXE");
+    } else {
+      std::string row_2 = c.row_2;
+      row_2.resize(77, ' ');
+      EXPECT_EQ(run.at(2, 3, 77), row_2) << c.what;
+    }
+    EXPECT_EQ(m.file('B', "KVRXD"), handed_over) << c.what;
+  }
 }
 
 TEST(ReportProgram, TheDateHandedOverIsItsDateAndGoesBackToTheTrainer) {
@@ -122,32 +132,33 @@ TEST(ReportProgram, AMissingMarkerFileRestartsAtTheTitleScreen) {
   EXPECT_EQ(run.at(2, 3, 42), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE ");
 }
 
-TEST(ReportProgram, TheErrorScreenHasItsOwnTexts) {
-  FakeMachine m;
-  jo_smith_handed_over(m);
-  m.enter().press(keys::esc).press("Y").enter();  // no kvrx1: file not found
-  ReportRun run(m);
-  EXPECT_EQ(run.run(), RunEnd::script_ended);
-  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
-  EXPECT_EQ(run.at(2, 3, 73), "CORRECT THE CONDITION MENTIONED BELOW AND PRESS THE ENTER KEY TO CONTINUE");
-}
-
-TEST(ReportProgram, TheNoFileValueCannotBeTakenOver) {
-  FakeMachine m;
-  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
-  m.enter();
-  ReportRun run(m);
-  EXPECT_EQ(run.run(), RunEnd::script_ended);
-  EXPECT_EQ(run.at(12, 6, 69), "NO FILE HAS BEEN OPENED OR AN INCORRECT FILE NAME HAS BEEN SPECIFIED.");
-}
-
-TEST(ReportProgram, AnUnknownErrorNamesTheSupportNumber) {
-  FakeMachine m;
-  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n"));  // one item only: input past end
-  m.enter();
-  ReportRun run(m);
-  run.run();
-  EXPECT_EQ(run.at(12, 13, 53), "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION.");
+TEST(ReportProgram, AHandOffThatCannotBeTakenOverShowsItsError) {
+  const struct {
+    const char* what;
+    const char* handoff;
+    int col;
+    const char* message;
+  } cases[] = {
+      {"the no-file value", "\"DATA\"\r\n\"-+0000+-\"\r\n", 6,
+       "NO FILE HAS BEEN OPENED OR AN INCORRECT FILE NAME HAS BEEN SPECIFIED."},
+      {"a name outside the data disk", "\"DATA\"\r\n\"a:JO-\"\r\n", 6,
+       "NO FILE HAS BEEN OPENED OR AN INCORRECT FILE NAME HAS BEEN SPECIFIED."},
+      {"a student file that is not there", "\"DATA\"\r\n\"b:GONE\"\r\n", 14,
+       "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE."},
+      {"one item only: input past end", "\"DATA\"\r\n", 13, "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION."},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    m.put_file('B', "KVRXD", record_file(c.handoff));
+    m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+    m.enter();
+    ReportRun run(m);
+    EXPECT_EQ(run.run(), RunEnd::script_ended) << c.what;
+    EXPECT_EQ(run.at(12, c.col - 1, static_cast<int>(std::string(c.message).size()) + 2),
+              " " + std::string(c.message) + " ")
+        << c.what;
+    EXPECT_EQ(m.file('B', "KVRXD"), record_file(c.handoff)) << c.what;  // never written
+  }
 }
 
 }  // namespace
