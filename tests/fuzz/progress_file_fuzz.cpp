@@ -2,8 +2,9 @@
 // length, beside a student file that counts any number of records. The
 // drives read every record number as its 31 bytes, blanks past the end (any
 // number the input chooses, however large, reads so too). The report
-// program's table pages through what the file holds whole, and its records
-// read as the bytes at their offsets, with finite field values.
+// program's table and graph page through what the file holds whole, its
+// records read as the bytes at their offsets, with finite field values, and
+// every bar of the graph stays within its 16 rows.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -12,6 +13,9 @@
 #include "fuzz_support.hpp"
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
+#include "report/graph_bars.hpp"
+#include "report/page_keys.hpp"
+#include "report/progress_graph.hpp"
 #include "report/progress_records.hpp"
 #include "report/progress_table.hpp"
 #include "student/progress_record.hpp"
@@ -49,8 +53,21 @@ void read_by_record_number(kestrave::FakeMachine& m, const std::string& file, st
   }
 }
 
-// The report program's reads: the table paged forward twice and back once,
-// then the records one by one.
+// A view of the report program with a script of keys; the keys it did not
+// take are dropped, so none is left for the next input.
+template <typename View>
+void run_view(kestrave::FakeMachine& m, kestrave::Reporter& r, View view) {
+  using namespace kestrave;
+  try {
+    view(r);
+  } catch (const PcError&) {
+  } catch (const ScriptEnded&) {
+  }
+  while (!m.scripted_keyboard().script_done()) m.scripted_keyboard().poll();
+}
+
+// The report program's reads: the table and the graph (default range, in
+// colour) paged forward twice and back once, then the records one by one.
 void read_as_the_report_program(kestrave::FakeMachine& m, const std::string& file, float next_record_number) {
   using namespace kestrave;
   ScriptedKeyboard& keyboard = m.scripted_keyboard();
@@ -59,13 +76,11 @@ void read_as_the_report_program(kestrave::FakeMachine& m, const std::string& fil
   r.data_drive_letter = "B ";
   r.student_file_name = "b:JO-";
   r.student.next_record_number = next_record_number;
+  // Enter for "ONLY n OF THE m RECORDS" when the file holds fewer.
   m.enter().press("6").press("6").press("4").press(keys::esc);
-  try {
-    progress_table(r);
-  } catch (const PcError&) {
-  } catch (const ScriptEnded&) {
-  }
-  while (!keyboard.script_done()) keyboard.poll();  // what the table did not take
+  run_view(m, r, progress_table);
+  m.enter().enter().press("C").press("6").press("6").press("4").press(keys::esc);
+  run_view(m, r, progress_graph);
   m.enter();
   std::int64_t shown = 0;
   try {
@@ -76,6 +91,11 @@ void read_as_the_report_program(kestrave::FakeMachine& m, const std::string& fil
   fuzz::expect(shown >= 0 && static_cast<std::size_t>(shown) <= file.size() / progress_record_length,
                "the report shows only records the file holds whole");
   const ProgressRecords records(r, shown);
+  const double range_high = graph_default(records);
+  for (std::int64_t page = 0; page <= last_page(shown, graph_exercises_per_page); ++page) {
+    for (const int height : page_heights(records, page, range_high))
+      fuzz::expect(height >= 0 && height <= tallest_bar, "a bar stays within its 16 rows");
+  }
   for (std::int64_t i = 1; i <= shown; ++i) {
     const std::string record = records.record(i);
     fuzz::expect(record == expected_record(file, static_cast<std::uint64_t>(i)), "a record is its 31 bytes");
