@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/keys.hpp"
+#include "report/printing_progress.hpp"
 #include "report/progress_records.hpp"
 #include "report/report_lines.hpp"
 #include "report/report_texts.hpp"
@@ -82,14 +83,13 @@ void full_graph_printout(Reporter& r, std::int64_t n, double range_high) {
   for (const auto& line : graph_printout_heading(r.student.name, r.todays_date)) job.line(line);
   job.line(percentage_scale_line());
   job.line(speed_scale_line(range_high));
-  prompt_position(r);
-  print_at(r, 2, 24, printing_prompt);
+  show_printing(r);
   for (std::int64_t i = 1; i <= n; ++i) {
-    print_at(r, 2, 50, number_form(static_cast<double>(i)));
+    show_printed_number(r, i);
     const std::string record = records.record(i);
     job.line(speed_bar_line(i, record_average(record), range_high));
     job.line(comprehension_bar_line(record_comprehension(record)));
-    if (r.machine.keyboard().poll() == keys::esc) break;
+    if (esc_typed(r)) break;
   }
   job.line(speed_scale_line(range_high));
   job.line(percentage_scale_line());

@@ -2,6 +2,7 @@
 
 #include "platform/keys.hpp"
 #include "report/printer_command.hpp"
+#include "report/printing_progress.hpp"
 #include "report/progress_records.hpp"
 #include "report/report_lines.hpp"
 #include "report/report_texts.hpp"
@@ -33,9 +34,6 @@ std::optional<std::string> printer_commands(Reporter& r) {
     clear_prompt_line(r);
   }
 }
-
-// Polled, not waited for: Esc typed during a printout.
-bool esc_typed(Reporter& r) { return r.machine.keyboard().poll() == keys::esc; }
 
 }  // namespace
 
@@ -83,12 +81,11 @@ void full_table_printout(Reporter& r, std::int64_t n) {
     for (const auto& line : lines) job.line(line);
   };
   print(heading);
-  prompt_position(r);
-  print_at(r, 2, 24, printing_prompt);
+  show_printing(r);
   int page = 1;
   int used = 0;
   for (std::int64_t i = 1; i <= n; ++i) {
-    print_at(r, 2, 50, number_form(static_cast<double>(i)));
+    show_printed_number(r, i);
     job.line(table_printed_line(i, records.record(i)));
     ++used;
     if (used >= printed_records_per_page && i != n) {

@@ -82,10 +82,17 @@ TEST(GraphPrintout, EscWhilePrintingStillPrintsTheScaleLines) {
   hand_over_records(m, 120);
   m.enter().press("G").enter().press("B").press(keys::f6).press("F").enter();
   m.press(keys::esc, 20 * poll_period_us);
+  std::string shown_when_esc;
+  m.watched().on_key = [&](const std::string& key) {
+    if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);
+  };
   ViewRun run(m);
   run.run();
+  EXPECT_EQ(shown_when_esc.substr(0, 26), "PRINTING EXERCISE NUMBER: ");
   const auto printed = run.printed_lines();
   ASSERT_GT(printed.size(), 16u);
+  // The exercise being printed when Esc came is the last one printed.
+  EXPECT_EQ(std::stoi(printed[printed.size() - 4].substr(0, 8)), std::stoi(shown_when_esc.substr(26)));
   EXPECT_LT(printed.size(), 16u + 240);
   EXPECT_EQ(printed.size() % 2, 0u);
   EXPECT_EQ(printed[printed.size() - 2], speed_scale_line(250));
