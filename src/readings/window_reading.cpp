@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/field_input.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
@@ -14,13 +15,6 @@
 namespace kestrave {
 
 namespace {
-
-constexpr char top_left = static_cast<char>(218);
-constexpr char top_right = static_cast<char>(191);
-constexpr char bottom_left = static_cast<char>(192);
-constexpr char bottom_right = static_cast<char>(217);
-constexpr char horizontal = static_cast<char>(196);
-constexpr char vertical = static_cast<char>(179);
 
 // Asked until it is 100 to 4000; Esc counts as 0 and asks again.
 double start_speed(Trainer& t) {
@@ -33,10 +27,10 @@ double start_speed(Trainer& t) {
 }
 
 void draw_window(Trainer& t) {
-  const std::string rule(62, horizontal);
-  print_at(t, 11, 9, top_left + rule + top_right);
-  print_at(t, 12, 9, vertical + std::string(62, ' ') + vertical);
-  print_at(t, 13, 9, bottom_left + rule + bottom_right);
+  const std::string rule(62, glyph::horizontal_line);
+  print_at(t, 11, 9, glyph::box_top_left + rule + glyph::box_top_right);
+  print_at(t, 12, 9, glyph::box_vertical + std::string(62, ' ') + glyph::box_vertical);
+  print_at(t, 13, 9, glyph::box_bottom_left + rule + glyph::box_bottom_right);
 }
 
 SpeedSamples samples_of(const std::vector<int>& delay_record) {

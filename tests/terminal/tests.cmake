@@ -13,3 +13,7 @@ endforeach()
 if(TEST terminal_signals)
   set_tests_properties(terminal_signals PROPERTIES ENVIRONMENT "KESTRAVE_TEST_SLOW_DISK=$<TARGET_FILE:slow_disk>")
 endif()
+# The readings run a whole window reading in real time.
+add_test(NAME terminal_readings
+         COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_readings.py ${PROJECT_BINARY_DIR})
+set_tests_properties(terminal_readings PROPERTIES LABELS terminal TIMEOUT 300)
