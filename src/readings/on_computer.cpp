@@ -39,7 +39,7 @@ OnScreenReading load_reading(Trainer& t, const ReadingChoice& choice) {
   clear_prompt_line(t);
   print_at(t, 2, 26, "LOADING IN READING NUMBER " + choice.reading_text);
   clear_key_help_line(t);
-  return load_on_screen_reading(t.machine.drives(), reading_file_name(choice));
+  return load_checked_reading(t, choice);
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ void check_quiz_answers(const Quiz& quiz) {
   }
 }
 
-void check_word_count(const ManualWordCount& count) {
-  if (!is_whole_in(count.value, 1, 99999))
+void check_word_count(double words, const std::string& shown) {
+  if (!is_whole_in(words, 1, 99999))
     raise_pc_error(err::type_mismatch, Location::word_count_range,
-                  "the word count \"" + count.text.substr(0, 20) + "\" is not a whole number 1 to 99999");
+                   "the word count \"" + shown.substr(0, 20) + "\" is not a whole number 1 to 99999");
 }
 
 Quiz load_checked_quiz(Trainer& t, const ReadingChoice& choice) {
@@ -88,9 +88,15 @@ Quiz load_checked_quiz(Trainer& t, const ReadingChoice& choice) {
   return quiz;
 }
 
+OnScreenReading load_checked_reading(Trainer& t, const ReadingChoice& choice) {
+  OnScreenReading reading = load_on_screen_reading(t.machine.drives(), reading_file_name(choice));
+  check_word_count(reading.head.words, file_number_text(reading.head.words));
+  return reading;
+}
+
 ManualWordCount load_checked_word_count(Trainer& t, const ReadingChoice& choice) {
   ManualWordCount count = load_manual_word_count(t.machine.drives(), reading_file_name(choice));
-  check_word_count(count);
+  check_word_count(count.value, count.text);
   return count;
 }
 

@@ -35,11 +35,13 @@ std::string quiz_file_name(const ReadingChoice& choice);
 void show_quiz_loading(Trainer& t, const ReadingChoice& choice);
 
 // The loaders, refusing (PcError 13) what the trainer could not run on: a
-// quiz whose correct answer is not a whole number 1 to 5, a word count that
-// is not a whole number 1 to 99999.
+// quiz whose correct answer is not a whole number 1 to 5, a word count W
+// that is not a whole number 1 to 99999 (a line of a huge W would stay on
+// the screen for ever).
 Quiz load_checked_quiz(Trainer& t, const ReadingChoice& choice);
+OnScreenReading load_checked_reading(Trainer& t, const ReadingChoice& choice);
 ManualWordCount load_checked_word_count(Trainer& t, const ReadingChoice& choice);
 void check_quiz_answers(const Quiz& quiz);
-void check_word_count(const ManualWordCount& count);
+void check_word_count(double words, const std::string& shown);
 
 }  // namespace kestrave

@@ -48,7 +48,7 @@ TEST(WindowReading, TheWindowItsLineAndThePace) {
   FakeMachine m;
   put_reading_7(m);
   // Lines long enough for the script to end while line 1 is shown.
-  m.put_file('A', "r7", reading_file(300'000, {"THE FIRST LINE", "THE SECOND LINE", "THE LAST LINE"}));
+  m.put_file('A', "r7", reading_file(99'999, {"THE FIRST LINE", "THE SECOND LINE", "THE LAST LINE"}));
   open_jo_smith_on_the_typed_date(m);
   choose_reading_07(m);
   m.press("W").type("99").enter().press(keys::esc).type("524").enter();  // 99 and Esc ask again; 524 paces at 500
@@ -140,8 +140,9 @@ TEST(OnComputer, EscBeforeTheReadingLeavesNoTrace) {
   }
 }
 
-// A broken reading file, or a quiz whose answer is 3.5, ends in the error
-// screen before anything is read or stored.
+// A broken reading file (a line count that is no number, too few lines, a
+// word count no window could show), or a quiz whose answer is 3.5, ends in
+// the error screen before anything is read or stored.
 TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
   const struct {
     const char* name;
@@ -151,6 +152,8 @@ TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
   } cases[] = {
       {"line count", record_file("x,100\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
       {"short reading", record_file("3,100\r\n\"a line\"\r\n"), quiz_file(), "( 62 "},
+      {"huge word count", record_file("1,1E+30\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
+      {"word count 0", record_file("1,0\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
       {"quiz answer", reading_file(300, {"A LINE"}), quiz_file("3.5"), "( 13 "},
       {"quiz answer 6", reading_file(300, {"A LINE"}), quiz_file("6"), "( 13 "},
   };
