@@ -99,6 +99,27 @@ TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
 }
 
+// Keys typed ahead before a page is drawn (a double F3) do not turn it.
+TEST(FullPageReading, KeysTypedAheadDoNotTurnTheNextPage) {
+  FakeMachine m;
+  put_reading_10(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 1);
+  m.type("10").enter().type("2").enter().enter();
+  m.press("F").press("x");
+  m.press(keys::f3, 18 * second_us).press(keys::f3, 15 * second_us).press(keys::f3, 2 * second_us);
+  answer_quiz(m, 10);
+  m.press(keys::f2);
+  int countdown_steps = 0;
+  m.sound().on_play = [&](const Tone& tone) {
+    if (tone.freq_hz == 523 && tone.duration_ticks == 1 && ++countdown_steps == 6)
+      m.type_ahead(keys::f3).type_ahead(keys::f3);
+  };
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
+}
+
 TEST(FullPageReading, PagesStandAtTheirPlaces) {
   FakeMachine m;
   put_reading_10(m);
