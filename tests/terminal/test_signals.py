@@ -6,6 +6,7 @@ rewritten is then the old one, whole. A named pipe on the data disk does
 not freeze the start-up."""
 
 import os
+import resource
 import signal
 import time
 
@@ -53,7 +54,8 @@ def ends_restored(t, signo: int) -> None:
 
 
 def at_a_question(inst: Installed) -> None:
-    for signo in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+    # A crash (SIGSEGV) also gives the terminal back before the program dies.
+    for signo in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGSEGV):
         with inst.trainer() as t:
             t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
             ends_restored(t, signo)
@@ -105,6 +107,9 @@ def pipe_on_the_data_disk(inst: Installed) -> None:
 
 
 def check(inst: Installed) -> None:
+    # The crash leaves no core file behind (each session's tmux server, and
+    # so the trainer, takes this limit from here).
+    resource.setrlimit(resource.RLIMIT_CORE, (0, resource.getrlimit(resource.RLIMIT_CORE)[1]))
     at_a_question(inst)
     during_a_rewrite(inst)
     pipe_on_the_data_disk(inst)

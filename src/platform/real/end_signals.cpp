@@ -19,6 +19,7 @@ constexpr suseconds_t watchdog_us = 700'000;
 volatile std::sig_atomic_t first_signal = 0;
 
 void on_watchdog(int) {
+  if (first_signal == 0) return;  // a timer this program did not set
   Terminal::restore_from_signal_handler();
   ::_exit(exit_status_of_signal(first_signal != 0 ? first_signal : SIGTERM));
 }
@@ -44,6 +45,10 @@ void install(int signo, void (*handler)(int)) {
 }  // namespace
 
 void install_end_signal_handlers() {
+  // A timer survives the exec of a program started in another's place:
+  // one the program before set is stopped here.
+  const itimerval stopped{};
+  ::setitimer(ITIMER_REAL, &stopped, nullptr);
   install(SIGALRM, on_watchdog);
   for (const int signo : {SIGINT, SIGTERM, SIGHUP}) install(signo, on_end_signal);
 }

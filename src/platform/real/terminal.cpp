@@ -74,7 +74,7 @@ void on_resize(int) { resize_pending = 1; }
 // A crash puts the terminal back before the default action ends the
 // program (the handler is installed one-shot, so raise() gets that action).
 void on_fatal_signal(int signo) {
-  Terminal::restore();
+  Terminal::restore_from_signal_handler();
   raise(signo);
 }
 
