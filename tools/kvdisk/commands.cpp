@@ -1,7 +1,7 @@
 #include "commands.hpp"
 
 #include <fstream>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 
 #include "command_line.hpp"

@@ -1,7 +1,6 @@
 #include "progress_export.hpp"
 
 #include <cstdio>
-#include <functional>
 
 #include "disk_check.hpp"
 #include "platform/calendar.hpp"
@@ -16,7 +15,11 @@ namespace kestrave::kvdisk {
 
 namespace {
 
-enum Column : std::size_t { number, date, kind, exercise, minimum, average, maximum, quiz, comprehension };
+// The columns' places in a row, in the order of export_columns.
+namespace column {
+constexpr std::size_t number = 0, date = 1, kind = 2, exercise = 3, minimum = 4, average = 5, maximum = 6, quiz = 7,
+                      comprehension = 8;
+}  // namespace column
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -71,12 +74,12 @@ class RecordFields {
   }
 
   // A speed or percentage: a whole number, or "****" for none.
-  void figure(Column column, std::size_t position, const char* what) {
+  void figure(std::size_t place, std::size_t position, const char* what) {
     const std::string_view text = field(position, 4);
     if (text == "****") return;
     // Written again from its value, so that a figure such as "0080" that
     // a damaged disk may hold is still a number in JSON.
-    if (is_whole_number(trimmed(text))) out_.row[column] = std::to_string(std::stoi(std::string(trimmed(text))));
+    if (is_whole_number(trimmed(text))) out_.row[place] = std::to_string(std::stoi(std::string(trimmed(text))));
     else problem(what, text);
   }
 
@@ -120,23 +123,23 @@ std::string pc_failure(const PcError& e) {
 ExportedRecord exported_record(std::int64_t n, std::string_view record) {
   RecordFields fields(n, record);
   ExportRow& row = fields.out().row;
-  row[number] = std::to_string(n);
-  if (auto iso = iso_date(fields.field(1, 8))) row[date] = *iso;
+  row[column::number] = std::to_string(n);
+  if (auto iso = iso_date(fields.field(1, 8))) row[column::date] = *iso;
   else fields.problem("date", fields.field(1, 8));
   const std::string_view label = fields.field(9, 5);
   if (is_exercise_label(label)) {
-    row[kind] = std::string(1, label[0]);
-    row[exercise] = std::string(label);
+    row[column::kind] = std::string(1, label[0]);
+    row[column::exercise] = std::string(label);
   } else {
     fields.problem("exercise label", label);
   }
-  fields.figure(maximum, 14, "maximum speed");
-  fields.figure(average, 18, "average speed");
-  fields.figure(minimum, 22, "minimum speed");
+  fields.figure(column::maximum, 14, "maximum speed");
+  fields.figure(column::average, 18, "average speed");
+  fields.figure(column::minimum, 22, "minimum speed");
   const std::string_view quiz_field = fields.field(26, 2);
-  if (quiz_field == " 1" || quiz_field == " 2") row[quiz] = std::string(1, quiz_field[1]);
+  if (quiz_field == " 1" || quiz_field == " 2") row[column::quiz] = std::string(1, quiz_field[1]);
   else if (quiz_field != "SR") fields.problem("quiz", quiz_field);
-  fields.figure(comprehension, 28, "comprehension");
+  fields.figure(column::comprehension, 28, "comprehension");
   return fields.out();
 }
 
