@@ -11,7 +11,7 @@ gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
 
 # In a real terminal with the bundled disks.
 find_program(PYTHON3 python3 REQUIRED)
-foreach(test recognition eye_exercise push_down)
+foreach(test recognition eye_exercise drills)
   add_test(NAME terminal_${test}
            COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/terminal/test_${test}.py ${PROJECT_BINARY_DIR})
   set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT 120)

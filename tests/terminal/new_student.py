@@ -1,15 +1,19 @@
 """A new student's first steps in the trainer, shared by the terminal tests."""
 
 
-def open_new_student(t, keys, name: str) -> None:
+def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     """Today's date, a data disk initialised for the student, and the
-    student's file opened; the menu bar waits."""
+    student's file opened; the menu bar waits. On a one-drive machine
+    (data_drive "A") the data disk is asked for at start-up too."""
+    if data_drive == "A":
+        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
+        keys("Enter")
     t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
     t.type_text("7/4/85")
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
     keys("Enter", "Down", "Down", "Down", "Enter")
-    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+    t.wait_for(f"INSERT YOUR K/S DATA DISK INTO DISK DRIVE {data_drive} AND PRESS THE ENTER KEY")
     keys("Enter")
     t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
     keys("F1")
@@ -27,7 +31,7 @@ def open_new_student(t, keys, name: str) -> None:
     keys("Enter", "Enter")
     t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
     t.type_text("Y")
-    t.wait_for("INSERT YOUR K/S DATA DISK")
+    t.wait_for(f"INSERT YOUR K/S DATA DISK INTO DISK DRIVE {data_drive} AND PRESS THE ENTER KEY")
     keys("Enter")
     t.wait_for("ENTER YOUR NAME?")
     t.type_text(name)

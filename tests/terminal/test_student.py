@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A new user in a real terminal: initialises a data disk, opens it, looks
-at General Information, changes the goals and leaves with Esc; the student
-file on drive B then holds the new goals."""
+at General Information, changes the goals, prints the screen into the
+default printer file and leaves with Esc; the printout shows the new goals
+and the student file on drive B holds them."""
 
 import os
 
@@ -65,6 +66,17 @@ def check(inst: Installed) -> None:
         keys("Enter")
         t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
         assert "GOAL SPEED:  450 Words Per Minute" in t.row(15), t.row(15)
+        goals = [t.row(r)[1:79] for r in range(4, 25) if "GOAL" in t.row(r)]
+
+        # F6 prints the screen with the new goals into the default printer file.
+        keys("F6")
+        t.wait_for("MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP AND PRESS THE ENTER KEY?")
+        keys("Enter")
+        t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+        with open(os.path.join(inst.home, ".local", "share", "kestrave", "lpt1.txt"), "rb") as f:
+            printed = [line[1:79].decode("ascii") for line in f.read().split(b"\r\n")]
+        assert len(goals) >= 3 and all(goal in printed for goal in goals), (goals, printed)
+        assert any("GOAL DATE" in line and "12/01/85" in line for line in printed), printed
         keys("Escape")
         t.wait_for("INSERT YOUR K/S DATA DISK")
         keys("Enter")

@@ -3,7 +3,7 @@ find_program(PYTHON3 python3 REQUIRED)
 # A slow disk for the signal tests, loaded into the trainer with LD_PRELOAD.
 add_library(slow_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/slow_disk.cpp)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
-foreach(test startup menus student printer window_size dates terminal_use signals kvdisk report)
+foreach(test startup menus student printer window_size dates terminal_use signals kvdisk report reading data_disk_gone ctrl_c)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
     add_test(NAME terminal_${test}
              COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py ${PROJECT_BINARY_DIR})
