@@ -33,24 +33,25 @@ struct Case {
 
 constexpr int all_pairs = 256;
 
-// {glyph, pair, foreground, background, bold, reverse, blink}
+// {glyph, pair, foreground, background, bold, reverse, blink}. The normal
+// colour, 7 on 0, is curses' pair 0.
 const std::vector<Case> colour_cases = {
-    {"normal text", 'A', 0x07, sixteen, true, {U'A', 8, tc::white, tc::black, false, false, false}},
+    {"normal text", 'A', 0x07, sixteen, true, {U'A', 0, tc::white, tc::black, false, false, false}},
     {"reverse video", 'M', 0x70, sixteen, true, {U'M', 113, tc::black, tc::white, false, false, false}},
     {"bright field text", 'x', 0x0F, sixteen, true, {U'x', 16, 15, tc::black, false, false, false}},
-    {"blinking text", '*', 0x87, sixteen, true, {U'*', 8, tc::white, tc::black, false, false, true}},
+    {"blinking text", '*', 0x87, sixteen, true, {U'*', 0, tc::white, tc::black, false, false, true}},
     {"PC blue is the terminal's blue", 'b', 0x01, sixteen, true, {U'b', 2, tc::blue, tc::black, false, false, false}},
     {"PC red on blue", 'r', 0x14, sixteen, true, {U'r', 21, tc::red, tc::blue, false, false, false}},
     {"PC brown is yellow", 'y', 0x26, sixteen, true, {U'y', 39, tc::yellow, tc::green, false, false, false}},
     {"PC cyan on magenta", 'c', 0x53, sixteen, true, {U'c', 84, tc::cyan, tc::magenta, false, false, false}},
     {"PC yellow is the bright yellow", 'Y', 0x0E, sixteen, true, {U'Y', 15, 11, tc::black, false, false, false}},
-    {"fg = bg: a blank", 'A', 0x00, sixteen, true, {U' ', 8, tc::white, tc::black, false, false, false}},
+    {"fg = bg: a blank", 'A', 0x00, sixteen, true, {U' ', 0, tc::white, tc::black, false, false, false}},
     {"fg = bg, light", 219, 0x77, sixteen, true, {U' ', 113, tc::black, tc::white, false, false, false}},
-    {"fg = bg, blinking", 'A', 0x80, sixteen, true, {U' ', 8, tc::white, tc::black, false, false, true}},
-    {"eight colours: bright as bold", 'x', 0x0F, eight, true, {U'x', 8, tc::white, tc::black, true, false, false}},
+    {"fg = bg, blinking", 'A', 0x80, sixteen, true, {U' ', 0, tc::white, tc::black, false, false, true}},
+    {"eight colours: bright as bold", 'x', 0x0F, eight, true, {U'x', 0, tc::white, tc::black, true, false, false}},
     {"eight colours: reverse video", 'M', 0x70, eight, true, {U'M', 57, tc::black, tc::white, false, false, false}},
     {"eight colours: bright blue", 'b', 0x09, eight, true, {U'b', 2, tc::blue, tc::black, true, false, false}},
-    {"eight colours: blink", '*', 0x87, eight, true, {U'*', 8, tc::white, tc::black, false, false, true}},
+    {"eight colours: blink", '*', 0x87, eight, true, {U'*', 0, tc::white, tc::black, false, false, true}},
 };
 
 const std::vector<Case> mono_cases = {

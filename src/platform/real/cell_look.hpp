@@ -30,7 +30,10 @@ inline constexpr short bright = 8;
 short terminal_colour_of(int pc_colour);
 
 // The colour pair that shows PC foreground fg (0-15, 0-7 with eight colours)
-// on PC background bg (0-7). Pairs 1 up; none with ColourMode::none.
+// on PC background bg (0-7); none with ColourMode::none. The normal colour,
+// 7 on 0, is curses' own pair 0 (white on black): the terminal's normal
+// state after every update, so text in it needs no colour switch at all.
+// The other pairs are 1 up.
 short colour_pair(ColourMode mode, int fg, int bg);
 
 struct CellLook {

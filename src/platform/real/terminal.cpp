@@ -161,7 +161,8 @@ void Terminal::State::set_up_colours(bool monochrome) {
     colours = ColourMode::sixteen;
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 16; ++fg) {
-        init_pair(colour_pair(colours, fg, bg), terminal_colour_of(fg), terminal_colour_of(bg));
+        const short pair = colour_pair(colours, fg, bg);
+        if (pair != 0) init_pair(pair, terminal_colour_of(fg), terminal_colour_of(bg));
       }
     }
   } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
@@ -169,7 +170,7 @@ void Terminal::State::set_up_colours(bool monochrome) {
     for (int bg = 0; bg < 8; ++bg) {
       for (int fg = 0; fg < 8; ++fg) {
         const short pair = colour_pair(colours, fg, bg);
-        if (pair < COLOR_PAIRS) init_pair(pair, terminal_colour_of(fg), terminal_colour_of(bg));
+        if (pair != 0 && pair < COLOR_PAIRS) init_pair(pair, terminal_colour_of(fg), terminal_colour_of(bg));
       }
     }
   }
@@ -218,7 +219,10 @@ void Terminal::State::show_cursor() {
   }
   shown_cursor_row = std::clamp(screen.cursor_row(), 1, screen_rows);
   shown_cursor_col = std::clamp(screen.cursor_col(), 1, screen_cols);
-  move(shown_cursor_row - 1, shown_cursor_col - 1);
+  // A hidden cursor is left wherever the update ended: moving it would cost
+  // bytes and show nothing.
+  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
+  if (visibility != 0) move(shown_cursor_row - 1, shown_cursor_col - 1);
 }
 
 Terminal::Terminal(const Screen& screen, bool monochrome) {
@@ -292,9 +296,10 @@ void Terminal::refresh() {
   }
   s.showing_size_request = false;
   const Screen& screen = s.screen;
-  const bool cursor_moved = screen.cursor_row() != s.shown_cursor_row ||
-                            screen.cursor_col() != s.shown_cursor_col ||
-                            cursor_visibility(screen) != s.shown_visibility;
+  // Where a hidden cursor stands does not show.
+  const bool cursor_moved = cursor_visibility(screen) != s.shown_visibility ||
+                            (s.shown_visibility != 0 && (screen.cursor_row() != s.shown_cursor_row ||
+                                                         screen.cursor_col() != s.shown_cursor_col));
   if (s.shown_valid && screen.generation() == s.shown_generation && !cursor_moved) return;
   if (!s.shown_valid) {
     s.redraw_all();
