@@ -46,7 +46,7 @@ std::int64_t time_page(Trainer& t) {
   std::int64_t shown_us = 0;
   clock.reset();
   for (;;) {
-    const std::string key = t.machine.keyboard().poll();
+    const std::string key = t.machine.keyboard().poll_until(no_deadline_us);
     if (key == keys::f3) return shown_us + clock.elapsed_us();
     if (key == keys::f5) {
       shown_us += clock.elapsed_us();

@@ -14,6 +14,6 @@ void show_printing(Reporter& r) {
 
 void show_printed_number(Reporter& r, std::int64_t i) { print_at(r, 2, 50, number_form(static_cast<double>(i))); }
 
-bool esc_typed(Reporter& r) { return r.machine.keyboard().poll() == keys::esc; }
+bool esc_typed(Reporter& r) { return r.machine.keyboard().poll_until(r.machine.time().now_us()) == keys::esc; }
 
 }  // namespace kestrave

@@ -97,7 +97,8 @@ void draw_bar_column(Reporter& r, int col, int height, char bar, int colour) {
 }
 
 void draw_page(Reporter& r, std::int64_t n, std::int64_t page, double high, const BarColours& colours) {
-  const ProgressRecords records(r, n);
+  const std::int64_t first = graph_exercises_per_page * page + 1;
+  const ProgressRecords records(r, n, first, first + graph_exercises_per_page - 1);
   const auto heights = page_heights(records, page, high);
   const LabelRows labels = label_rows(page, n);
   print_at(r, 4, 8, graph_title(page));

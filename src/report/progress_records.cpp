@@ -49,10 +49,24 @@ ProgressRecords::ProgressRecords(Reporter& r, std::int64_t count) : count_(count
   if (count_ > 0) bytes_ = read_progress_file(r);
 }
 
+ProgressRecords::ProgressRecords(Reporter& r, std::int64_t count, std::int64_t first, std::int64_t last)
+    : count_(count), first_(std::max<std::int64_t>(first, 1)) {
+  const std::int64_t end = std::min(last, count_);
+  if (first_ > end) return;
+  Drives& drives = r.machine.drives();
+  const std::string name = progress_file_name(r.student_file_name);
+  // A file that is not there fails as a whole read of it fails.
+  if (!drives.exists(name)) {
+    bytes_ = drives.read_file(name).substr(0, 0);
+    return;
+  }
+  for (std::int64_t i = first_; i <= end; ++i) bytes_ += drives.read_record(name, progress_record_length, i);
+}
+
 std::string ProgressRecords::record(std::int64_t i) const {
   std::string text(progress_record_length, ' ');
-  if (i < 1) return text;
-  const auto offset = static_cast<std::size_t>(i - 1) * progress_record_length;
+  if (i < first_) return text;
+  const auto offset = static_cast<std::size_t>(i - first_) * progress_record_length;
   if (offset < bytes_.size()) {
     const std::size_t have = std::min(progress_record_length, bytes_.size() - offset);
     text.replace(0, have, bytes_, offset, have);

@@ -25,11 +25,14 @@ std::int64_t counted_records(double next_record_number);
 std::int64_t records_to_show(Reporter& r);
 
 // The file as one page, graph or printout reads it: opened, read whole
-// and closed at once.
+// and closed at once; or, for one screen page, only the records the page
+// shows, so a page costs the same however many records the disk holds.
 class ProgressRecords {
  public:
   // Reads nothing when count is 0.
   ProgressRecords(Reporter& r, std::int64_t count);
+  // Only records first to last (of those counted); the others read as blanks.
+  ProgressRecords(Reporter& r, std::int64_t count, std::int64_t first, std::int64_t last);
 
   std::int64_t count() const { return count_; }
   // Record i (from 1) as 31 characters; blanks where the file ends.
@@ -37,6 +40,7 @@ class ProgressRecords {
 
  private:
   std::int64_t count_;
+  std::int64_t first_ = 1;  // the record bytes_ begins with
   std::string bytes_;
 };
 

@@ -32,7 +32,8 @@ void show_table_keys(Reporter& r) {
 }
 
 void draw_page(Reporter& r, std::int64_t n, std::int64_t page) {
-  const ProgressRecords records(r, n);
+  const std::int64_t first = table_records_per_page * page + 1;
+  const ProgressRecords records(r, n, first, first + table_records_per_page - 1);
   for (int row = 0; row < table_records_per_page; ++row) {
     const std::int64_t i = table_records_per_page * page + row + 1;
     print_at(r, first_record_row + row, 2, r.blank_line);

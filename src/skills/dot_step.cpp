@@ -24,7 +24,9 @@ void dot_step(Session& s, Pacing& pacing, DotSchedule& schedule) {
   TimeSource& time = s.machine.time();
   if (time.now_us() - schedule.cell_end_us > max_lag_us) schedule.cell_end_us = time.now_us();
   schedule.cell_end_us += dot_dwell_us(pacing.delay_setting);
-  while (time.now_us() < schedule.cell_end_us) {
+  // The keyboard is read at least once, so the dot is shown even on a step
+  // that starts behind its schedule.
+  do {
     const std::string key = s.machine.keyboard().poll_until(schedule.cell_end_us);
     if (key.empty()) continue;
     pacing.key = key;
@@ -33,7 +35,7 @@ void dot_step(Session& s, Pacing& pacing, DotSchedule& schedule) {
     pacing_keys(s, pacing, key);
     // A pause (F5 until F5) holds the dot: the rest of its dwell follows.
     schedule.cell_end_us += time.now_us() - before_us;
-  }
+  } while (time.now_us() < schedule.cell_end_us);
 }
 
 }  // namespace kestrave

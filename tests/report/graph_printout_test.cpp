@@ -81,7 +81,7 @@ TEST(GraphPrintout, EscWhilePrintingStillPrintsTheScaleLines) {
   ReportMachine m;
   hand_over_records(m, 120);
   m.enter().press("G").enter().press("B").press(keys::f6).press("F").enter();
-  m.press(keys::esc, 20 * poll_period_us);
+  m.press(keys::esc, 0);  // typed as the printing begins; each record looks for it
   std::string shown_when_esc;
   m.watched().on_key = [&](const std::string& key) {
     if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "report/progress_table.hpp"
 #include "view_run.hpp"
 
@@ -176,6 +178,21 @@ TEST(ProgressTable, CountsAreRoundedAndNeverNegative) {
     run.run();
     expect_record_rows(run, 1, c.shown);
   }
+}
+
+// Each page reads only its own records, and a file gone by then is still
+// the error of a missing file, not a page of blanks.
+TEST(ProgressTable, AFileGoneBeforeTheNextPageIsAnError) {
+  ReportMachine m;
+  hand_over_records(m, 20);
+  m.enter().press("R").press("6");
+  m.watched().on_key = [&](const std::string& key) {
+    if (key == "6") std::remove((m.drive_dir('B') + "/JO-.DAT").c_str());
+  };
+  ViewRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+  EXPECT_EQ(run.at(13, 29, 4), "( 53");
 }
 
 TEST(ProgressTable, AMissingFileWithRecordsCountedIsAnError) {

@@ -170,7 +170,7 @@ TEST(TablePrintout, EscWhilePrintingStopsAfterTheRecordBeingPrinted) {
   ReportMachine m;
   hand_over_records(m, 120);
   full_printout_keys(m);
-  m.press(keys::esc, 20 * poll_period_us);
+  m.press(keys::esc, 0);  // typed as the printing begins; each record looks for it
   std::string shown_when_esc;
   m.watched().on_key = [&](const std::string& key) {
     if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);

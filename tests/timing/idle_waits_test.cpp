@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.hpp"
+#include "readings/full_page_reading.hpp"
 #include "shell/clock_ops.hpp"
 #include "shell/field_input.hpp"
 #include "shell/screen_ops.hpp"
@@ -71,6 +72,22 @@ TEST(IdleWaits, APauseSleepsUntilF5) {
   pacing_keys(r.t, pacing, keys::f5);
   EXPECT_EQ(pacing.key, keys::f5);
   EXPECT_LE(r.waits(), 3);
+}
+
+// A page of the full-page reading waits for F3 without waking: the
+// countdown's seconds and the keys are all the program wakes for.
+TEST(IdleWaits, APageSleepsUntilItIsTurned) {
+  WaitRun r;
+  OnScreenReading reading;
+  reading.head = {15, 150};
+  std::string line;
+  for (int w = 0; w < 10; ++w) line += "words ";
+  for (int i = 0; i < 15; ++i) reading.text[static_cast<std::size_t>(i)] = line;
+  // The countdown's six numbers take 3 s, then the page stays 13 s.
+  r.m.press("g").press(keys::f3, 16 * second_us);
+  const SpeedSamples samples = full_page_reading(r.t, reading);
+  EXPECT_NEAR(samples.average, 150 * 60 / 13.0, 0.01);
+  EXPECT_LE(r.waits(), 20);
 }
 
 }  // namespace

@@ -6,5 +6,5 @@ add_executable(timing_tests
   ${CMAKE_CURRENT_LIST_DIR}/window_pacing_test.cpp
 )
 target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(timing_tests PRIVATE kestrave_trainer kestrave_skills kestrave_platform_fake GTest::gtest_main)
+target_link_libraries(timing_tests PRIVATE kestrave_trainer kestrave_reading_exercises kestrave_skills kestrave_platform_fake GTest::gtest_main)
 gtest_discover_tests(timing_tests DISCOVERY_TIMEOUT 30)

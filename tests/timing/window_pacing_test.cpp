@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/keys.hpp"
+#include "skills/dot_step.hpp"
 #include "skills/exercise_timing.hpp"
 #include "support/trainer_run.hpp"
 
@@ -79,6 +80,19 @@ TEST(WindowPacing, ASpeedChangeMidLineKeepsTheRunningTime) {
   r.line();
   EXPECT_NEAR(static_cast<double>(r.now() - start), first_us + 600e6 / 1950, 2.0);
   EXPECT_EQ(r.pacing.delay_setting, 41);
+}
+
+// A dot step that starts behind its schedule (the program was held up for
+// less than the lag it makes up) still reads the keyboard once: that read
+// is what brings the terminal up to date, so the dot is shown, if briefly.
+TEST(DotPacing, AStepBehindItsScheduleStillShowsItsDot) {
+  Reading r;
+  DotSchedule schedule = start_dot_schedule(r.t);
+  r.m.virtual_time().advance_us(6000);  // more than a dwell at 4000 words a minute
+  const std::int64_t waits = r.m.scripted_keyboard().waits();
+  dot_step(r.t, r.pacing, schedule);
+  EXPECT_EQ(r.m.scripted_keyboard().waits(), waits + 1);
+  EXPECT_EQ(schedule.cell_end_us, r.now() - 6000 + 2500);  // the schedule keeps its time
 }
 
 }  // namespace
