@@ -616,17 +616,18 @@ def main():
         figure("2 timed stage", "1-minute stage's end - tick 1081", ends, "within 10 ms",
                lambda m, lo, hi: abs(lo) <= 10 and abs(hi) <= 10, " ms", 2)
 
-        # 3: the dot: each step sends the block once; the last one's dwell
-        # ends with the update that ends the run.
+        # 3: the dot: each step sends the block once. The dwell is the slope
+        # of the blocks' arrival times over their number, so one late
+        # update (a busy machine) does not count as a long or short cell.
         dot_bytes, dot_need = [], []
         for wpm, lst in dots.items():
             ratios = []
             for setting, d in lst:
                 go = dot_go[id(d)]
                 shown = d.times_of(BLOCK, go)
-                end = [b[0] for b in d.bursts(go) if shown and b[0] > shown[-1]]
-                if len(shown) > 1 and end:
-                    ratios.append((end[0] - shown[0]) / (len(shown) * 10 / speed(setting)))
+                if len(shown) > 2:
+                    slope = statistics.linear_regression(range(len(shown)), shown).slope
+                    ratios.append(slope / (10 / speed(setting)))
                 dot_bytes += [len(b[2]) for b in d.bursts(go)[1:-1]]
                 dot_need += [m[3] for m in d.marks if m[1] == "dot"][1:]
             figure("3 dot", f"dwell / (60 / (6 x speed)) at {wpm} wpm", ratios, "1 +- 0.003",
