@@ -43,7 +43,7 @@ void append_progress_record(Trainer& t, const ExerciseResult& r) {
     do {
       data_disk_prompt(t);
       key_wait(t);
-    } while (!data_disk_check(t));
+    } while (!data_disk_check_for_store(t));
   }
   StudentRecord& s = t.student;
   const auto number = static_cast<std::int64_t>(std::llround(s.next_record_number));

@@ -86,16 +86,20 @@ void write_handoff_file(Drives& drives, const std::string& drive_prefix, const s
 
 namespace kestrave {
 
+bool data_disk_check_for_store(Trainer& t) {
+  // A data disk whose hand-off file has gone gets it anew from the update,
+  // as a freshly initialised disk has it; otherwise every store would fail
+  // for ever.
+  if (!t.machine.drives().exists(data_disk_file(handoff_file_name(t.drive_prefix())))) {
+    t.first_handoff_item = "DATA";
+    return true;
+  }
+  return data_disk_check(t);
+}
+
 void update_student_file(Trainer& t) {
   if (t.file_open_flag != 1) return;
-  for (;;) {
-    // A data disk whose hand-off file has gone gets it anew, as a freshly
-    // initialised disk has it; otherwise every update would fail for ever.
-    if (!t.machine.drives().exists(data_disk_file(handoff_file_name(t.drive_prefix())))) {
-      t.first_handoff_item = "DATA";
-      break;
-    }
-    if (data_disk_check(t)) break;
+  while (!data_disk_check_for_store(t)) {
     data_disk_prompt(t);
     key_wait(t);
   }

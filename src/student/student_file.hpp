@@ -36,6 +36,10 @@ void take_over_handed_student(Trainer& t);
 // disk is in its drive. With no student file open there is nothing to keep:
 // it touches nothing.
 void update_student_file(Trainer& t);
+// The data-disk check of a store (the update, the progress-record append):
+// a data disk whose hand-off file has gone counts as the data disk, and
+// the update writes the file anew.
+bool data_disk_check_for_store(Trainer& t);
 // The data-disk prompt and a key first, then the update.
 void update_with_prompt(Trainer& t);
 

@@ -3,6 +3,9 @@
 // in drive A's folder, so the installed program disk is never written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "student/progress_record.hpp"
 #include "support/outside_file.hpp"
 #include "support/report_run.hpp"
 #include "support/trainer_run.hpp"
@@ -45,6 +48,32 @@ TEST(OneDrive, TheProgressReportHandOverWritesTheDataFolder) {
   EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"JO-\"\r\n"));
   EXPECT_EQ(folder_entries(m.drive_dir('A')), std::vector<std::string>{"KVRX1"});
   EXPECT_EQ(folder_entries(m.drive_dir('B')), (std::vector<std::string>{"JO-", "KVRXD"}));
+}
+
+// The store's data-disk check on a one-drive machine takes a data disk
+// whose hand-off file has gone, and the update writes it anew.
+TEST(OneDrive, AStoreWithTheHandOffFileGoneWritesItAnew) {
+  FakeMachine m(one_drive());
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"JO-\"\r\n"));
+  m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
+  m.enter().enter();
+  TrainerRun run(m);
+  run.run();
+  ASSERT_EQ(run.t.file_open_flag, 1);
+  std::filesystem::remove(m.drive_dir('B') + "/KVRXD");
+  m.enter();  // the store's data-disk prompt
+  ExerciseResult r;
+  r.kind = 'D';
+  r.label = "D   1";
+  r.maximum_text = r.minimum_text = "****";
+  r.average_text = " 240";
+  r.comprehension_text = "  80";
+  r.speed = 240;
+  r.comprehension = 80;
+  append_progress_record(run.t, r);
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+  EXPECT_EQ(m.file('B', "KVRXD"), record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  EXPECT_TRUE(std::filesystem::is_empty(m.drive_dir('A')));
 }
 
 }  // namespace
