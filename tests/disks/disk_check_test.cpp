@@ -134,6 +134,8 @@ TEST_F(ReadingsDiskFixture, AGoodDiskPassesAndEachFaultIsNamed) {
       {"r5", "2,5\r\nline\r\n\x1a", "r5: fewer items than its layout needs (input past end)"},
       {"r6", "1,1\r\nline\r\nanother line\r\n\x1a", "r6: more lines than L = 1"},
       {"r12", "0\r\n\x1a", "r12: the word count 0 is not above 0"},
+      {"r13", "100000\r\n\x1a", "r13: the word count \"100000\" is not a whole number 1 to 99999"},
+      {"r7", reading("0", "-- --"), "r7: the word count \"0\" is not a whole number 1 to 99999"},
       {"q4-2", quiz("6"), "q4-2: question 10: the correct answer \"6\" is not 1 to 5"},
   };
   for (const Case& c : cases) {

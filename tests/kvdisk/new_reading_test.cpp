@@ -78,11 +78,16 @@ TEST(NewReading, ATextOfMoreThanTwoHundredLinesIsRefusedWithItsCounts) {
       << error.what();
 }
 
-TEST(NewReading, ATextWithoutAWordIsRefused) {
+TEST(NewReading, ATextWithoutAWordOrWithMoreWordsThanTheTrainerTakesIsRefused) {
   for (const std::string text : {"", "\n\n  \n", "-- ... --\n"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(refusal(3, text).line(), 0);
   }
+  std::string words;
+  for (int i = 0; i < 99999; ++i) words += "a ";
+  EXPECT_EQ(made(13, words).files.at("r13"), "99999\r\n\x1a");
+  const SourceError error = refusal(13, words + "a\n");
+  EXPECT_EQ(error.reason(), "the word count \"100000\" is not a whole number 1 to 99999 (the trainer's bound)");
 }
 
 TEST(NewReading, OneQuizFillsBothQuizFilesAndNoQuizDropsTheOldOnes) {

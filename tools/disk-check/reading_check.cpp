@@ -6,6 +6,7 @@
 
 #include "disk_check.hpp"
 #include "readings/reading_files.hpp"
+#include "readings/reading_selection.hpp"
 #include "readings/word_count.hpp"
 #include "shell/number_form.hpp"
 
@@ -19,6 +20,16 @@ constexpr std::size_t question_line_chars = 75;
 constexpr std::size_t answer_line_chars = 70;
 
 std::string chars(std::size_t n) { return std::to_string(n) + " characters"; }
+
+// The word count the trainer takes when it loads the reading.
+void trainers_word_count_rule(const std::string& name, double words, const std::string& shown,
+                              std::vector<std::string>& problems) {
+  try {
+    check_word_count(words, shown);
+  } catch (const PcError& e) {
+    problems.push_back(name + ": " + e.what());
+  }
+}
 
 void check_on_screen_reading(Drives& drives, const std::string& name, std::vector<std::string>& problems) {
   load_on_screen_reading(drives, name);
@@ -36,11 +47,13 @@ void check_on_screen_reading(Drives& drives, const std::string& name, std::vecto
   if (head.words != static_cast<double>(words))
     problems.push_back(name + ": W is " + file_number_text(head.words) + " but the lines hold " +
                        std::to_string(words) + " words");
+  trainers_word_count_rule(name, head.words, file_number_text(head.words), problems);
 }
 
 void check_manual_reading(Drives& drives, const std::string& name, std::vector<std::string>& problems) {
   const ManualWordCount count = load_manual_word_count(drives, name);
   if (!(count.value > 0)) problems.push_back(name + ": the word count " + count.text + " is not above 0");
+  else trainers_word_count_rule(name, count.value, count.text, problems);
   ItemReader reader = ItemReader::from_file(drives, name);
   reader.text();
   if (!reader.at_end()) problems.push_back(name + ": more than the one item of a word count");

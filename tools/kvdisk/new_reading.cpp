@@ -1,6 +1,8 @@
 #include "new_reading.hpp"
 
+#include "platform/pc_error.hpp"
 #include "printed_reading.hpp"
+#include "readings/reading_selection.hpp"
 #include "readings-disk/disk_files.hpp"
 #include "readings-disk/plain_text.hpp"
 #include "readings-disk/quiz_source.hpp"
@@ -16,6 +18,11 @@ NewReading make_new_reading(int reading, const SourceText& text, const std::vect
   const rd::ReadingSource source = rd::parse_plain_reading(text.name, rd::pc_text(text.name, text.bytes));
   rd::MadeReading made = rd::made_reading(reading, source);
   if (made.summary.words == 0) throw rd::SourceError(text.name, 0, "the text holds no word to count");
+  try {
+    check_word_count(static_cast<double>(made.summary.words), std::to_string(made.summary.words));
+  } catch (const PcError& e) {
+    throw rd::SourceError(text.name, 0, std::string(e.what()) + " (the trainer's bound)");
+  }
 
   NewReading out;
   out.words = made.summary.words;
