@@ -46,6 +46,12 @@ std::string read_whole(const FileDescriptor& fd, Location location, const std::s
   return data;
 }
 
+// The drive's folder for one operation; a disk taken out after the check is
+// no disk, not a missing file.
+void require_open(const DriveFolder& folder, char drive, Location location) {
+  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + drive);
+}
+
 }  // namespace
 
 std::string data_disk_file(std::string_view name) {
@@ -66,9 +72,10 @@ void Drives::set_capacity(char drive, std::optional<std::uintmax_t> bytes) { dis
 
 void Drives::set_cut_before_rename(char drive, bool on) { disk(drive).cut_before_rename = on; }
 
-DosName Drives::checked(std::string_view name, Location location) {
+DosName Drives::checked(std::string_view name, Location location, bool writing) {
   auto parsed = parse_dos_name(name);
   if (!parsed) raise_pc_error(err::bad_file_number, location, "not a DOS file name: " + std::string(name));
+  at(Moment::starting, *parsed, writing);
   Disk& d = disk(parsed->drive);
   const DriveFolder folder(d.folder);
   if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
@@ -76,6 +83,7 @@ DosName Drives::checked(std::string_view name, Location location) {
     d.leftovers_removed = true;
     if (!d.write_protected) folder.remove_leftovers();
   }
+  at(Moment::opening, *parsed, writing);
   return *parsed;
 }
 
@@ -97,8 +105,9 @@ std::optional<std::string> Drives::host_path(const DosName& name) {
 }
 
 std::string Drives::read_file(std::string_view name) {
-  const DosName dos = checked(name, Location::drive_read);
+  const DosName dos = checked(name, Location::drive_read, false);
   const DriveFolder folder(disk(dos.drive).folder);
+  require_open(folder, dos.drive, Location::drive_read);
   auto fd = open_existing(folder, dos.file_name(), Location::drive_read);
   if (!fd) raise_pc_error(err::file_not_found, Location::drive_read, "file not found: " + std::string(name));
   return read_whole(*fd, Location::drive_read, dos.file_name());
@@ -108,7 +117,7 @@ void Drives::replace_file(const DosName& dos, std::string_view bytes, Location l
   Disk& d = disk(dos.drive);
   if (d.write_protected) raise_pc_error(err::write_protected, location, "disk is write-protected");
   const DriveFolder folder(d.folder);
-  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
+  require_open(folder, dos.drive, location);
   const auto found = folder.find(dos.file_name());
   if (found && found->kind == EntryKind::other) fail_not_regular(location, found->name);
   // A link of that name is replaced by the file; what it pointed to is
@@ -128,6 +137,8 @@ void Drives::replace_file(const DosName& dos, std::string_view bytes, Location l
   std::string temp;
   int error = 0;
   FileDescriptor fd = folder.create_temporary(dos.file_name(), temp, error);
+  // The name is new, so a file that is not there means the folder went.
+  if (!fd && error == ENOENT) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
   if (!fd) fail_errno(error, true, location, "create a temporary file for " + target);
   auto give_up = [&](int e, const std::string& what) {
     fd.reset();
@@ -145,16 +156,17 @@ void Drives::replace_file(const DosName& dos, std::string_view bytes, Location l
 }
 
 void Drives::write_file(std::string_view name, std::string_view bytes) {
-  const DosName dos = checked(name, Location::drive_write);
+  const DosName dos = checked(name, Location::drive_write, true);
   replace_file(dos, bytes, Location::drive_write);
 }
 
 std::string Drives::read_record(std::string_view name, std::size_t length, std::int64_t n) {
-  const DosName dos = checked(name, Location::drive_read_record);
+  const DosName dos = checked(name, Location::drive_read_record, false);
   std::string record(length, ' ');
   if (n < 1) raise_pc_error(err::bad_file_number, Location::drive_read_record, "bad record number");
   if (length == 0 || static_cast<std::uint64_t>(n - 1) >= max_file_bytes / length) return record;
   const DriveFolder folder(disk(dos.drive).folder);
+  require_open(folder, dos.drive, Location::drive_read_record);
   const auto fd = open_existing(folder, dos.file_name(), Location::drive_read_record);
   if (!fd) return record;
   const auto offset = static_cast<std::uint64_t>(n - 1) * length;
@@ -166,12 +178,13 @@ std::string Drives::read_record(std::string_view name, std::size_t length, std::
 }
 
 void Drives::write_record(std::string_view name, std::size_t length, std::int64_t n, std::string_view record) {
-  const DosName dos = checked(name, Location::drive_write_record);
+  const DosName dos = checked(name, Location::drive_write_record, true);
   if (n < 1 || static_cast<std::uint64_t>(n) * length > max_file_bytes)
     raise_pc_error(err::bad_file_number, Location::drive_write_record, "bad record number");
   std::string data;
   {
     const DriveFolder folder(disk(dos.drive).folder);
+    require_open(folder, dos.drive, Location::drive_write_record);
     if (const auto fd = open_existing(folder, dos.file_name(), Location::drive_write_record))
       data = read_whole(*fd, Location::drive_write_record, dos.file_name());
   }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,13 @@ class Drives {
   void set_capacity(char drive, std::optional<std::uintmax_t> bytes);
   void set_cut_before_rename(char drive, bool on);
 
+  // Tests change the disk at the two moments of every file operation: as
+  // it starts (before the drive is looked at) and once the name and the
+  // drive have been checked, just before the file is opened.
+  enum class Moment { starting, opening };
+  using FileHook = std::function<void(Moment, char drive, const std::string& file_name, bool writing)>;
+  void set_file_hook(FileHook hook) { hook_ = std::move(hook); }
+
  private:
   struct Disk {
     std::string folder;
@@ -75,11 +83,15 @@ class Drives {
     bool leftovers_removed = false;
   };
   Disk& disk(char drive);
-  DosName checked(std::string_view name, Location location);
+  DosName checked(std::string_view name, Location location, bool writing);
+  void at(Moment moment, const DosName& name, bool writing) {
+    if (hook_) hook_(moment, name.drive, name.file_name(), writing);
+  }
   void replace_file(const DosName& name, std::string_view bytes, Location location);
 
   Disk a_;
   Disk b_;
+  FileHook hook_;
 };
 
 }  // namespace kestrave

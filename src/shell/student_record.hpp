@@ -39,6 +39,8 @@ struct StudentRecord {
   float push_down_counter = 1;
   float push_up_counter = 1;
   float power_counter = 1;
+
+  bool operator==(const StudentRecord&) const = default;
 };
 
 // The order of the items in the file.

@@ -1,6 +1,7 @@
 #include "student/general_information.hpp"
 
 #include <array>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -155,11 +156,19 @@ AfterKey leave(Trainer& t) {
 
 void general_information(Trainer& t) {
   const KeyBinding<Trainer> bindings[] = {{keys::f6, print_screen}, {keys::f1, modify_goals}, {keys::esc, leave}};
-  draw_screen(t);
-  do {
-    command_keys_prompt(t);
-    show_key_help_line(t, KeyHelp::general_information);
-  } while (run_bound_key(bindings, t, key_wait(t)) == AfterKey::stay);
+  // Goals are kept only once they are stored: a failure on the way (the
+  // printer, the update) leaves the student as the disk holds it.
+  const StudentRecord stored = t.student;
+  try {
+    draw_screen(t);
+    do {
+      command_keys_prompt(t);
+      show_key_help_line(t, KeyHelp::general_information);
+    } while (run_bound_key(bindings, t, key_wait(t)) == AfterKey::stay);
+  } catch (const std::exception&) {
+    t.student = stored;
+    throw;
+  }
 }
 
 }  // namespace kestrave

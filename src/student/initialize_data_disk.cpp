@@ -85,15 +85,17 @@ bool initialise(Trainer& t, NewStudent& n) {
   clear_prompt_line(t);
   print_at(t, 2, 26, "INITIALIZING YOUR K/S DATA DISK");
   Drives& drives = t.machine.drives();
-  // A new student starts with no progress records of an earlier one.
-  const std::string records = data_disk_file(progress_file_name(file_name));
-  if (drives.exists(records)) drives.write_file(records, "");
   StudentRecord fresh;
   fresh.name = n.name;
   fresh.starting_date = n.date;
   for (auto item : student_text_items)
     if (item != &StudentRecord::name && item != &StudentRecord::starting_date) fresh.*item = "00/00/00";
   write_student_items(drives, file_name, fresh);
+  // A new student starts with no progress records of an earlier one. The
+  // student file comes first: until it is replaced, the earlier student
+  // keeps every record it counts.
+  const std::string records = data_disk_file(progress_file_name(file_name));
+  if (drives.exists(records)) drives.write_file(records, "");
   write_handoff_file(drives, t.drive_prefix(), "DATA", nullptr);
   print_at(t, 2, 3, "INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.");
   key_wait(t);

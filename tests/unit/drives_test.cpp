@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -53,6 +54,27 @@ TEST(Drives, FailuresCarryThePcErrorCodes) {
   EXPECT_EQ(code_of([&] { d.write_file("b:x", std::string(11, 'x')); }), 61);
   m.remove_disk('B');
   EXPECT_EQ(code_of([&] { d.read_file("b:x"); }), 71);
+}
+
+// The disk taken out between the drive's check and the open: every
+// operation says there is no disk (a record read does not read blanks, a
+// read does not say the file is missing).
+TEST(Drives, ADiskTakenOutAfterTheCheckIsNoDisk) {
+  const std::vector<std::function<void(Drives&)>> operations = {
+      [](Drives& d) { d.read_file("b:JO-"); },
+      [](Drives& d) { d.write_file("b:JO-", "new"); },
+      [](Drives& d) { d.read_record("b:JO-", 3, 1); },
+      [](Drives& d) { d.write_record("b:JO-", 3, 2, "new"); },
+  };
+  for (std::size_t i = 0; i < operations.size(); ++i) {
+    FakeMachine m;
+    m.put_file('B', "JO-", "old");
+    m.drives().set_file_hook([&](Drives::Moment moment, char, const std::string&, bool) {
+      if (moment == Drives::Moment::opening)
+        std::filesystem::rename(m.drive_dir('B'), m.drive_dir('B') + "-out");
+    });
+    EXPECT_EQ(code_of([&] { operations[i](m.drives()); }), 71) << i;
+  }
 }
 
 namespace fs = std::filesystem;

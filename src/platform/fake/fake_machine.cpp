@@ -75,23 +75,32 @@ void ScriptedKeyboard::add(std::string key, std::int64_t delay_us) {
   idle_since_us_ = -1;
 }
 
+void CapturePrinter::fail_if(FailAt stage, Location where) {
+  if (!fail_code || fail_at != stage) return;
+  if (stage == FailAt::write && writes_ <= fail_after_writes) return;
+  const int code = *fail_code;
+  fail_code.reset();
+  open_ = false;  // the job is lost with the failure
+  raise_pc_error(code, where, "printer failure");
+}
+
 void CapturePrinter::open() {
-  if (fail_code) {
-    const int code = *fail_code;
-    fail_code.reset();
-    raise_pc_error(code, Location::printer_open, "printer failure");
-  }
+  fail_if(FailAt::open, Location::printer_open);
   open_ = true;
+  writes_ = 0;
   current_.clear();
 }
 
 void CapturePrinter::write(std::string_view bytes) {
   if (!open_) raise_pc_error(err::bad_file_number, Location::printer_write, "printer not open");
+  ++writes_;
+  fail_if(FailAt::write, Location::printer_write);
   current_ += bytes;
 }
 
 void CapturePrinter::close() {
   if (!open_) return;
+  fail_if(FailAt::close, Location::printer_close);
   open_ = false;
   jobs.push_back(current_);
   current_.clear();

@@ -118,10 +118,17 @@ class CapturePrinter : public Printer {
   void abandon() override { open_ = false; }
   std::vector<std::string> jobs;  // finished jobs, in order
   std::string all() const;        // every finished job, joined
-  std::optional<int> fail_code;   // the next open fails with this code
+  // The next job fails with fail_code: at its open, at a write (after
+  // fail_after_writes writes went through) or at its close.
+  enum class FailAt { open, write, close };
+  std::optional<int> fail_code;
+  FailAt fail_at = FailAt::open;
+  int fail_after_writes = 0;
 
  private:
   bool open_ = false;
+  int writes_ = 0;
+  void fail_if(FailAt stage, Location where);
   std::string current_;
 };
 
