@@ -3,14 +3,17 @@
 terminal as it was: at a question, and in the middle of a rewrite on a slow
 disk (one a signal can interrupt, and one it cannot). The file being
 rewritten is then the old one, whole. A named pipe on the data disk does
-not freeze the start-up."""
+not freeze the start-up. Each signal also ends it on each of the screens a
+student spends time on (a menu, a field, a timed stage, a window reading,
+the moving dot, a printout on a printer that does not answer), with the
+terminal restored and the stored results as they were."""
 
 import os
 import resource
 import signal
 import time
 
-from kestrave_install import Installed, run_terminal_test
+from kestrave_install import GAP_S, Installed, run_terminal_test
 
 # Generous: the test is that the program ends, not how fast.
 END_TIMEOUT_S = 10
@@ -106,6 +109,107 @@ def pipe_on_the_data_disk(inst: Installed) -> None:
     os.remove(os.path.join(inst.drive_b, "KVRXD"))
 
 
+# JO SMITH with two stored results.
+RECORDS = b"07/04/85C   1 300 250 200 1  8007/04/85D   1**** 240****SR  80"
+STORED = STUDENT.replace(b",1,0,", b",3,0,", 1)
+MENU_BAR = "<Enter> ENTER PULL-DOWN MENU SELECTION"
+
+
+def to_a_menu(t, keys) -> None:
+    keys("Enter")
+    t.wait_for("<Esc> MENU  <Enter> ENTER MENU OPTION")
+
+
+def to_a_field(t, keys) -> None:
+    keys("Enter", "Enter")  # FUNCTIONS > Open Data File
+    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
+    t.type_text("Y")
+    t.wait_for("INSERT YOUR K/S DATA DISK")
+    keys("Enter")
+    t.wait_for("ENTER YOUR NAME?")
+    t.type_text("JO")
+
+
+def to_a_timed_stage(t, keys) -> None:
+    keys("Right", "Right", "Enter", "Enter")  # DRILLS > Push Down Drill
+    t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
+    keys("F3")
+
+
+def to_a_window_reading(t, keys) -> None:
+    keys("Right", "Right", "Right", "Enter", "Enter")  # READING > On Computer
+    for field, text in (("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", "1"),
+                        ("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)", "1")):
+        t.wait_for(field)
+        t.type_text(text)
+        keys("Enter")
+    t.wait_for("INSERT THE READINGS/SKILLS DISK")
+    keys("Enter")
+    t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
+    t.type_text("W")
+    t.wait_for("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)")
+    t.type_text("300")
+    keys("Enter")
+    t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
+    keys("Space")
+    t.wait_for("SPEED: 300  Words Per Minute", timeout=15)
+
+
+def to_the_dot(t, keys) -> None:
+    keys("Right", "Enter", "Down", "Down", "Down", "Enter")  # SKILLS > Eye Exercises
+    t.wait_for("CHOOSE ONE OF THE EXERCISES SHOWN BELOW?(1-3)")
+    t.type_text("1")
+    t.wait_for("ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)")
+    t.type_text("100")
+    keys("Enter")
+    t.wait_for("PRESS ANY KEY TO START THE DOT MOVING")
+    keys("Enter")
+    t.wait_for("WATCH THE MOVING DOT!!!")
+
+
+def to_a_printout(t, keys) -> None:
+    keys("Enter", "Down", "Enter")  # FUNCTIONS > General Information
+    t.wait_for("* GENERAL INFORMATION *")
+    keys("F6")
+    t.wait_for("MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP")
+    keys("Enter")
+    time.sleep(0.3)  # the printer takes nothing: the printout waits on it
+
+
+SCREENS = (("a menu", to_a_menu), ("a field", to_a_field), ("a timed stage", to_a_timed_stage),
+           ("a window reading", to_a_window_reading), ("the dot", to_the_dot), ("a printout", to_a_printout))
+
+
+def on_every_screen(inst: Installed) -> None:
+    # A printer that takes nothing: a named pipe no one reads.
+    printer = os.path.join(inst.root, "stalled-printer")
+    if not os.path.exists(printer):
+        os.mkfifo(printer)
+    for name, reach in SCREENS:
+        for signo in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            put_handed_back_student(inst)
+            with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
+                f.write(STORED)
+            with open(os.path.join(inst.drive_b, "JO-.DAT"), "wb") as f:
+                f.write(RECORDS)
+            with inst.trainer(KESTRAVE_PRINTER=printer) as t:
+                def keys(*names):
+                    t.send_keys(*names, gap_s=GAP_S)
+
+                t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+                keys("Enter")
+                t.wait_for(MENU_BAR)
+                reach(t, keys)
+                try:
+                    ends_restored(t, signo)
+                except AssertionError as e:
+                    raise AssertionError(f"{name}, signal {signo}: {e}\n{t.capture()}") from e
+            for file, held in (("JO-", STORED), ("JO-.DAT", RECORDS)):
+                with open(os.path.join(inst.drive_b, file), "rb") as f:
+                    assert f.read() == held, f"{name}, signal {signo}: {file} changed"
+            assert not [n for n in os.listdir(inst.drive_b) if n.startswith(".")], os.listdir(inst.drive_b)
+
+
 def check(inst: Installed) -> None:
     # The crash leaves no core file behind (each session's tmux server, and
     # so the trainer, takes this limit from here).
@@ -113,6 +217,7 @@ def check(inst: Installed) -> None:
     at_a_question(inst)
     during_a_rewrite(inst)
     pipe_on_the_data_disk(inst)
+    on_every_screen(inst)
 
 
 if __name__ == "__main__":
