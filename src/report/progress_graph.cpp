@@ -10,6 +10,7 @@
 #include "report/printout_question.hpp"
 #include "report/report_texts.hpp"
 #include "shell/field_input.hpp"
+#include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
@@ -17,8 +18,8 @@ namespace kestrave {
 
 namespace {
 
-constexpr char speed_bar = static_cast<char>(219);
-constexpr char comprehension_bar = static_cast<char>(177);
+constexpr char speed_bar = glyph::full_block;
+constexpr char comprehension_bar = glyph::shaded_block;
 constexpr std::array<int, 5> grid_rows = {5, 9, 13, 17, 21};
 constexpr int first_bar_column = 10;
 
