@@ -25,10 +25,10 @@
 #include "platform/real/program_runner.hpp"
 #include "readings/full_page_reading.hpp"
 #include "readings/window_reading.hpp"
-#include "shell/startup.hpp"
 #include "shell/prompts.hpp"
 #include "shell/run_state.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/startup.hpp"
 #include "skills/dot_step.hpp"
 #include "skills/exercise_timing.hpp"
 #include "skills/eye_paths.hpp"
@@ -108,8 +108,9 @@ double arg(const std::vector<double>& args, std::size_t i, double otherwise) {
 // Ten words of five letters and a blank, 60 characters: line i of a
 // reading whose every line differs from the one before in most cells.
 std::string reading_line(int i) {
-  static constexpr std::array<std::string_view, 13> words = {
-      "quick", "brown", "foxes", "climb", "steep", "hills", "while", "eager", "minds", "trace", "every", "small", "print"};
+  static constexpr std::array<std::string_view, 13> words = {"quick", "brown", "foxes", "climb", "steep",
+                                                             "hills", "while", "eager", "minds", "trace",
+                                                             "every", "small", "print"};
   std::string text;
   for (int w = 0; w < 10; ++w) {
     text += words[static_cast<std::size_t>(i * 3 + w * 7) % words.size()];

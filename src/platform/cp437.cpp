@@ -21,10 +21,18 @@ char cp437_to_ascii(std::uint8_t ch) {
     case 26: return '>';
     case 27: return '<';
     case 251: return 'V';  // the check mark
-    case 196: case 205: case 223: case 220: return '-';
-    case 179: case 186: case 221: case 222: return '|';
+    case 196:
+    case 205:
+    case 223:
+    case 220: return '-';
+    case 179:
+    case 186:
+    case 221:
+    case 222: return '|';
     case 219: return '#';
-    case 176: case 177: case 178: return ':';
+    case 176:
+    case 177:
+    case 178: return ':';
     default: break;
   }
   if (ch >= 179 && ch <= 218) return '+';  // the other box corners and joins

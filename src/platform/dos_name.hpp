@@ -9,10 +9,10 @@
 namespace kestrave {
 
 struct DosName {
-  char drive = 'A';        // 'A' or 'B' (no prefix: the current drive, A)
+  char drive = 'A';  // 'A' or 'B' (no prefix: the current drive, A)
   bool drive_given = false;
-  std::string base;        // 1-8 characters
-  std::string extension;   // 0-3 characters
+  std::string base;       // 1-8 characters
+  std::string extension;  // 0-3 characters
   // "BASE.EXT" or "BASE" as written on the disk, upper case.
   std::string file_name() const;
 };

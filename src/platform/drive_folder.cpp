@@ -101,8 +101,7 @@ FileDescriptor DriveFolder::open_regular(const std::string& name, int& error) co
   return fd;
 }
 
-FileDescriptor DriveFolder::create_temporary(const std::string& upper_name, std::string& temp_name,
-                                             int& error) const {
+FileDescriptor DriveFolder::create_temporary(const std::string& upper_name, std::string& temp_name, int& error) const {
   for (int i = 0; i < max_temporary_tries; ++i) {
     temp_name = std::string(temporary_prefix) + upper_name + "." + unique_suffix();
     // O_EXCL also refuses a link planted under the name, dangling or not.

@@ -18,7 +18,7 @@ namespace {
   // A transfer cut short by a request to end the program ends it.
   if (e == EINTR) end_if_requested();
   raise_pc_error(pc_error_code(e, writing ? HostOperation::disk_write : HostOperation::disk_read), location,
-                what + ": " + std::error_code(e, std::generic_category()).message());
+                 what + ": " + std::error_code(e, std::generic_category()).message());
 }
 
 [[noreturn]] void fail_not_regular(Location location, const std::string& name) {
@@ -42,7 +42,8 @@ std::optional<FileDescriptor> open_existing(const DriveFolder& folder, const std
 
 std::string read_whole(const FileDescriptor& fd, Location location, const std::string& name) {
   std::string data;
-  if (const int e = read_all(fd.get(), data, max_file_bytes)) fail_errno(e == EISDIR ? EIO : e, false, location, "read " + name);
+  if (const int e = read_all(fd.get(), data, max_file_bytes))
+    fail_errno(e == EISDIR ? EIO : e, false, location, "read " + name);
   return data;
 }
 
@@ -78,7 +79,8 @@ DosName Drives::checked(std::string_view name, Location location, bool writing) 
   at(Moment::starting, *parsed, writing);
   Disk& d = disk(parsed->drive);
   const DriveFolder folder(d.folder);
-  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
+  if (!folder.is_open())
+    raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
   if (!d.leftovers_removed) {
     d.leftovers_removed = true;
     if (!d.write_protected) folder.remove_leftovers();

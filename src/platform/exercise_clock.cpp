@@ -45,8 +45,8 @@ std::int64_t ExerciseClock::ticks() {
 
 void ExerciseClock::set(std::string_view t) {
   auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
-  if (t.size() != 8 || t[2] != ':' || t[5] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4) ||
-      !digit(6) || !digit(7))
+  if (t.size() != 8 || t[2] != ':' || t[5] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4) || !digit(6) ||
+      !digit(7))
     raise_pc_error(err::illegal_function_call, Location::none, "not a time of day");
   auto two = [&](std::size_t i) { return (t[i] - '0') * 10 + (t[i + 1] - '0'); };
   const int h = two(0), m = two(3), s = two(6);

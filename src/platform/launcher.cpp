@@ -6,8 +6,7 @@
 
 namespace kestrave {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void Launcher::start(std::string_view dos_name) {
   auto name = parse_dos_name(dos_name);

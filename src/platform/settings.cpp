@@ -18,7 +18,9 @@ std::string state_home(const std::function<std::optional<std::string>(const std:
 
 using Lookup = std::function<std::optional<std::string>(const std::string&)>;
 
-std::optional<std::string> value_of(const Lookup& lookup, Setting setting) { return lookup(setting_info(setting).name); }
+std::optional<std::string> value_of(const Lookup& lookup, Setting setting) {
+  return lookup(setting_info(setting).name);
+}
 
 [[noreturn]] void refuse(Setting setting, const std::string& value) {
   const SettingInfo& info = setting_info(setting);
@@ -80,8 +82,7 @@ MachineSettings read_settings(const std::function<std::optional<std::string>(con
     s.printer = *v;
   }
   if (auto v = value_of(lookup, Setting::sound)) {
-    if (*v != "on" && *v != "off" && !(v->rfind("wav:", 0) == 0 && v->size() > 4))
-      refuse(Setting::sound, *v);
+    if (*v != "on" && *v != "off" && !(v->rfind("wav:", 0) == 0 && v->size() > 4)) refuse(Setting::sound, *v);
     s.sound = *v;
   }
   s.support_phone = default_support_phone;

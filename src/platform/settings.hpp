@@ -18,10 +18,10 @@ struct MachineSettings {
   int drives = 2;
   bool monochrome = false;
   bool pcjr = false;
-  std::string printer = "";     // a file path, "lp", "lp:DEST", "lp-raw", "lp-raw:DEST"
-  std::string sound = "on";     // "on", "off", "wav:FILE"
+  std::string printer = "";  // a file path, "lp", "lp:DEST", "lp-raw", "lp-raw:DEST"
+  std::string sound = "on";  // "on", "off", "wav:FILE"
   std::string support_phone;
-  std::string state_dir;        // for the log
+  std::string state_dir;  // for the log
 };
 
 class SettingError : public std::runtime_error {
@@ -52,11 +52,10 @@ inline constexpr SettingInfo settings_table[] = {
     {Setting::drives, "KESTRAVE_DRIVES", "number of diskette drives", "1, 2, 3 or 4", "2"},
     {Setting::display, "KESTRAVE_DISPLAY", "the display adapter", "color or mono", "color"},
     {Setting::machine, "KESTRAVE_MACHINE", "the model of PC", "pc or pcjr", "pc"},
-    {Setting::printer, "KESTRAVE_PRINTER",
-     "where printing goes (lp: CUPS as text, lp-raw: raw)",
+    {Setting::printer, "KESTRAVE_PRINTER", "where printing goes (lp: CUPS as text, lp-raw: raw)",
      "a file, lp, lp:DEST, lp-raw or lp-raw:DEST", "$XDG_DATA_HOME/kestrave/lpt1.txt"},
-    {Setting::sound, "KESTRAVE_SOUND", "the speaker: played, silent or written to a WAV file",
-     "on, off or wav:FILE", "on (silent without a sound device)"},
+    {Setting::sound, "KESTRAVE_SOUND", "the speaker: played, silent or written to a WAV file", "on, off or wav:FILE",
+     "on (silent without a sound device)"},
     {Setting::support_phone, "KESTRAVE_SUPPORT_PHONE", "the support number the report program shows",
      "a telephone number of 1 to 20 characters", default_support_phone},
 };

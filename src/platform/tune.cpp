@@ -51,7 +51,9 @@ class TuneReader {
   }
 
  private:
-  [[noreturn]] void fail() { raise_pc_error(err::illegal_function_call, Location::tune, "bad tune: " + std::string(text_)); }
+  [[noreturn]] void fail() {
+    raise_pc_error(err::illegal_function_call, Location::tune, "bad tune: " + std::string(text_));
+  }
 
   bool skip_blanks() {
     while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == ';')) ++pos_;

@@ -56,7 +56,8 @@ float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, c
       t.machine.speaker().tone(2000, 10);
     } else {
       prompt_position(t);
-      t.screen().print("I'M SORRY, THE CORRECT ANSWER IS" + number_text(right) + ".         PRESS THE ENTER KEY TO CONTINUE.");
+      t.screen().print("I'M SORRY, THE CORRECT ANSWER IS" + number_text(right) +
+                       ".         PRESS THE ENTER KEY TO CONTINUE.");
       t.machine.speaker().tone(200, 10);
     }
     // The right answer blinks; a file whose answer is out of range shows none.

@@ -24,8 +24,8 @@ double counted(const std::string& item, Location location, const char* what) {
   if (!is_number_text(item)) {
     constexpr std::size_t shown = 20;
     raise_pc_error(err::type_mismatch, location,
-                  std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
-                      " is not a number");
+                   std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
+                       " is not a number");
   }
   return text_value(item);
 }
@@ -70,7 +70,7 @@ ReadingHead read_reading_head(ItemReader& reader) {
   const double words = counted(reader.text(), Location::reading_head, "the word count");
   if (!(lines >= 1 && lines <= static_cast<double>(text_buffer_lines)) || std::floor(lines) != lines)
     raise_pc_error(err::subscript_out_of_range, Location::reading_head,
-                  "a reading holds 1 to 200 lines, not " + file_number_text(lines));
+                   "a reading holds 1 to 200 lines, not " + file_number_text(lines));
   return {static_cast<int>(lines), words};
 }
 

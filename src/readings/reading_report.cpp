@@ -36,9 +36,7 @@ constexpr std::array<SpeedRow, 5> speed_rows = {{
     {15, 4, "BEST AND CURRENT AVERAGE DIFFERENCE:  ", &ReportValues::difference_text, true},
 }};
 
-std::string heading(std::string_view title) {
-  return std::string(27, '-') + std::string(title) + std::string(28, '-');
-}
+std::string heading(std::string_view title) { return std::string(27, '-') + std::string(title) + std::string(28, '-'); }
 
 // A label, then the count padded so that its number text takes 5 places:
 // the digits end in column 45 below labels that end in column 40.
@@ -51,8 +49,7 @@ void draw_title(Trainer& t, const ReportValues& v) {
   if (takes_quiz(v.kind))
     print_at(t, 4, 3,
              "* READING AND COMPREHENSION REPORT FOR READING " + v.reading_text + " USING QUIZ " + v.quiz_text + " *");
-  else
-    print_at(t, 4, 6, "* READING AND COMPREHENSION RESULTS FOR OFF-LINE READINGS AND DRILLS *");
+  else print_at(t, 4, 6, "* READING AND COMPREHENSION RESULTS FOR OFF-LINE READINGS AND DRILLS *");
 }
 
 void draw_comprehension(Trainer& t, const ReportValues& v) {

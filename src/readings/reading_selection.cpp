@@ -70,9 +70,9 @@ void check_quiz_answers(const Quiz& quiz) {
   for (std::size_t q = 1; q <= quiz_items / quiz_block_items; ++q) {
     const std::string& answer = quiz[q * quiz_block_items - 1];
     if (!is_number_text(answer) || !is_whole_in(text_value(answer), 1, 5))
-      raise_pc_error(err::type_mismatch, Location::quiz_answer,
-                    "question " + std::to_string(q) + ": the correct answer \"" + answer.substr(0, 20) +
-                        "\" is not 1 to 5");
+      raise_pc_error(
+          err::type_mismatch, Location::quiz_answer,
+          "question " + std::to_string(q) + ": the correct answer \"" + answer.substr(0, 20) + "\" is not 1 to 5");
   }
 }
 

@@ -20,8 +20,7 @@ struct ReadingRange {
   int field_col;
 };
 
-inline constexpr ReadingRange on_screen_readings{1, 10, "ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)",
-                                                 61};
+inline constexpr ReadingRange on_screen_readings{1, 10, "ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", 61};
 inline constexpr ReadingRange manual_readings{11, 20, "ENTER THE SELECTED READING NUMBER?(11-20)", 46};
 
 // The reading number, the quiz number and the readings disk; nothing (the

@@ -63,8 +63,8 @@ bool raises_best(float average, float previous_best, const std::string& comprehe
   return average > previous_best && text_value(comprehension_text) >= 60;
 }
 
-ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice,
-                                      const SpeedSamples& samples, float number_correct) {
+ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice, const SpeedSamples& samples,
+                                      float number_correct) {
   ReportValues v = quiz_report(ExerciseKind::on_screen, choice, number_correct);
   v.maximum_text = four_char_form(samples.maximum);
   v.minimum_text = four_char_form(samples.minimum);
@@ -74,8 +74,8 @@ ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoic
   return v;
 }
 
-ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words,
-                                   float seconds, float number_correct) {
+ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words, float seconds,
+                                   float number_correct) {
   ReportValues v = quiz_report(ExerciseKind::manual, choice, number_correct);
   take_timed_speed(v, words, seconds);
   measure_against_best(s, v);

@@ -37,11 +37,11 @@ struct SpeedSamples {
 };
 
 // Kind C: the samples and the quiz.
-ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice,
-                                      const SpeedSamples& samples, float number_correct);
+ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice, const SpeedSamples& samples,
+                                      float number_correct);
 // Kind M: the reading's word count, the time and the quiz.
-ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words,
-                                   float seconds, float number_correct);
+ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words, float seconds,
+                                   float number_correct);
 // Kinds O, D, U and P: the measured words, the time and the self-rating;
 // the label carries the kind's count, which the store raises.
 ReportValues prepare_counted_report(const StudentRecord& s, ExerciseKind kind, float words, float seconds,

@@ -57,7 +57,6 @@ std::string graph_title(std::int64_t page);
 
 // Heights of the 70 positions of page p: exercise k's speed bar at 2k - 1,
 // its comprehension bar at 2k.
-std::array<int, graph_bar_positions> page_heights(const ProgressRecords& records, std::int64_t page,
-                                                  double range_high);
+std::array<int, graph_bar_positions> page_heights(const ProgressRecords& records, std::int64_t page, double range_high);
 
 }  // namespace kestrave

@@ -37,9 +37,10 @@ std::string bar_line(std::string_view before, int chars, char bar) {
 
 std::vector<std::string> graph_printout_heading(std::string_view name, std::string_view todays_date) {
   std::vector<std::string> lines = printout_heading_top(name, todays_date);
-  lines.insert(lines.end(), {"", "", "", "O Represents Reading Speed" + std::string(16, ' ') +
-                                             ": Represents Comprehension Percentage",
-                             "", "", ""});
+  lines.insert(
+      lines.end(),
+      {"", "", "", "O Represents Reading Speed" + std::string(16, ' ') + ": Represents Comprehension Percentage", "",
+       "", ""});
   return lines;
 }
 

@@ -32,8 +32,6 @@ constexpr PageKey page_key(std::string_view key) {
 
 // The last page of n records shown per_page to a page: INT((n - 1) / per_page),
 // so -1 for no records.
-constexpr std::int64_t last_page(std::int64_t n, std::int64_t per_page) {
-  return n >= 1 ? (n - 1) / per_page : -1;
-}
+constexpr std::int64_t last_page(std::int64_t n, std::int64_t per_page) { return n >= 1 ? (n - 1) / per_page : -1; }
 
 }  // namespace kestrave

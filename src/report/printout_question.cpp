@@ -9,8 +9,7 @@ namespace kestrave {
 
 namespace {
 
-constexpr std::string_view graph_legend_line =
-    "          o REPRESENTS THE READING RATE     : REPRESENTS COMPREHENSION";
+constexpr std::string_view graph_legend_line = "          o REPRESENTS THE READING RATE     : REPRESENTS COMPREHENSION";
 
 bool graph_chosen(const Reporter& r) { return r.chosen_view == "G" || r.chosen_view == "g"; }
 

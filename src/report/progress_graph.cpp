@@ -140,11 +140,8 @@ void show_pages(Reporter& r, std::int64_t n, double high, const BarColours& colo
           if (page > 0) --page;
           redraw = true;
           break;
-        case PageKey::leave:
-          redraw = true;
-          break;
-        case PageKey::none:
-          break;
+        case PageKey::leave: redraw = true; break;
+        case PageKey::none: break;
       }
     }
   }

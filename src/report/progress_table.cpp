@@ -4,9 +4,9 @@
 #include "report/page_keys.hpp"
 #include "report/printout_question.hpp"
 #include "report/progress_records.hpp"
-#include "report/table_printout.hpp"
 #include "report/report_lines.hpp"
 #include "report/report_texts.hpp"
+#include "report/table_printout.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 
@@ -48,9 +48,9 @@ std::string table_screen_line(std::int64_t i, std::string_view record) {
   const auto field = [&](std::size_t position, std::size_t width) {
     return std::string(record_field(record, position, width));
   };
-  return right_justified(number_text(static_cast<double>(i)), 8) + "   " + field(1, 8) + "   " + field(9, 5) +
-         "     " + field(22, 4) + "      " + field(18, 4) + "      " + field(14, 4) + "     " + field(26, 2) +
-         "      " + field(28, 4);
+  return right_justified(number_text(static_cast<double>(i)), 8) + "   " + field(1, 8) + "   " + field(9, 5) + "     " +
+         field(22, 4) + "      " + field(18, 4) + "      " + field(14, 4) + "     " + field(26, 2) + "      " +
+         field(28, 4);
 }
 
 void progress_table(Reporter& r) {
@@ -83,11 +83,8 @@ void progress_table(Reporter& r) {
             redraw = true;
           }
           break;
-        case PageKey::leave:
-          redraw = true;
-          break;
-        case PageKey::none:
-          break;
+        case PageKey::leave: redraw = true; break;
+        case PageKey::none: break;
       }
     }
   }

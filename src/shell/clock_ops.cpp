@@ -12,7 +12,8 @@ float read_ticks(Session& s) { return static_cast<float>(s.machine.clock().ticks
 
 float whole_seconds(std::string_view t) {
   if (t.size() < 8) return 0;
-  const double seconds = text_value(t.substr(0, 2)) * 3600 + text_value(t.substr(3, 2)) * 60 + text_value(t.substr(6, 2));
+  const double seconds =
+      text_value(t.substr(0, 2)) * 3600 + text_value(t.substr(3, 2)) * 60 + text_value(t.substr(6, 2));
   return static_cast<float>(seconds);
 }
 

@@ -19,10 +19,12 @@ void show_error_screen(Session& s, const PcError& error, const ErrorTexts& texts
                number_form(static_cast<double>(s.machine.free_memory_bytes())) + ")");
   const int shown_code = error.code() == err::path_not_found ? path_not_found_shown_as : error.code();
   const auto& messages = texts.messages;
-  const auto known = std::find_if(messages.begin(), messages.end(), [&](const ErrorMessage& m) { return m.code == shown_code; });
+  const auto known =
+      std::find_if(messages.begin(), messages.end(), [&](const ErrorMessage& m) { return m.code == shown_code; });
   if (known == messages.end()) {
     std::string line(texts.unrecognised_before_phone);
-    if (!texts.unrecognised_after_phone.empty()) line += s.machine.support_phone() + std::string(texts.unrecognised_after_phone);
+    if (!texts.unrecognised_after_phone.empty())
+      line += s.machine.support_phone() + std::string(texts.unrecognised_after_phone);
     print_line_at(s, 12, texts.unrecognised_column, line);
   } else {
     print_line_at(s, 12, known->column, known->text);

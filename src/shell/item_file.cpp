@@ -76,7 +76,8 @@ std::string record_line(const std::vector<Item>& items) {
     if (i > 0) line += ',';
     if (const auto* text = std::get_if<std::string>(&items[i])) {
       if (text->find('"') != std::string::npos)
-        raise_pc_error(err::illegal_function_call, Location::item_write, "a text with a double quote cannot be written");
+        raise_pc_error(err::illegal_function_call, Location::item_write,
+                       "a text with a double quote cannot be written");
       line += '"' + *text + '"';
     } else {
       line += file_number_text(std::get<double>(items[i]));
@@ -96,6 +97,8 @@ std::string with_commas(std::string text) {
   return text;
 }
 
-std::string read_first_item(Drives& drives, std::string_view name) { return ItemReader::from_file(drives, name).text(); }
+std::string read_first_item(Drives& drives, std::string_view name) {
+  return ItemReader::from_file(drives, name).text();
+}
 
 }  // namespace kestrave

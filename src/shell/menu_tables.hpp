@@ -17,8 +17,13 @@ struct Menu {
 };
 
 inline constexpr std::array<Menu, 5> menus = {{
-    {" FUNCTIONS ", 5, 5,
-     {" Open Data File       ", " General Information  ", " Progress Report      ", " Initialize Data Disk "}, 4, 24, 0},
+    {" FUNCTIONS ",
+     5,
+     5,
+     {" Open Data File       ", " General Information  ", " Progress Report      ", " Initialize Data Disk "},
+     4,
+     24,
+     0},
     {" SKILLS ", 18, 18, {" Characters    ", " Words         ", " Phrases       ", " Eye Exercises "}, 4, 17, 4},
     {" DRILLS ", 28, 28, {" Push Down Drill ", " Push Up Drill   ", " Power Drill     "}, 3, 19, 8},
     {" READING ", 38, 38, {" On Computer  ", " Off Computer "}, 2, 16, 11},

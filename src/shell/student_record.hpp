@@ -45,9 +45,14 @@ struct StudentRecord {
 
 // The order of the items in the file.
 inline constexpr std::array<std::string StudentRecord::*, 8> student_text_items = {
-    &StudentRecord::name,          &StudentRecord::starting_date,     &StudentRecord::last_reading_date,
-    &StudentRecord::goal_date,     &StudentRecord::best_reading_date, &StudentRecord::best_word_date,
-    &StudentRecord::best_phrase_date, &StudentRecord::best_character_date,
+    &StudentRecord::name,
+    &StudentRecord::starting_date,
+    &StudentRecord::last_reading_date,
+    &StudentRecord::goal_date,
+    &StudentRecord::best_reading_date,
+    &StudentRecord::best_word_date,
+    &StudentRecord::best_phrase_date,
+    &StudentRecord::best_character_date,
 };
 
 inline constexpr std::array<float StudentRecord::*, 22> student_number_items = {

@@ -28,7 +28,10 @@ struct ListedDrill {
 };
 
 inline constexpr ListedDrill push_down_stages = {
-    "* PUSH DOWN DRILL *", 31, 22, 20,
+    "* PUSH DOWN DRILL *",
+    31,
+    22,
+    20,
     {{
         {6, "A. PREVIEW", "1 MINUTE", 51, "01", "00", 1},
         {8, "B. RE-READ", "45 SECONDS", 50, "00", "45", 0.75},
@@ -40,7 +43,10 @@ inline constexpr ListedDrill push_down_stages = {
 };
 
 inline constexpr ListedDrill push_up_stages = {
-    "* PUSH UP DRILL *", 32, 8, 6,
+    "* PUSH UP DRILL *",
+    32,
+    8,
+    6,
     {{
         {6, "A. READ FOR 1 MINUTE. MARK IT.", "", 0, "01", "00", 1},
         {8, "B. RE-READ FOR 1 MINUTE, GO FURTHER.", "", 0, "01", "00", 1},

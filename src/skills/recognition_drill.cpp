@@ -77,9 +77,7 @@ void show_results(Trainer& t, float rate, const std::string& seconds, const Dril
   key_wait(t);
 }
 
-std::string numbered_line(int k, std::string_view candidate) {
-  return number_text(k) + ") " + std::string(candidate);
-}
+std::string numbered_line(int k, std::string_view candidate) { return number_text(k) + ") " + std::string(candidate); }
 
 // One exercise: the target, the nine lines, the search against the clock,
 // the match blinking and the results.

@@ -17,7 +17,7 @@ bool whole_in(double v, double low, double high) { return v >= low && v <= high 
 
 [[noreturn]] void refuse(int e, const std::string& fault) {
   raise_pc_error(err::subscript_out_of_range, Location::list_limits,
-                "recognition list exercise " + std::to_string(e) + ": " + fault);
+                 "recognition list exercise " + std::to_string(e) + ": " + fault);
 }
 
 // The number text of k, ") " and the candidate, from the candidates' column.
@@ -35,7 +35,8 @@ void check_drill_limits(const RecognitionList& list) {
     if (!whole_in(ex.word_count, 1, max_word_count))
       refuse(e, "the word count " + file_number_text(ex.word_count) + " is not a whole number 1 to 99");
     if (ex.target.empty() || ex.target.size() > max_target_chars) refuse(e, "the target is not 1 to 79 characters");
-    if (!(ex.width >= 1 && ex.width <= max_display_width)) refuse(e, "the width " + file_number_text(ex.width) + " is not 1 to 72");
+    if (!(ex.width >= 1 && ex.width <= max_display_width))
+      refuse(e, "the width " + file_number_text(ex.width) + " is not 1 to 72");
     const int column = candidate_column(ex.width);
     for (int k = 1; k <= recognition_candidates; ++k)
       if (candidate_end_column(column, ex.candidates[static_cast<std::size_t>(k - 1)]) > last_column)

@@ -68,7 +68,8 @@ struct ListBestRow {
 };
 
 constexpr std::array<ListBestRow, 3> list_best_rows = {{
-    {22, 13, "BEST AVERAGE CHARACTER SPEED: ", &StudentRecord::best_character_speed, &StudentRecord::best_character_date},
+    {22, 13, "BEST AVERAGE CHARACTER SPEED: ", &StudentRecord::best_character_speed,
+     &StudentRecord::best_character_date},
     {23, 18, "BEST AVERAGE WORD SPEED: ", &StudentRecord::best_word_speed, &StudentRecord::best_word_date},
     {24, 16, "BEST AVERAGE PHRASE SPEED: ", &StudentRecord::best_phrase_speed, &StudentRecord::best_phrase_date},
 }};

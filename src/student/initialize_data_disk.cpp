@@ -1,10 +1,10 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/disk_prompts.hpp"
 #include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
-#include "shell/disk_prompts.hpp"
 #include "shell/screen_ops.hpp"
 #include "shell/shared_texts.hpp"
 #include "student/data_disk_commands.hpp"

@@ -25,8 +25,8 @@ std::string exercise_label(char kind, double number) {
 }
 
 std::string progress_record(const std::string& date, const ExerciseResult& r) {
-  std::string record = date + r.label + r.maximum_text + r.average_text + r.minimum_text + quiz_field(r) +
-                       r.comprehension_text;
+  std::string record =
+      date + r.label + r.maximum_text + r.average_text + r.minimum_text + quiz_field(r) + r.comprehension_text;
   record.resize(progress_record_length, ' ');
   return record;
 }
@@ -47,8 +47,8 @@ void append_progress_record(Trainer& t, const ExerciseResult& r) {
   }
   StudentRecord& s = t.student;
   const auto number = static_cast<std::int64_t>(std::llround(s.next_record_number));
-  t.machine.drives().write_record(data_disk_file(progress_file_name(t.student_file_name)), progress_record_length, number,
-                                  progress_record(t.todays_date, r));
+  t.machine.drives().write_record(data_disk_file(progress_file_name(t.student_file_name)), progress_record_length,
+                                  number, progress_record(t.todays_date, r));
   s.next_record_number = static_cast<float>(number + 1);
   s.last_reading_comprehension = r.comprehension;
   s.last_reading_date = t.todays_date;

@@ -12,15 +12,15 @@ namespace kestrave {
 inline constexpr std::size_t progress_record_length = 31;
 
 struct ExerciseResult {
-  char kind = 'C';               // C, M, O, D, U or P
-  std::string label;             // 5 characters: the kind and the number
-  std::string maximum_text;      // 4 characters, or "****"
+  char kind = 'C';           // C, M, O, D, U or P
+  std::string label;         // 5 characters: the kind and the number
+  std::string maximum_text;  // 4 characters, or "****"
   std::string average_text;
   std::string minimum_text;
   std::string comprehension_text;
-  int quiz_number = 0;           // kinds C and M
-  float speed = 0;               // words a minute
-  float comprehension = 0;       // percent
+  int quiz_number = 0;      // kinds C and M
+  float speed = 0;          // words a minute
+  float comprehension = 0;  // percent
 };
 
 // The exercise label: the kind letter and the number right-aligned in 4

@@ -68,12 +68,9 @@ TEST(PrinterSetting, ChoosesTheQueueOrTheFile) {
     std::string setting;
     std::optional<LpQueue> queue;
   } cases[] = {
-      {"lp", LpQueue{"", false}},
-      {"lp:Office", LpQueue{"Office", false}},
-      {"lp-raw", LpQueue{"", true}},
-      {"lp-raw:Label 2", LpQueue{"Label 2", true}},
-      {"lpt1.txt", std::nullopt},
-      {"lp-rawfile", std::nullopt},
+      {"lp", LpQueue{"", false}},    {"lp:Office", LpQueue{"Office", false}},
+      {"lp-raw", LpQueue{"", true}}, {"lp-raw:Label 2", LpQueue{"Label 2", true}},
+      {"lpt1.txt", std::nullopt},    {"lp-rawfile", std::nullopt},
       {"/home/me/lp", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -89,12 +86,19 @@ class LpPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const char* p = std::getenv("PATH")) saved_path_ = p;
-    const std::string script = "#!/bin/sh\n"
-                               "printf '%s\\n' \"$@\" > '" + dir_.file("args") + "'\n"
-                               "printf '%s\\n' \"$LC_ALL\" > '" + dir_.file("locale") + "'\n"
-                               "/bin/cat > '" + dir_.file("job") + "'\n"
-                               "printf '%s' \"$FAKE_LP_SAYS\" >&2\n"
-                               "exit \"${FAKE_LP_STATUS:-0}\"\n";
+    const std::string script =
+        "#!/bin/sh\n"
+        "printf '%s\\n' \"$@\" > '" +
+        dir_.file("args") +
+        "'\n"
+        "printf '%s\\n' \"$LC_ALL\" > '" +
+        dir_.file("locale") +
+        "'\n"
+        "/bin/cat > '" +
+        dir_.file("job") +
+        "'\n"
+        "printf '%s' \"$FAKE_LP_SAYS\" >&2\n"
+        "exit \"${FAKE_LP_STATUS:-0}\"\n";
     std::filesystem::create_directory(dir_.file("bin"));
     testing::write_bytes(dir_.file("bin/lp"), script);
     std::filesystem::permissions(dir_.file("bin/lp"), std::filesystem::perms::owner_all);

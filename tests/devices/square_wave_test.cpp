@@ -58,11 +58,11 @@ TEST(SquareWave, SilenceAndOddTones) {
   };
   const auto one_tick = static_cast<std::size_t>(std::llround(rate_hz / ticks_per_second));
   const Case cases[] = {
-      {{0, 1}, one_tick},                            // a rest
-      {{rate_hz / 2.0, 1}, one_tick},                // too high to draw
-      {{-50, 1}, one_tick},                          // nonsense frequency
+      {{0, 1}, one_tick},              // a rest
+      {{rate_hz / 2.0, 1}, one_tick},  // too high to draw
+      {{-50, 1}, one_tick},            // nonsense frequency
       {{std::nan(""), 1}, one_tick},
-      {{440, 0}, 0},                                 // no length
+      {{440, 0}, 0},  // no length
       {{440, -3}, 0},
       {{440, std::nan("")}, 0},
       {{440, INFINITY}, 0},

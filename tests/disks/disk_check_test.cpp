@@ -66,7 +66,8 @@ TEST_F(ProgramDiskFixture, EachFaultOfAListGivesOneClearLine) {
          items[13 * 9 + 12] = "73";
        },
        "w20: exercise 10: width 73 is over 72"},
-      {"ch10", [](auto& items) { items[12] = "15"; }, "ch10: exercise 1: width 15 is not the longest candidate's length 16"},
+      {"ch10", [](auto& items) { items[12] = "15"; },
+       "ch10: exercise 1: width 15 is not the longest candidate's length 16"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> items = good_list_items();
@@ -86,7 +87,8 @@ TEST_F(ProgramDiskFixture, MarkersAndMissingLists) {
   EXPECT_EQ(check(), Lines{"phr20: missing"});
 
   std::filesystem::remove(m.drive_dir('A') + "/kvrx1");
-  EXPECT_EQ(check(), Lines{m.drive_dir('A') + ": neither kvrx1 nor kvrx2, so neither a program disk nor a readings disk"});
+  EXPECT_EQ(check(),
+            Lines{m.drive_dir('A') + ": neither kvrx1 nor kvrx2, so neither a program disk nor a readings disk"});
 }
 
 // A readings disk: kvrx2, ten on-screen readings of one line, ten manual

@@ -77,8 +77,9 @@ TEST(ProgramDisk, EveryListUsesEveryAnswerAndCreditsTheWordsUpToTheMatch) {
           const auto& line = ex.candidates[static_cast<std::size_t>(k)];
           chars += static_cast<std::size_t>(std::count_if(line.begin(), line.end(), [](char c) { return c != ' '; }));
         }
-        const double expected = kind.kind == ListKind::characters ? std::max<double>(1, static_cast<double>((chars + 2) / 5))
-                                                                  : static_cast<double>(words);
+        const double expected = kind.kind == ListKind::characters
+                                    ? std::max<double>(1, static_cast<double>((chars + 2) / 5))
+                                    : static_cast<double>(words);
         EXPECT_EQ(ex.word_count, expected) << list_file_name(kind.kind, n) << " exercise " << e;
       }
       EXPECT_EQ(answers.size(), 9u) << list_file_name(kind.kind, n);

@@ -64,15 +64,11 @@ TEST(OnScreenReading, AHeadOutOfBoundsFailsBeforeAnyLineIsRead) {
     int code;
   };
   const Case cases[] = {
-      {"0,10", err::subscript_out_of_range},
-      {"-4,10", err::subscript_out_of_range},
-      {"201,10", err::subscript_out_of_range},
-      {"2.5,10", err::subscript_out_of_range},
-      {"many,10", err::type_mismatch},
-      {"12 lines,10", err::type_mismatch},
-      {"3,lots", err::type_mismatch},
-      {"", err::type_mismatch},  // an empty line is an empty item
-      {"200,1", err::input_past_end},  // in bounds, but the lines are not there
+      {"0,10", err::subscript_out_of_range},   {"-4,10", err::subscript_out_of_range},
+      {"201,10", err::subscript_out_of_range}, {"2.5,10", err::subscript_out_of_range},
+      {"many,10", err::type_mismatch},         {"12 lines,10", err::type_mismatch},
+      {"3,lots", err::type_mismatch},          {"", err::type_mismatch},  // an empty line is an empty item
+      {"200,1", err::input_past_end},                                     // in bounds, but the lines are not there
   };
   for (const Case& c : cases) {
     FakeMachine m;

@@ -104,8 +104,7 @@ TEST(RecognitionRules, WhereACandidateHoldsTheTarget) {
       {ListKind::phrases, "the hillside", "the hill", false},
       {ListKind::words, "anything", "", false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(holds_target(c.kind, c.line, c.target), c.holds) << c.line << " / " << c.target;
+  for (const Case& c : cases) EXPECT_EQ(holds_target(c.kind, c.line, c.target), c.holds) << c.line << " / " << c.target;
 }
 
 RecognitionExercise good_exercise() {
@@ -132,14 +131,18 @@ TEST(RecognitionRules, EachBrokenRuleIsNamed) {
   const Case cases[] = {
       {"answer 0", [](RecognitionExercise& ex) { ex.answer = 0; }, {"answer 0 is not a line number 1-9"}},
       {"answer 2.5", [](RecognitionExercise& ex) { ex.answer = 2.5; }, {"answer 2.5 is not a line number 1-9"}},
-      {"answer names another line", [](RecognitionExercise& ex) { ex.answer = 5; },
+      {"answer names another line",
+       [](RecognitionExercise& ex) { ex.answer = 5; },
        {"the target is on line 4 but the answer is 5"}},
-      {"two lines", [](RecognitionExercise& ex) { ex.candidates[7] = "from"; },
+      {"two lines",
+       [](RecognitionExercise& ex) { ex.candidates[7] = "from"; },
        {"candidate lines 4, 8 all hold the target \"from\""}},
-      {"no line", [](RecognitionExercise& ex) { ex.candidates[3] = "form  foam"; },
+      {"no line",
+       [](RecognitionExercise& ex) { ex.candidates[3] = "form  foam"; },
        {"no candidate line holds the target \"from\"", "width 16 is not the longest candidate's length 10"}},
       {"N of 0", [](RecognitionExercise& ex) { ex.word_count = 0; }, {"word count 0 is below 1"}},
-      {"W too small", [](RecognitionExercise& ex) { ex.width = 12; },
+      {"W too small",
+       [](RecognitionExercise& ex) { ex.width = 12; },
        {"width 12 is not the longest candidate's length 16"}},
       {"empty target", [](RecognitionExercise& ex) { ex.target = " "; }, {"the target is empty"}},
   };

@@ -34,9 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const unsigned counted = fuzz::take_byte(input);
   FakeMachine& m = fuzz::machine();
-  m.put_file('B', "JO-",
-             "\"JO SMITH\",\"01/05/84\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\"," +
-                 std::to_string(counted + 1) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a");
+  m.put_file(
+      'B', "JO-",
+      "\"JO SMITH\",\"01/05/84\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\",\"00/00/00\"," +
+          std::to_string(counted + 1) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a");
   m.put_file('B', "JO-.DAT", std::string(input));
   kvdisk::StudentProgress progress;
   try {

@@ -37,9 +37,10 @@ TEST(KvdiskBundledDisk, AddReadingsMakerGivesTheCommittedReadingsDisk) {
   for (int reading = rd::first_reading; reading <= rd::last_reading; ++reading) {
     SCOPED_TRACE("reading " + std::to_string(reading));
     const std::string text_name = rd::reading_source_name(reading);
-    const NewReading made = make_new_reading(reading, {text_name, text_of(contents(source_dir / text_name))},
-                                             {{rd::quiz_source_name(reading, 1), contents(source_dir / rd::quiz_source_name(reading, 1))},
-                                              {rd::quiz_source_name(reading, 2), contents(source_dir / rd::quiz_source_name(reading, 2))}});
+    const NewReading made =
+        make_new_reading(reading, {text_name, text_of(contents(source_dir / text_name))},
+                         {{rd::quiz_source_name(reading, 1), contents(source_dir / rd::quiz_source_name(reading, 1))},
+                          {rd::quiz_source_name(reading, 2), contents(source_dir / rd::quiz_source_name(reading, 2))}});
     for (const auto& [name, bytes] : made.files) {
       if (name.ends_with(".txt")) continue;  // the printed copy is not on the bundled disk
       ASSERT_TRUE(fs::exists(disk_dir / name)) << name;

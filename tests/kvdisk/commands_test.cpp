@@ -43,7 +43,8 @@ struct Kvdisk : ::testing::Test {
     fs::create_directories(drive_a());
     std::ofstream(root() / "bin" / "kvtrain") << "a program";
     for (const char* disk : {"program-disk", "readings-disk"})
-      for (const auto& entry : fs::directory_iterator(content / disk)) fs::copy_file(entry.path(), drive_a() / entry.path().filename());
+      for (const auto& entry : fs::directory_iterator(content / disk))
+        fs::copy_file(entry.path(), drive_a() / entry.path().filename());
     fs::create_symlink("../../../bin/kvtrain", drive_a() / "KVTRAIN.EXE");
     put("text.txt", "A text of \xE2\x80\x9Cmy own\xE2\x80\x9D.\n\nIts second paragraph.\n");
     put("quiz.txt", quiz_text());
@@ -111,8 +112,9 @@ TEST_F(Kvdisk, AReadingOnPaperGetsItsPrintedText) {
 TEST_F(Kvdisk, ARefusedReadingLeavesEveryDiskAsItWas) {
   put("text.txt", "One.\nTwo.\nThree \xE2\x98\xBA.\n");
   EXPECT_EQ(add(4), 1);
-  EXPECT_EQ(err.str(), "kvdisk: " + at("text.txt") + ":3:7: the character U+263A is not in the PC's character set "
-                                                      "and has no plain form\n");
+  EXPECT_EQ(err.str(), "kvdisk: " + at("text.txt") +
+                           ":3:7: the character U+263A is not in the PC's character set "
+                           "and has no plain form\n");
   EXPECT_FALSE(fs::exists(mine())) << "a drive A was made for a refused reading";
 
   put("text.txt", "Fine.\n");
@@ -181,16 +183,19 @@ TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {
 
   const std::map<std::string, std::string> home = {{"XDG_DATA_HOME", (folder.path() / "home").string()}};
   EXPECT_EQ(run({"export", "JO SMITH"}, home), 0) << err.str();
-  EXPECT_EQ(out.str(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
-                       "1,2026-12-23,C,C   4,280,300,320,1,90\n");
+  EXPECT_EQ(out.str(),
+            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
+            "1,2026-12-23,C,C   4,280,300,320,1,90\n");
   EXPECT_EQ(run({"export", "--json", "--data", data.string(), "JO SMITH"}), 0) << err.str();
-  EXPECT_EQ(out.str(), "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\",\"minimum\":280,"
-                       "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90}\n");
+  EXPECT_EQ(out.str(),
+            "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\",\"minimum\":280,"
+            "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90}\n");
 
   std::ofstream(data / "JO-.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1 \x1b[2J";
   EXPECT_EQ(run({"export", "--data", data.string(), "JO SMITH"}), 1);
-  EXPECT_EQ(out.str(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
-                       "1,2026-12-23,C,C   4,280,300,320,1,\n");
+  EXPECT_EQ(out.str(),
+            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
+            "1,2026-12-23,C,C   4,280,300,320,1,\n");
   EXPECT_EQ(err.str(), "kvdisk: " + (data / "JO-.dat").string() +
                            ": record 1: the comprehension \" \\x1B[2\" is not one a record holds\n");
   EXPECT_EQ(run({"export", "--data", data.string(), "ANN"}), 1);

@@ -50,7 +50,8 @@ TEST(DiskUpdate, AMoveThatFailsHalfWayPutsTheOldFilesBack) {
     SCOPED_TRACE("move " + std::to_string(failing) + " fails");
     int moves = 0;
     const auto failing_move = [&](const fs::path& from, const fs::path& to) {
-      if (++moves == failing) throw fs::filesystem_error("full", from, to, std::make_error_code(std::errc::no_space_on_device));
+      if (++moves == failing)
+        throw fs::filesystem_error("full", from, to, std::make_error_code(std::errc::no_space_on_device));
       fs::rename(from, to);
     };
     EXPECT_THROW(put_reading(disk.path(), reading_of("The new text.\n", "New?"), failing_move), DiskWriteError);

@@ -46,8 +46,8 @@ TEST(NewReading, FillsScreenLinesOfSixtyColumnsAndCountsTheWords) {
   const std::string word30(30, 'b');
   // A paragraph of exactly 60 columns on two source lines, then one that
   // goes past them by one word; a dash alone is no word, a PC letter is.
-  const NewReading reading =
-      made(3, word29 + "\n" + word30 + "\n\n" + word29 + " " + word30 + " c\n\nVoil\xC3\xA0 \xC3\xA0 la \xE2\x80\x94 carte.\n");
+  const NewReading reading = made(3, word29 + "\n" + word30 + "\n\n" + word29 + " " + word30 +
+                                         " c\n\nVoil\xC3\xA0 \xC3\xA0 la \xE2\x80\x94 carte.\n");
   EXPECT_EQ(reading.files.at("r3"), "6,9\r\n\"" + word29 + " " + word30 + "\"\r\n\"\"\r\n\"" + word29 + " " + word30 +
                                         "\"\r\n\"c\"\r\n\"\"\r\n\"Voil\x85 \x85 la -- carte.\"\r\n\x1a");
   EXPECT_EQ(reading.words, 9u);
@@ -106,8 +106,10 @@ TEST(NewReading, OneQuizFillsBothQuizFilesAndNoQuizDropsTheOldOnes) {
 }
 
 TEST(NewReading, QuizzesTakeThePcLettersAndKeepTheirRules) {
+  // clang-format off
   const NewReading reading =
       made(3, "Text.\n", {{"quiz.txt", quiz_text(block("O\xC3\xB9 est \xE2\x80\x9C" "Bl\xC3\xA9\xE2\x80\x9D ?"))}});
+  // clang-format on
   EXPECT_TRUE(reading.files.at("q3-1").starts_with("\"O\x97 est 'Bl\x82' ?\"\r\n")) << reading.files.at("q3-1");
 
   struct Case {
@@ -118,7 +120,9 @@ TEST(NewReading, QuizzesTakeThePcLettersAndKeepTheirRules) {
     const char* reason;
   };
   const std::vector<Case> cases = {
+      // clang-format off
       {"a character with no place", quiz_text(block("What is \xE2\x88\x9A" "2?")), 1, 12, "U+221A"},
+      // clang-format on
       {"a block of seven lines", quiz_text("Q: Asked?\nQ:\nA: 1\nA: 2\nA: 3\nA: 4\nRIGHT: 1\n"), 1, 0, "7 lines"},
       {"an answer too long", quiz_text(block("Asked?", std::string(71, 'a'))), 3, 0, "70"},
       {"two questions", block() + "\n" + block(), 0, 0, "2 question blocks"},
@@ -136,7 +140,9 @@ TEST(NewReading, QuizzesTakeThePcLettersAndKeepTheirRules) {
 TEST(NewReading, AReadingOnPaperHasItsWordCountAndItsTextForPrinting) {
   const std::string long_paragraph =
       "This paragraph is long enough to go past the sixty-five columns of a printed line, so it is cut.";
+  // clang-format off
   const NewReading reading = made(15, "\xE2\x80\x9C" "Caf\xC3\xA9,\xE2\x80\x9D she said.\n\n" + long_paragraph + "\n");
+  // clang-format on
   EXPECT_EQ(reading.files.at("r15"), "22\r\n\x1a");
   EXPECT_EQ(reading.files.at("r15.txt"),
             "READING 15 (22 WORDS)\n\n'Caf\xC3\xA9,' she said.\n\n"

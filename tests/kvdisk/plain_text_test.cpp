@@ -19,6 +19,7 @@ TEST(PlainText, TypographersFormsBecomePlainAndPcLettersStay) {
     const char* pc;
   };
   const std::vector<Case> cases = {
+      // clang-format off
       {"\xE2\x80\x9CYes,\xE2\x80\x9D she said.", "'Yes,' she said."},  // curly double quotes
       {"It\xE2\x80\x99s \xE2\x80\x98here\xE2\x80\x99", "It's 'here'"},   // curly single quotes
       {"say \"no\"", "say 'no'"},                                          // a straight one too
@@ -30,6 +31,7 @@ TEST(PlainText, TypographersFormsBecomePlainAndPcLettersStay) {
       {"caf\xC3\xA9 \xC3\xBC\xC3\xB1 Stra\xC3\x9F" "e", "caf\x82 \x81\xA4 Stra\xE1" "e"},  // é ü ñ ß
       {"\xEF\xBB\xBFStart", "Start"},                                      // byte order mark
       {"one\r\ntwo\n", "one\r\ntwo\n"},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -45,6 +47,7 @@ TEST(PlainText, RefusesWhatThePcCannotShowAtItsLineAndColumn) {
     const char* reason;
   };
   const std::vector<Case> cases = {
+      // clang-format off
       {"First line.\nSecond.\nThird \xE2\x98\xBA here.\n", 3, 7, "U+263A"},  // a smiling face
       {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC", 1, 5, "U+20AC"},                   // the euro sign after two letters
       {"About ~5 miles.", 1, 7, "'~'"},
@@ -52,6 +55,7 @@ TEST(PlainText, RefusesWhatThePcCannotShowAtItsLineAndColumn) {
       {"ok\nbad \xC3 byte", 2, 5, "UTF-8"},
       {"\xC0\xAF", 1, 1, "UTF-8"},  // an overlong "/"
       {"\xC2\xAB" "quoted\xC2\xBB", 1, 1, "U+00AB"},  // guillemets are not letters
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -68,7 +72,9 @@ TEST(PlainText, RefusesWhatThePcCannotShowAtItsLineAndColumn) {
 }
 
 TEST(PlainText, APcTextGoesBackToUtf8ForPrinting) {
+  // clang-format off
   EXPECT_EQ(utf8_text("caf\x82 Stra\xE1" "e\n"), "caf\xC3\xA9 Stra\xC3\x9F" "e\n");
+  // clang-format on
 }
 
 }  // namespace

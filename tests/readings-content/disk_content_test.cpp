@@ -42,7 +42,6 @@ std::string contents(const fs::path& path) {
   return bytes.str();
 }
 
-
 // Drive A of a fake machine holding the bundled readings disk.
 class BundledDisk : public ::testing::Test {
  protected:

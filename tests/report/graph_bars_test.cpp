@@ -10,7 +10,7 @@ TEST(GraphBars, SpeedHeightsAreHeldToTheGrid) {
     double average;
     double high;
     int height;
-  } cases[] = {{480, 480, 16}, {120, 480, 4}, {75, 480, 2}, {479, 480, 15}, {0, 480, 0},
+  } cases[] = {{480, 480, 16}, {120, 480, 4},   {75, 480, 2},    {479, 480, 15}, {0, 480, 0},
                {-999, 480, 0}, {9999, 100, 16}, {1e30, 100, 16}, {100, 100, 16}, {6.25, 100, 1}};
   for (const auto& c : cases) EXPECT_EQ(speed_height(c.average, c.high), c.height) << c.average << " " << c.high;
 }

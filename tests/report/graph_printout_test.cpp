@@ -26,12 +26,9 @@ TEST(GraphPrintout, BarLinesOverTheGrid) {
 }
 
 TEST(GraphPrintout, TheScaleLines) {
-  EXPECT_EQ(percentage_scale_line(),
-            "                      25%            50%            75%           100%");
-  EXPECT_EQ(speed_scale_line(480),
-            "                      120            240            360            480");
-  EXPECT_EQ(speed_scale_line(9999),
-            "                     2499           4999           7499           9999");
+  EXPECT_EQ(percentage_scale_line(), "                      25%            50%            75%           100%");
+  EXPECT_EQ(speed_scale_line(480), "                      120            240            360            480");
+  EXPECT_EQ(speed_scale_line(9999), "                     2499           4999           7499           9999");
 }
 
 TEST(GraphPrintout, TheHeading) {
@@ -51,8 +48,7 @@ TEST(GraphPrintout, TheHeading) {
   };
   EXPECT_EQ(graph_printout_heading("JO SMITH", "07-04-85"), expected);
   // A name from a file is cut to 31 characters and centred.
-  EXPECT_EQ(graph_printout_heading(std::string(200, 'N'), "07-04-85")[3],
-            std::string(24, ' ') + std::string(31, 'N'));
+  EXPECT_EQ(graph_printout_heading(std::string(200, 'N'), "07-04-85")[3], std::string(24, ' ') + std::string(31, 'N'));
 }
 
 TEST(GraphPrintout, TheFullPrintoutOfEveryRecord) {

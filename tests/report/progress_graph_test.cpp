@@ -89,8 +89,8 @@ TEST(ProgressGraph, RangesOutside100To9999AreAskedAgain) {
   const struct {
     const char* typed;
     const char* high_label;  // at (5, 3); empty while still asking
-  } cases[] = {{"50", ""}, {"1E4", ""}, {"99", ""}, {"-5", ""}, {"100", "   100"}, {"9999", "  9999"},
-               {"240", "   240"}, {"", "   480"}};
+  } cases[] = {{"50", ""},        {"1E4", ""},        {"99", ""},        {"-5", ""},
+               {"100", "   100"}, {"9999", "  9999"}, {"240", "   240"}, {"", "   480"}};
   for (const auto& c : cases) {
     ReportMachine m;
     hand_over(m, five_records(), "6");

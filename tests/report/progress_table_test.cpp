@@ -94,12 +94,8 @@ TEST(ProgressTable, OnlyPagingKeysRedraw) {
     bool redrawn;
   } cases[] = {
       {{keys::left}, false},  // the first page stays as it is
-      {{"4"}, false},
-      {{keys::up}, false},
-      {{keys::down}, false},
-      {{"x"}, false},
-      {{keys::right}, true},
-      {{keys::right, keys::left}, true},
+      {{"4"}, false},        {{keys::up}, false},   {{keys::down}, false},
+      {{"x"}, false},        {{keys::right}, true}, {{keys::right, keys::left}, true},
   };
   for (const auto& c : cases) {
     ReportMachine m;

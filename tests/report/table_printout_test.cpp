@@ -36,9 +36,11 @@ TEST(TablePrintout, TheLinesOfAPrintedPage) {
   EXPECT_EQ(table_page_heading("JO SMITH", "07-04-85"), jo_smith_heading);
   EXPECT_EQ(table_printed_line(7, record("07-04-85", "M  12", "****", " 412", " 398", " 2", " 100")),
             "    7   07-04-85     M  12        398       412      ****      2      100");
+  // clang-format off
   EXPECT_EQ(table_printed_line(51, record(std::string("07\t04\x1b" "85", 8), "C   1", " 300", " 250", " 200",
                                           " 1", "  80")),
             "   51   07*04*85     C   1        200       250       300      1       80");
+  // clang-format on
   EXPECT_EQ(page_foot(1), (std::vector<std::string>{"", "", "", "", std::string(37, ' ') + "- 1 -", "", ""}));
   EXPECT_EQ(page_foot(12)[4], std::string(36, ' ') + "- 12 -");
   const auto last = last_page_foot(2, 1);
@@ -100,7 +102,9 @@ TEST(TablePrintout, ThePrinterCommandGoesAtTheHeadOfTheJob) {
   run.run();
   ASSERT_EQ(m.captured_printer().jobs.size(), 1u);
   const std::string& job = m.captured_printer().jobs[0];
+  // clang-format off
   EXPECT_EQ(job.substr(0, 8), std::string("\x1b" "E\0\r\n\r\n ", 8));
+  // clang-format on
 }
 
 TEST(TablePrintout, ACodeAbove255IsAskedAgain) {

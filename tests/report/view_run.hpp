@@ -59,8 +59,7 @@ inline std::string record(const std::string& date, const std::string& label, con
 // Record i of a run of test records: its number shows in the label.
 inline std::string numbered_record(int i) {
   std::string number = std::to_string(i % 10000);
-  return record("07-04-85", "C" + std::string(4 - number.size(), ' ') + number, " 300", " 250", " 200", " 1",
-                "  80");
+  return record("07-04-85", "C" + std::string(4 - number.size(), ' ') + number, " 300", " 250", " 200", " 1", "  80");
 }
 
 inline std::string numbered_records(int n) {
@@ -88,9 +87,7 @@ inline void hand_over(FakeMachine& m, const std::optional<std::string>& records,
   if (records) m.put_file('B', "JO-.DAT", *records);
 }
 
-inline void hand_over_records(FakeMachine& m, int n) {
-  hand_over(m, numbered_records(n), std::to_string(n + 1));
-}
+inline void hand_over_records(FakeMachine& m, int n) { hand_over(m, numbered_records(n), std::to_string(n + 1)); }
 
 // The report program with its own views.
 struct ViewRun : testing::ReportRun {

@@ -48,14 +48,14 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   hand_over_jo_smith(m);
   choose(m, 1, 2);
   m.press(keys::f1);
-  m.type("2/30/24").enter();       // refused: no 30th in February
-  m.type("1/5/1986").enter();      // refused: a year of four digits
+  m.type("2/30/24").enter();   // refused: no 30th in February
+  m.type("1/5/1986").enter();  // refused: a year of four digits
   m.type("12/31/85").enter();
-  m.type("-5").enter();            // refused
+  m.type("-5").enter();  // refused
   m.type("35.6").enter();
-  m.type("101").enter();           // refused
+  m.type("101").enter();  // refused
   m.type("100").enter();
-  m.press(keys::esc).enter();      // leave: the data-disk prompt, a key
+  m.press(keys::esc).enter();  // leave: the data-disk prompt, a key
   TrainerRun run(m);
   run.run();
   EXPECT_EQ(run.t.student.goal_date, "12/31/85");

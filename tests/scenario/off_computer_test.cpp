@@ -77,10 +77,10 @@ TEST(NonManualReading, MeasureTimeRateAndStore) {
   FakeMachine m;
   open_jo_smith_on_the_typed_date(m);
   choose(m, 4, 2);
-  m.press("x").press("n");  // x asks again
+  m.press("x").press("n");                                                // x asks again
   m.type("10").enter().type("4").enter().type("2.5").enter().press("N");  // 100 words
-  m.press(keys::f3).press(keys::f4, 20 * second_us);                        // in 20 seconds
-  for (int i = 0; i < 5; ++i) m.type("1").enter();                          // 64 %
+  m.press(keys::f3).press(keys::f4, 20 * second_us);                      // in 20 seconds
+  for (int i = 0; i < 5; ++i) m.type("1").enter();                        // 64 %
   m.press("N").press(keys::f2);
   std::string measure_screen;
   m.sound().on_play = [&](const Tone& tone) {
@@ -99,9 +99,9 @@ TEST(NonManualReading, MeasureTimeRateAndStore) {
 }
 
 TEST(OffComputer, EscAtTheQuestionOrTheReadingNumberReturnsToTheMenu) {
-  for (const std::vector<std::string>& keys : {std::vector<std::string>{keys::esc},
-                                               std::vector<std::string>{"Y", keys::esc},
-                                               std::vector<std::string>{"y", "9", "\r", keys::esc}}) {
+  for (const std::vector<std::string>& keys :
+       {std::vector<std::string>{keys::esc}, std::vector<std::string>{"Y", keys::esc},
+        std::vector<std::string>{"y", "9", "\r", keys::esc}}) {
     FakeMachine m;
     open_jo_smith_on_the_typed_date(m);
     choose(m, 4, 2);

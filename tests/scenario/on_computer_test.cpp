@@ -55,11 +55,16 @@ TEST(WindowReading, TheWindowItsLineAndThePace) {
   m.press("x").press(keys::f3, 5 * second_us);
   std::string countdown_screen;
   m.sound().on_play = [&](const Tone& tone) {
-    if (tone.freq_hz == 523 && tone.duration_ticks == 1 && countdown_screen.empty()) countdown_screen = m.screen().dump();
+    if (tone.freq_hz == 523 && tone.duration_ticks == 1 && countdown_screen.empty())
+      countdown_screen = m.screen().dump();
   };
   TrainerRun run(m);
   run.run();  // the script ends on line 1
-  const std::string frame_top = "\u250c" + [] { std::string s; for (int i = 0; i < 62; ++i) s += "\u2500"; return s; }() + "\u2510";
+  const std::string frame_top = "\u250c" + [] {
+    std::string s;
+    for (int i = 0; i < 62; ++i) s += "\u2500";
+    return s;
+  }() + "\u2510";
   EXPECT_NE(countdown_screen.find(frame_top), std::string::npos);
   EXPECT_EQ(run.at(12, 9, 64), "\u2502 THE FIRST LINE" + std::string(46, ' ') + " \u2502");
   EXPECT_EQ(run.at(23, 27, 28), "SPEED: 550  Words Per Minute");

@@ -30,7 +30,8 @@ TEST(Countdown, CountsFiveToZeroASecondApart) {
   for (const auto& played : p.m.sound().played)
     if (played.tone.freq_hz == 523) beeps.push_back(played.queued_at_us);
   ASSERT_EQ(beeps.size(), 6u);
-  for (std::size_t i = 1; i < beeps.size(); ++i) EXPECT_NEAR(static_cast<double>(beeps[i] - beeps[i - 1]), 500'000, 2'500);
+  for (std::size_t i = 1; i < beeps.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(beeps[i] - beeps[i - 1]), 500'000, 2'500);
 }
 
 TEST(Countdown, WaitsForTheTuneAndAKey) {

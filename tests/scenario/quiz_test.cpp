@@ -64,7 +64,7 @@ TEST(Quiz, TheQuestionScreen) {
   EXPECT_EQ(run.at(4, 40, 12), "QUESTION: 1 ");
   EXPECT_EQ(run.at(4, 60, 19), "CORRECT ANSWERS: 0 ");
   EXPECT_EQ(run.at(2, 3, 33), "I'M SORRY, THE CORRECT ANSWER IS ");
-  EXPECT_EQ(run.at(14, 8, 1), "√");  // the chosen answer, 3
+  EXPECT_EQ(run.at(14, 8, 1), "√");                 // the chosen answer, 3
   EXPECT_EQ(run.m.screen().attr_at(10, 10), 0x87);  // the right one, 1, blinks
   EXPECT_EQ(run.m.screen().attr_at(14, 10), 0x07);
 }

@@ -45,11 +45,11 @@ TEST(SelfRating, StatementsRulersAndMarks) {
 TEST(SelfRating, TheChangeStep) {
   RatingRun run;
   for (int i = 0; i < 5; ++i) run.m.type("10").enter();
-  run.m.press("x");                                 // the changes question takes Y, y, N, n only
-  run.m.press("Y").press(keys::esc);                // Esc at the item: back to the question
-  run.m.press("y").press("9").press("3");           // 9 asks again
-  run.m.press(keys::esc);                           // Esc at the rating keeps 10
-  run.m.press("Y").press("2").type("1").enter();    // statement 2 becomes 1
+  run.m.press("x");                               // the changes question takes Y, y, N, n only
+  run.m.press("Y").press(keys::esc);              // Esc at the item: back to the question
+  run.m.press("y").press("9").press("3");         // 9 asks again
+  run.m.press(keys::esc);                         // Esc at the rating keeps 10
+  run.m.press("Y").press("2").type("1").enter();  // statement 2 becomes 1
   run.m.press("n");
   EXPECT_EQ(self_rating(run.t), 2 * (33 - 10 - 1 - 10 + 10 + 10));
   for (int c = 61; c <= 63; ++c) EXPECT_EQ(run.attr(14, c), reverse) << c;  // kept and marked again

@@ -8,8 +8,8 @@ namespace {
 using testing::fresh_student_file;
 using testing::record_file;
 using testing::RunEnd;
-using testing::TrainerRun;
 using testing::tones_at;
+using testing::TrainerRun;
 
 FakeMachine::Options host_on(CalendarDate date, int drives = 2) {
   FakeMachine::Options o;
@@ -49,10 +49,10 @@ TEST(StartUp, TitleScreenThenTheDatePrompt) {
 TEST(StartUp, TheDatePromptAsksUntilTheDateIsGood) {
   FakeMachine m(host_on({1986, 1, 2}));
   TrainerRun run(m);
-  m.enter();                                   // empty
-  m.press("\x1b");                             // Esc
-  m.type("02/29/26").enter();                  // refused: 2026 is no leap year
-  m.type("13/1/85").enter();                   // refused
+  m.enter();                   // empty
+  m.press("\x1b");             // Esc
+  m.type("02/29/26").enter();  // refused: 2026 is no leap year
+  m.type("13/1/85").enter();   // refused
   m.type("12-25-85").enter();
   run.run();
   EXPECT_EQ(run.t.todays_date, "12-25-85");
@@ -69,10 +69,8 @@ TEST(StartUp, TodaysDateIsOfThisCentury) {
     const char* todays_date;
     CalendarDate calendar;
   } cases[] = {
-      {"12/23/26", "12/23/26", {2026, 12, 23}},
-      {"2/29/24", "02/29/24", {2024, 2, 29}},
-      {"1-1-00", "01-01-00", {2000, 1, 1}},
-      {"12/31/79", "12/31/79", {2079, 12, 31}},
+      {"12/23/26", "12/23/26", {2026, 12, 23}}, {"2/29/24", "02/29/24", {2024, 2, 29}},
+      {"1-1-00", "01-01-00", {2000, 1, 1}},     {"12/31/79", "12/31/79", {2079, 12, 31}},
       {"1/1/80", "01/01/80", {1980, 1, 1}},
   };
   for (const auto& c : cases) {
@@ -198,7 +196,7 @@ TEST(StartUp, HardwareValues) {
     int drives;
     const char* letter;
   } cases[] = {
-      {false, false, 2, "B "}, {true, false, 2, "B "}, {false, true, 1, "A "},
+      {false, false, 2, "B "}, {true, false, 2, "B "},  {false, true, 1, "A "},
       {false, false, 3, "A "}, {false, false, 4, "A "},
   };
   for (const auto& c : cases) {

@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
+#include "dot_watch.hpp"
 #include "platform/keys.hpp"
 #include "skills/dot_step.hpp"
 #include "skills/eye_paths.hpp"
 #include "support/trainer_run.hpp"
-#include "dot_watch.hpp"
 
 namespace kestrave {
 namespace {

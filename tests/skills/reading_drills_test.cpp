@@ -183,7 +183,8 @@ TEST(PowerDrill, TheHighlightMovesAndStage7GivesTheSeconds) {
   EXPECT_EQ(screen_at_start[0].substr(30, 15), "* POWER DRILL *");
   EXPECT_EQ(screen_at_start[2].substr(18, 4), "READ");
   EXPECT_EQ(screen_at_start[2].substr(53, 6), "RECALL");
-  EXPECT_EQ(screen_at_start[3].substr(13, 52), std::string(14, '-') + std::string(22, ' ') + std::string(14, '-') + "  ");
+  EXPECT_EQ(screen_at_start[3].substr(13, 52),
+            std::string(14, '-') + std::string(22, ' ') + std::string(14, '-') + "  ");
   EXPECT_EQ(screen_at_start[5].substr(13, 50), " 30   SECONDS                        30   SECONDS ");
   EXPECT_EQ(screen_at_start[7].substr(13, 50), "  1   MINUTE                          1   MINUTE  ");
   EXPECT_EQ(screen_at_start[9].substr(13, 50), "  1.5 MINUTES                         1   MINUTE  ");

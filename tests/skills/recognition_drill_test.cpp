@@ -18,9 +18,9 @@ constexpr std::int64_t second_us = 1'000'000;
 // One exercise of a fixture list, as the file holds its 13 items.
 struct Block {
   std::string target = "tan";
-  std::array<std::string, 9> candidates = {"fig  map  pen", "cup  tan  pin", "owl  sun  bus", "box  but  tie",
-                                           "gap  sea  rut", "win  mad  wax", "fun  bat  hen", "cod  any  kid",
-                                           "tub  win  tin"};
+  std::array<std::string, 9> candidates = {"fig  map  pen", "cup  tan  pin", "owl  sun  bus",
+                                           "box  but  tie", "gap  sea  rut", "win  mad  wax",
+                                           "fun  bat  hen", "cod  any  kid", "tub  win  tin"};
   std::string answer = "2";
   std::string words = "5";
   std::string width = "13";

@@ -16,7 +16,8 @@
 
 namespace kestrave::testing {
 
-inline std::optional<std::string> finished_within(std::chrono::seconds limit, const std::function<std::string()>& body) {
+inline std::optional<std::string> finished_within(std::chrono::seconds limit,
+                                                  const std::function<std::string()>& body) {
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
   const pid_t pid = ::fork();
@@ -42,7 +43,8 @@ inline std::optional<std::string> finished_within(std::chrono::seconds limit, co
   const auto deadline = std::chrono::steady_clock::now() + limit;
   bool ended = false;
   while (!ended) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd p{channel[0], POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;

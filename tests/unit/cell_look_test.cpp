@@ -10,8 +10,8 @@
 namespace kestrave {
 
 void PrintTo(const CellLook& l, std::ostream* os) {
-  *os << "{U+" << std::hex << static_cast<unsigned>(l.glyph) << std::dec << ", pair " << l.pair << ", "
-      << l.foreground << " on " << l.background << (l.bold ? ", bold" : "") << (l.reverse ? ", reverse" : "")
+  *os << "{U+" << std::hex << static_cast<unsigned>(l.glyph) << std::dec << ", pair " << l.pair << ", " << l.foreground
+      << " on " << l.background << (l.bold ? ", bold" : "") << (l.reverse ? ", reverse" : "")
       << (l.blink ? ", blink" : "") << "}";
 }
 
@@ -97,12 +97,9 @@ TEST(CellLook, GlyphsInUtf8AndInAscii) { check(glyph_cases); }
 TEST(CellLook, APairTheTerminalLacksIsABlankOnTheBackground) {
   // With 64 pairs, the eight-colour pair 64 (white on white) is missing:
   // bright white on white is drawn as a blank in black on white.
-  EXPECT_EQ(cell_look('A', 0x7F, eight, 64, true),
-            (CellLook{U' ', 57, tc::black, tc::white, true, false, false}));
-  EXPECT_EQ(cell_look('A', 0x70, eight, 64, true),
-            (CellLook{U'A', 57, tc::black, tc::white, false, false, false}));
-  EXPECT_EQ(cell_look('A', 0x7F, eight, 65, true),
-            (CellLook{U'A', 64, tc::white, tc::white, true, false, false}));
+  EXPECT_EQ(cell_look('A', 0x7F, eight, 64, true), (CellLook{U' ', 57, tc::black, tc::white, true, false, false}));
+  EXPECT_EQ(cell_look('A', 0x70, eight, 64, true), (CellLook{U'A', 57, tc::black, tc::white, false, false, false}));
+  EXPECT_EQ(cell_look('A', 0x7F, eight, 65, true), (CellLook{U'A', 64, tc::white, tc::white, true, false, false}));
 }
 
 }  // namespace

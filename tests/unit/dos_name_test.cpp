@@ -11,7 +11,7 @@ TEST(DosName, AcceptsDriveAndEightDotThree) {
     char drive;
     const char* file;
   } cases[] = {
-      {"kvrxd", 'A', "KVRXD"},   {"b:kvrxd", 'B', "KVRXD"}, {"B:KVRXD", 'B', "KVRXD"},
+      {"kvrxd", 'A', "KVRXD"},       {"b:kvrxd", 'B', "KVRXD"},     {"B:KVRXD", 'B', "KVRXD"},
       {"b:JO-.dat", 'B', "JO-.DAT"}, {"a:kvtrain", 'A', "KVTRAIN"}, {"q15-1", 'A', "Q15-1"},
       {"-+0000+-", 'A', ""},
   };
@@ -28,8 +28,8 @@ TEST(DosName, AcceptsDriveAndEightDotThree) {
 }
 
 TEST(DosName, RefusesAnythingThatCouldLeaveTheDrive) {
-  for (const char* bad : {"", "..", "../x", "a/b", "b:..", "/etc/passwd", "x\\y", "c:file", "toolongname",
-                          "name.long", "a.b.c", "a b", "name.", ".dat", "b:", "a\"b", "a*b", "a?b", "\x01"})
+  for (const char* bad : {"", "..", "../x", "a/b", "b:..", "/etc/passwd", "x\\y", "c:file", "toolongname", "name.long",
+                          "a.b.c", "a b", "name.", ".dat", "b:", "a\"b", "a*b", "a?b", "\x01"})
     EXPECT_FALSE(parse_dos_name(bad)) << bad;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -143,7 +143,8 @@ TEST(Drives, ALinkIsAFileThatIsNotThereAndAWriteReplacesTheLinkItself) {
   EXPECT_EQ(m.file('B', "jo-.dat"), std::string(31, ' ') + "record two" + std::string(21, ' '));
   EXPECT_EQ(m.file('B', "KVRXD"), "hand-off");
   EXPECT_EQ(m.file('B', "INSIDE"), "inside");
-  for (const char* name : {"JO-", "jo-.dat", "KVRXD"}) EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(b + "/" + name))) << name;
+  for (const char* name : {"JO-", "jo-.dat", "KVRXD"})
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(b + "/" + name))) << name;
 }
 
 // A named pipe, a socket or a folder under a file's name is refused at once

@@ -47,28 +47,30 @@ const std::vector<Case> single_byte_cases = {
 // The same keys in the spellings of the terminals we meet.
 const std::vector<Case> sequence_cases = {
     {"xterm arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {keys::up, keys::down, keys::right, keys::left}},
-    {"application-mode arrows (tmux, screen)", "\x1bOA\x1bOB\x1bOC\x1bOD",
+    {"application-mode arrows (tmux, screen)",
+     "\x1bOA\x1bOB\x1bOC\x1bOD",
      {keys::up, keys::down, keys::right, keys::left}},
     {"arrows with Ctrl or Shift", "\x1b[1;5A\x1b[1;2D", {keys::up, keys::left}},
     {"rxvt Ctrl+arrows", "\x1bOa\x1bOd", {keys::up, keys::left}},
     {"xterm Home and End", "\x1b[H\x1b[F\x1bOH\x1bOF", {keys::home, keys::end, keys::home, keys::end}},
     {"VT220 and Linux console Home and End", "\x1b[1~\x1b[4~", {keys::home, keys::end}},
     {"rxvt Home and End", "\x1b[7~\x1b[8~", {keys::home, keys::end}},
-    {"Insert Delete PgUp PgDn", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
+    {"Insert Delete PgUp PgDn",
+     "\x1b[2~\x1b[3~\x1b[5~\x1b[6~",
      {keys::insert, keys::del, keys::page_up, keys::page_down}},
     {"rxvt modified editing keys", "\x1b[3^\x1b[5$\x1b[6@", {keys::del, keys::page_up, keys::page_down}},
     {"xterm F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {keys::f1, keys::f2, keys::f3, keys::f4}},
     {"VT220 and rxvt F1-F4", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {keys::f1, keys::f2, keys::f3, keys::f4}},
-    {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
-     {keys::f1, keys::f2, keys::f3, keys::f4, keys::f5}},
+    {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {keys::f1, keys::f2, keys::f3, keys::f4, keys::f5}},
     {"modified F1-F4", "\x1b[1;2P\x1b[1;5S\x1bO2Q", {keys::f1, keys::f4, keys::f2}},
-    {"F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+    {"F5-F10",
+     "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
      {keys::f5, keys::f6, keys::f7, keys::f8, keys::f9, keys::f10}},
     {"modified F6", "\x1b[17;2~", {keys::f6}},
-    {"number pad digits", "\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy",
+    {"number pad digits",
+     "\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy",
      {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
-    {"number pad signs and Enter", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOM",
-     {"+", "-", "*", "/", ".", keys::enter}},
+    {"number pad signs and Enter", "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOM", {"+", "-", "*", "/", ".", keys::enter}},
     {"Shift+Tab", "\x1b[Z", {std::string("\0\x0f", 2)}},
 };
 
@@ -195,7 +197,9 @@ TEST(KeyDecoder, CtrlCRequestsABreakWithoutAKey) {
   EXPECT_FALSE(decoder.break_requested());
   EXPECT_EQ(decoder.feed("a", start_us), Keys{"a"});
   EXPECT_FALSE(decoder.break_requested());
+  // clang-format off
   EXPECT_EQ(decoder.feed("\x1b[1\x03" "b", start_us), Keys{"b"});
+  // clang-format on
   EXPECT_TRUE(decoder.break_requested());
   EXPECT_EQ(decoder.feed("c", long_after_us), Keys{"c"});
   EXPECT_TRUE(decoder.break_requested());  // stays until the program ends

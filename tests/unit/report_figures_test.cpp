@@ -13,9 +13,9 @@ TEST(ReportFigures, SpeedDifferenceComparesTheShownFigures) {
     const char* best;
     const char* difference;
   } cases[] = {
-      {" 250", " 200", "  25"}, {" 150", " 200", " -25"}, {" 100", " 300", " -67"},
-      {"****", " 200", "****"},  // the average could not be measured
-      {" 250", "   0", "****"},  // a first exercise
+      {" 250", " 200", "  25"}, {" 150", " 200", " -25"},
+      {" 100", " 300", " -67"}, {"****", " 200", "****"},  // the average could not be measured
+      {" 250", "   0", "****"},                            // a first exercise
   };
   for (const auto& c : cases) EXPECT_EQ(speed_difference(c.average, c.best), c.difference) << c.average << c.best;
 }

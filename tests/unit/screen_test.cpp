@@ -92,8 +92,8 @@ TEST(Cp437, AsciiLookAlikesForATerminalWithoutUtf8) {
   const struct {
     std::uint8_t ch;
     char ascii;
-  } cases[] = {{'A', 'A'}, {130, 'e'}, {142, 'A'}, {164, 'n'}, {165, 'N'}, {219, '#'}, {196, '-'},
-               {251, 'V'}, {24, '^'}, {26, '>'}, {201, '+'}, {0, ' '}};
+  } cases[] = {{'A', 'A'}, {130, 'e'}, {142, 'A'}, {164, 'n'}, {165, 'N'}, {219, '#'},
+               {196, '-'}, {251, 'V'}, {24, '^'},  {26, '>'},  {201, '+'}, {0, ' '}};
   for (const auto& c : cases) EXPECT_EQ(cp437_to_ascii(c.ch), c.ascii) << int(c.ch);
 }
 

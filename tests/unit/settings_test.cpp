@@ -35,12 +35,9 @@ TEST(Settings, UnknownValuesNameTheSettingAndItsValues) {
     const char* value;
     const char* allowed;
   } cases[] = {
-      {"KESTRAVE_DRIVES", "7", "1, 2, 3 or 4"},
-      {"KESTRAVE_DRIVES", "0", "1, 2, 3 or 4"},
-      {"KESTRAVE_DISPLAY", "cga", "color or mono"},
-      {"KESTRAVE_MACHINE", "xt", "pc or pcjr"},
-      {"KESTRAVE_SOUND", "loud", "on, off or wav:FILE"},
-      {"KESTRAVE_PRINTER", "lp:", "lp:DEST"},
+      {"KESTRAVE_DRIVES", "7", "1, 2, 3 or 4"},          {"KESTRAVE_DRIVES", "0", "1, 2, 3 or 4"},
+      {"KESTRAVE_DISPLAY", "cga", "color or mono"},      {"KESTRAVE_MACHINE", "xt", "pc or pcjr"},
+      {"KESTRAVE_SOUND", "loud", "on, off or wav:FILE"}, {"KESTRAVE_PRINTER", "lp:", "lp:DEST"},
   };
   for (const auto& c : cases) {
     try {

@@ -47,8 +47,8 @@ TEST(StudentFile, FractionsAreKeptAndAShortFileFails) {
 // infinity that the number text would turn into 0.
 TEST(StudentFile, ANumberBeyondTheSingleRangeReadsAsTheLargestSingle) {
   FakeMachine m;
-  m.put_file('B', "BIG", "\"X\",\"01/01/85\",\"\",\"\",\"\",\"\",\"\",\"\",1E+77,-1D300" + std::string(20, ',') +
-                             "2.5\r\n\x1a");
+  m.put_file('B', "BIG",
+             "\"X\",\"01/01/85\",\"\",\"\",\"\",\"\",\"\",\"\",1E+77,-1D300" + std::string(20, ',') + "2.5\r\n\x1a");
   const StudentRecord big = read_student_items(m.drives(), "b:BIG");
   EXPECT_EQ(big.next_record_number, 3.4028235e38f);
   EXPECT_EQ(big.starting_speed, -3.4028235e38f);
@@ -62,7 +62,7 @@ TEST(Names, StemsOfTypedNames) {
     const char* typed;
     const char* stem;
   } cases[] = {{"JO SMITH", "JO-"}, {"A B", "A-B"}, {"A BCD", "A-B"}, {"AL", "AL"}, {"Z", "Z"},
-               {"  X", "--X"},      {"b:XYZ", "X"},  {"B:XYZ", "B:X"}, {"", ""}};
+               {"  X", "--X"},      {"b:XYZ", "X"}, {"B:XYZ", "B:X"}, {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(file_name_stem(c.typed), c.stem) << c.typed;
   EXPECT_EQ(progress_file_name("b:JO-"), "b:JO-.dat");
   EXPECT_EQ(handoff_file_name("b:"), "b:kvrxd");

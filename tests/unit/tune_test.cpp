@@ -60,7 +60,8 @@ TEST(Tune, NotationDetails) {
   EXPECT_NEAR(n[5].freq_hz, note_frequency_hz(2, 9), 1e-9);
   EXPECT_NEAR(n[6].freq_hz, note_frequency_hz(3, 0), 1e-9);
   EXPECT_NEAR(n[7].duration_ticks, 60.0 / 120 * 4 / 8 * 18.2, 1e-9);  // legato: all of it
-  for (const char* bad : {"x", "o9", "t10", "l0", "m", "c99", "c........."}) EXPECT_THROW(parse_tune(bad), PcError) << bad;
+  for (const char* bad : {"x", "o9", "t10", "l0", "m", "c99", "c........."})
+    EXPECT_THROW(parse_tune(bad), PcError) << bad;
 }
 
 TEST(Speaker, ForegroundWaitsForEverythingQueued) {

@@ -18,7 +18,8 @@ bool marker_present(Drives& drives, std::string_view name, std::string_view firs
   try {
     const std::string item = read_first_item(drives, name);
     if (item != first_item)
-      problems.push_back(std::string(name) + ": first item is \"" + item + "\", not \"" + std::string(first_item) + "\"");
+      problems.push_back(std::string(name) + ": first item is \"" + item + "\", not \"" + std::string(first_item) +
+                         "\"");
   } catch (const PcError& e) {
     problems.push_back(std::string(name) + ": " + load_failure(e));
   }

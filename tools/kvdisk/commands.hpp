@@ -16,7 +16,7 @@ inline constexpr int exit_input_problem = 1;
 inline constexpr int exit_usage = 2;
 
 struct Environment {
-  std::filesystem::path program_dir;  // where the installed drive A is found
+  std::filesystem::path program_dir;                                     // where the installed drive A is found
   std::function<std::optional<std::string>(const std::string&)> lookup;  // the environment's variables
 };
 

@@ -38,8 +38,8 @@ NewReading make_new_reading(int reading, const SourceText& text, const std::vect
       continue;
     }
     const SourceText& given = quizzes[std::min<std::size_t>(static_cast<std::size_t>(quiz - 1), quizzes.size() - 1)];
-    out.files[name] =
-        rd::quiz_file(rd::parse_quiz_source(given.name, rd::pc_text(given.name, given.bytes), rd::SourceCharacters::pc));
+    out.files[name] = rd::quiz_file(
+        rd::parse_quiz_source(given.name, rd::pc_text(given.name, given.bytes), rd::SourceCharacters::pc));
   }
   return out;
 }

@@ -66,7 +66,9 @@ class RecordFields {
  public:
   RecordFields(std::int64_t n, std::string_view record) : n_(n), record_(record) {}
 
-  std::string_view field(std::size_t position, std::size_t width) const { return record_field(record_, position, width); }
+  std::string_view field(std::size_t position, std::size_t width) const {
+    return record_field(record_, position, width);
+  }
 
   void problem(const char* what, std::string_view text) {
     out_.problems.push_back("record " + std::to_string(n_) + ": the " + what + " \"" + std::string(text) +
@@ -190,9 +192,9 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
     progress.problems.push_back(data_dir + "/" + records_file + ": holds " + std::to_string(held) + " of the " +
                                 std::to_string(counted) + " records the student file counts");
   for (std::int64_t n = 1; n <= std::min(held, counted); ++n) {
-    ExportedRecord record = exported_record(
-        n, std::string_view(bytes).substr(static_cast<std::size_t>(n - 1) * progress_record_length,
-                                          progress_record_length));
+    ExportedRecord record =
+        exported_record(n, std::string_view(bytes).substr(static_cast<std::size_t>(n - 1) * progress_record_length,
+                                                          progress_record_length));
     for (auto& problem : record.problems) progress.problems.push_back(data_dir + "/" + records_file + ": " + problem);
     progress.rows.push_back(std::move(record.row));
   }

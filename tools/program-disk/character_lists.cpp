@@ -42,10 +42,10 @@ constexpr std::string_view group_gap = "   ";
 
 // Pairs that the eye takes for one another, either way round.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 28> lookalikes = {{
-    {"O", "0"}, {"O", "Q"}, {"O", "D"}, {"C", "G"}, {"E", "F"}, {"P", "R"}, {"M", "N"},
-    {"U", "V"}, {"I", "1"}, {"l", "1"}, {"l", "I"}, {"S", "5"}, {"B", "8"}, {"Z", "2"},
-    {"G", "6"}, {"b", "d"}, {"p", "q"}, {"n", "h"}, {"u", "v"}, {"rn", "m"}, {"vv", "w"},
-    {"cl", "d"}, {"1", "7"}, {"3", "8"}, {"5", "6"}, {"o", "0"}, {"e", "c"}, {"K", "X"},
+    {"O", "0"},  {"O", "Q"}, {"O", "D"}, {"C", "G"}, {"E", "F"}, {"P", "R"},  {"M", "N"},
+    {"U", "V"},  {"I", "1"}, {"l", "1"}, {"l", "I"}, {"S", "5"}, {"B", "8"},  {"Z", "2"},
+    {"G", "6"},  {"b", "d"}, {"p", "q"}, {"n", "h"}, {"u", "v"}, {"rn", "m"}, {"vv", "w"},
+    {"cl", "d"}, {"1", "7"}, {"3", "8"}, {"5", "6"}, {"o", "0"}, {"e", "c"},  {"K", "X"},
 }};
 
 std::string alphabet_of(const CharacterLevel& level) {
@@ -110,7 +110,7 @@ std::vector<std::string> other_groups(const std::string& target, std::size_t cou
     if (tries > 100000) throw std::logic_error("too few different groups for " + target);
     const std::size_t length = target.size();
     std::string g = random.chance(level.near_miss_share) ? near_miss(target, alphabet, random)
-                                                        : random_group(length, alphabet, random);
+                                                         : random_group(length, alphabet, random);
     if (holds_target(ListKind::characters, g, target) || !taken.insert(g).second) continue;
     groups.push_back(g);
   }
@@ -140,12 +140,13 @@ std::vector<Exercise> make_character_list(int n, Random& random) {
   for (int answer : spread_answers(random)) {
     Exercise ex;
     ex.answer = answer;
-    const auto length = static_cast<std::size_t>(level.shortest + static_cast<int>(random.below(
-                                                                       static_cast<std::size_t>(level.longest - level.shortest + 1))));
+    const auto length = static_cast<std::size_t>(
+        level.shortest + static_cast<int>(random.below(static_cast<std::size_t>(level.longest - level.shortest + 1))));
     do ex.target = random_group(length, alphabet, random);
     while (!targets.insert(ex.target).second);
 
-    std::vector<std::string> groups = other_groups(ex.target, per_line * recognition_candidates - 1, level, alphabet, random);
+    std::vector<std::string> groups =
+        other_groups(ex.target, per_line * recognition_candidates - 1, level, alphabet, random);
     std::size_t next = 0;
     for (int k = 1; k <= recognition_candidates; ++k) {
       std::vector<std::string> units;

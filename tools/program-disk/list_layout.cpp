@@ -1,9 +1,9 @@
 #include "list_layout.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "shell/item_file.hpp"
 

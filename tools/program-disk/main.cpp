@@ -16,10 +16,10 @@ namespace {
 
 int usage(std::ostream& out = std::cerr) {
   out << "usage: make_program_disk --material DIR --out DIR [--seed N]\n"
-               "  --material DIR  the word and phrase material (tools/program-disk/material)\n"
-               "  --out DIR       the folder to write kvrx1, ch1-ch10, w1-w20, phr1-phr20 into\n"
-               "  --seed N        the seed (default "
-            << kestrave::disk_maker::program_disk_seed << ", the committed disk's)\n";
+         "  --material DIR  the word and phrase material (tools/program-disk/material)\n"
+         "  --out DIR       the folder to write kvrx1, ch1-ch10, w1-w20, phr1-phr20 into\n"
+         "  --seed N        the seed (default "
+      << kestrave::disk_maker::program_disk_seed << ", the committed disk's)\n";
   return &out == &std::cerr ? 2 : 0;
 }
 

@@ -105,7 +105,8 @@ std::map<std::string, Words> read_classes(const std::string& folder) {
   return classes;
 }
 
-std::map<int, std::vector<Words>> read_templates(const std::string& folder, const std::map<std::string, Words>& classes) {
+std::map<int, std::vector<Words>> read_templates(const std::string& folder,
+                                                 const std::map<std::string, Words>& classes) {
   const std::string file = "phrase_templates.txt";
   std::map<int, std::vector<Words>> templates;
   for (const Line& line : read_lines(folder, file, true)) {

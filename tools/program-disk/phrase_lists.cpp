@@ -14,10 +14,10 @@ namespace {
 constexpr std::string_view phrase_gap = ", ";
 
 struct PhraseLevel {
-  int words;                   // of the target
-  std::size_t per_line;        // phrases on a line
-  double vocabulary;           // share of each class in use, from its front
-  double lookalike_swap;       // chance that a changed word looks like the old one
+  int words;              // of the target
+  std::size_t per_line;   // phrases on a line
+  double vocabulary;      // share of each class in use, from its front
+  double lookalike_swap;  // chance that a changed word looks like the old one
 };
 
 PhraseLevel level_of(int n) {
@@ -62,14 +62,13 @@ class PhraseMaker {
   }
 
   // The phrase with one word put in another's place or two words swapped.
-  Phrase variant(const Phrase& p) {
-    return random_.chance(0.25) ? reordered(p) : with_one_word_changed(p);
-  }
+  Phrase variant(const Phrase& p) { return random_.chance(0.25) ? reordered(p) : with_one_word_changed(p); }
 
  private:
   std::vector<std::string> vocabulary(const std::string& cls) const {
     const Words& all = material_.phrase_classes.at(cls);
-    const auto used = std::max<std::size_t>(8, static_cast<std::size_t>(std::ceil(level_.vocabulary * static_cast<double>(all.size()))));
+    const auto used = std::max<std::size_t>(
+        8, static_cast<std::size_t>(std::ceil(level_.vocabulary * static_cast<double>(all.size()))));
     return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(used, all.size()))};
   }
 

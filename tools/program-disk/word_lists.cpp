@@ -25,7 +25,6 @@ std::size_t words_per_line(int n) {
 // The share of a line's other words that look like the target.
 double lookalike_share(int n) { return 0.3 + 0.4 * static_cast<double>(n - 1) / (word_lists - 1); }
 
-
 std::set<std::string> group_mates(const Material& material, const std::string& target) {
   std::set<std::string> mates;
   for (const Words& group : material.lookalike_groups)
@@ -44,7 +43,8 @@ int lookalike_rank(const std::set<std::string>& mates, const std::string& target
     if (distance == 3 && target.size() >= 10) return 2;
   }
   const auto same_ends = [&](std::size_t front, std::size_t back) {
-    return word.size() >= front + back && target.size() >= front + back && target.compare(0, front, word, 0, front) == 0 &&
+    return word.size() >= front + back && target.size() >= front + back &&
+           target.compare(0, front, word, 0, front) == 0 &&
            target.compare(target.size() - back, back, word, word.size() - back, back) == 0;
   };
   if (length_gap <= 1 && word.size() > 2 && same_ends(2, 1)) return 3;
@@ -96,7 +96,8 @@ std::vector<Exercise> make_word_list(const Material& material, int n, Random& ra
     ex.answer = answer;
     std::vector<std::string> alike;
     while (alike.size() < fewest_lookalikes) {
-      if (next_target >= targets.size()) throw std::logic_error("too few targets with look-alikes in grade " + std::to_string((n + 1) / 2));
+      if (next_target >= targets.size())
+        throw std::logic_error("too few targets with look-alikes in grade " + std::to_string((n + 1) / 2));
       ex.target = targets[next_target++];
       alike = lookalike_words(material, universe, ex.target, random);
     }

@@ -40,12 +40,9 @@ std::optional<Arguments> parsed(const std::vector<std::string_view>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     const bool has_value = i + 1 < args.size();
-    if (arg == "--disk" && has_value)
-      parsed_args.disk_dir = args[++i];
-    else if (arg == "--manual-readings" && has_value)
-      parsed_args.manual_readings = args[++i];
-    else if (arg == "--list")
-      parsed_args.list = true;
+    if (arg == "--disk" && has_value) parsed_args.disk_dir = args[++i];
+    else if (arg == "--manual-readings" && has_value) parsed_args.manual_readings = args[++i];
+    else if (arg == "--list") parsed_args.list = true;
     else if (!arg.starts_with("--") && !have_source) {
       parsed_args.source_dir = arg;
       have_source = true;

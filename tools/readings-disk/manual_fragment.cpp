@@ -15,12 +15,9 @@ std::string escaped(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const bool word_start = i == 0 || text[i - 1] == ' ';
-    if (c == '\\')
-      out += "\\(rs";
-    else if (c == '\'' && word_start)
-      out += "\\(oq";
-    else
-      out += c;
+    if (c == '\\') out += "\\(rs";
+    else if (c == '\'' && word_start) out += "\\(oq";
+    else out += c;
   }
   return out;
 }

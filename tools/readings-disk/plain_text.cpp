@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "platform/cp437.hpp"
-#include "readings/word_count.hpp"
 #include "readings-disk/plain_forms.hpp"
 #include "readings-disk/source_error.hpp"
+#include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "readings/word_count.hpp"
 #include "readings-disk/source_error.hpp"
 #include "readings-disk/source_lines.hpp"
+#include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "readings/word_count.hpp"
 #include "readings-disk/source_error.hpp"
+#include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {
 
@@ -18,10 +18,8 @@ class LineFiller {
       throw SourceError(reading_.file, word.line,
                         "the word \"" + word.text + "\" is longer than a screen line of 60 characters");
     if (!current_.empty() && current_.size() + 1 + word.text.size() > screen_line_chars) end_line();
-    if (current_.empty())
-      current_line_ = word.line;
-    else
-      current_ += ' ';
+    if (current_.empty()) current_line_ = word.line;
+    else current_ += ' ';
     current_ += word.text;
   }
 

@@ -117,7 +117,7 @@ void RecordingStarter::start(const std::string& host_path, const CalendarDate& d
   std::string start(4, '\0');
   file.read(start.data(), 4);
   start.resize(static_cast<std::size_t>(file.gcount()));
-  if (start.starts_with("#!") || start == "\x7f" "ELF") throw ProgramStart{host_path, date};
+  if (start.starts_with("#!") || start == "\177ELF") throw ProgramStart{host_path, date};
 }
 
 FakeMachine::FakeMachine() : FakeMachine(Options{}) {}

@@ -23,12 +23,9 @@ short terminal_colour_of(int pc_colour) {
 short colour_pair(ColourMode mode, int fg, int bg) {
   if (fg == 7 && bg == 0) return 0;
   switch (mode) {
-    case ColourMode::sixteen:
-      return static_cast<short>(1 + bg * 16 + fg);
-    case ColourMode::eight:
-      return static_cast<short>(1 + bg * 8 + fg);
-    case ColourMode::none:
-      break;
+    case ColourMode::sixteen: return static_cast<short>(1 + bg * 16 + fg);
+    case ColourMode::eight: return static_cast<short>(1 + bg * 8 + fg);
+    case ColourMode::none: break;
   }
   return 0;
 }

@@ -103,8 +103,7 @@ ChildResult run_child(const ChildRequest& request) {
   }
   const FileDescriptor input = scratch_file("kestrave-input");
   const FileDescriptor output = scratch_file("kestrave-output");
-  if (!input || !output || write_all(input.get(), request.input) != 0 ||
-      ::lseek(input.get(), 0, SEEK_SET) != 0) {
+  if (!input || !output || write_all(input.get(), request.input) != 0 || ::lseek(input.get(), 0, SEEK_SET) != 0) {
     failed.error = std::string("cannot make a scratch file: ") + std::strerror(errno);
     return failed;
   }
@@ -131,8 +130,8 @@ ChildResult run_child(const ChildRequest& request) {
   const std::vector<char*> argv_pointers = pointers(argv);
   const std::vector<char*> env_pointers = pointers(env);
   pid_t pid = -1;
-  const int rc = ::posix_spawnp(&pid, argv[0].c_str(), &actions, &attributes, argv_pointers.data(),
-                                env_pointers.data());
+  const int rc =
+      ::posix_spawnp(&pid, argv[0].c_str(), &actions, &attributes, argv_pointers.data(), env_pointers.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   if (rc != 0) {

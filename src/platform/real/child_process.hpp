@@ -25,8 +25,8 @@ struct ChildResult {
 };
 
 struct ChildRequest {
-  std::vector<std::string> argv;        // argv[0] is looked up on PATH
-  std::string_view input;               // its standard input
+  std::vector<std::string> argv;                 // argv[0] is looked up on PATH
+  std::string_view input;                        // its standard input
   std::vector<std::string> environment_changes;  // NAME=VALUE replaces NAME; a bare NAME removes it
   std::chrono::milliseconds time_limit{30000};
 };

@@ -38,7 +38,8 @@ void FilePrinter::write(std::string_view bytes) {
 }
 
 void FilePrinter::close() {
-  if (const int e = fd_.close()) raise_pc_error(printer_code(e), Location::printer_close, "cannot write the printer file " + path_);
+  if (const int e = fd_.close())
+    raise_pc_error(printer_code(e), Location::printer_close, "cannot write the printer file " + path_);
 }
 
 void FilePrinter::abandon() { fd_.reset(); }

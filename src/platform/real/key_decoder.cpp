@@ -63,11 +63,24 @@ std::string numbered_key(int number) {
     const std::string* key;
   };
   static const std::array<Numbered, 18> table = {{
-      {1, &keys::home}, {2, &keys::insert}, {3, &keys::del}, {4, &keys::end},
-      {5, &keys::page_up}, {6, &keys::page_down}, {7, &keys::home}, {8, &keys::end},
-      {11, &keys::f1}, {12, &keys::f2}, {13, &keys::f3}, {14, &keys::f4},
-      {15, &keys::f5}, {17, &keys::f6}, {18, &keys::f7}, {19, &keys::f8},
-      {20, &keys::f9}, {21, &keys::f10},
+      {1, &keys::home},
+      {2, &keys::insert},
+      {3, &keys::del},
+      {4, &keys::end},
+      {5, &keys::page_up},
+      {6, &keys::page_down},
+      {7, &keys::home},
+      {8, &keys::end},
+      {11, &keys::f1},
+      {12, &keys::f2},
+      {13, &keys::f3},
+      {14, &keys::f4},
+      {15, &keys::f5},
+      {17, &keys::f6},
+      {18, &keys::f7},
+      {19, &keys::f8},
+      {20, &keys::f9},
+      {21, &keys::f10},
   }};
   for (const auto& entry : table) {
     if (entry.number == number) return *entry.key;
@@ -138,14 +151,13 @@ Unit decode_csi(std::string_view seq, std::vector<std::string>& out) {
     const char c = seq[3];
     if (is_control(static_cast<unsigned char>(c))) return took(3);
     if (c >= 'A' && c <= 'E') {
-      static const std::array<const std::string*, 5> f_keys = {&keys::f1, &keys::f2, &keys::f3, &keys::f4,
-                                                               &keys::f5};
+      static const std::array<const std::string*, 5> f_keys = {&keys::f1, &keys::f2, &keys::f3, &keys::f4, &keys::f5};
       out.push_back(*f_keys[static_cast<std::size_t>(c - 'A')]);
     }
     return took(4);
   }
   if (seq[2] == 'M') return seq.size() < 6 ? need_more() : took(6);  // a mouse report: 3 raw bytes follow
-  bool plain_numbers = true;  // only digits and ';' so far: rxvt's '$' ends it
+  bool plain_numbers = true;                                         // only digits and ';' so far: rxvt's '$' ends it
   for (std::size_t i = 2; i < seq.size(); ++i) {
     const auto b = static_cast<unsigned char>(seq[i]);
     const bool final_byte = (b >= 0x40 && b <= 0x7e) || (b == '$' && plain_numbers);
@@ -228,8 +240,10 @@ Unit decode_utf8(std::string_view bytes, std::vector<std::string>& out) {
 void decode_byte(unsigned char b, std::vector<std::string>& out, bool& break_requested) {
   switch (b) {
     case 3: break_requested = true; return;
-    case 13: case 10: out.push_back(keys::enter); return;
-    case 127: case 8: out.push_back(keys::backspace); return;
+    case 13:
+    case 10: out.push_back(keys::enter); return;
+    case 127:
+    case 8: out.push_back(keys::backspace); return;
     case 0: out.push_back(extended('\x03')); return;  // Ctrl+@, as the PC gives it
     default: out.emplace_back(1, static_cast<char>(b)); return;
   }

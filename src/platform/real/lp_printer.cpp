@@ -11,11 +11,10 @@ namespace kestrave {
 
 namespace {
 
-
 // What lp says (in the C locale it is started in) when the queue it was
 // given, or any queue at all, is not there.
 constexpr std::array<std::string_view, 7> no_queue_phrases = {
-    "no default destination", "does not exist", "not found", "unknown destination",
+    "no default destination",   "does not exist",    "not found",          "unknown destination",
     "scheduler not responding", "unable to connect", "connection refused",
 };
 

@@ -13,8 +13,7 @@ void ToneRenderer::begin(const Tone& tone) {
   // Anything that is not a sensible length plays as nothing at all.
   if (!std::isfinite(tone.duration_ticks) || tone.duration_ticks <= 0) return;
   total_ticks_ += std::min(tone.duration_ticks, longest_tone_ticks);
-  const auto end_samples =
-      static_cast<std::int64_t>(std::llround(total_ticks_ / ticks_per_second * sample_rate_hz_));
+  const auto end_samples = static_cast<std::int64_t>(std::llround(total_ticks_ / ticks_per_second * sample_rate_hz_));
   remaining_samples_ = std::max<std::int64_t>(end_samples - total_samples_, 0);
   total_samples_ = std::max(end_samples, total_samples_);
 

@@ -34,8 +34,8 @@ class ToneRenderer {
   double total_ticks_ = 0;          // length of every tone begun so far
   std::int64_t total_samples_ = 0;  // samples of every tone begun so far
   std::int64_t remaining_samples_ = 0;
-  double cycles_per_sample_ = 0;    // 0: silence
-  double phase_cycles_ = 0;         // position within the current cycle, 0 to 1
+  double cycles_per_sample_ = 0;  // 0: silence
+  double phase_cycles_ = 0;       // position within the current cycle, 0 to 1
 };
 
 }  // namespace kestrave

@@ -298,8 +298,8 @@ void Terminal::refresh() {
   const Screen& screen = s.screen;
   // Where a hidden cursor stands does not show.
   const bool cursor_moved = cursor_visibility(screen) != s.shown_visibility ||
-                            (s.shown_visibility != 0 && (screen.cursor_row() != s.shown_cursor_row ||
-                                                         screen.cursor_col() != s.shown_cursor_col));
+                            (s.shown_visibility != 0 &&
+                             (screen.cursor_row() != s.shown_cursor_row || screen.cursor_col() != s.shown_cursor_col));
   if (s.shown_valid && screen.generation() == s.shown_generation && !cursor_moved) return;
   if (!s.shown_valid) {
     s.redraw_all();

@@ -67,8 +67,7 @@ void WavSink::update_sizes() {
 }
 
 void WavSink::give_up(const std::string& why) {
-  std::fprintf(stderr, "kestrave: sound file %s: %s; the speaker is silent from here on\n", path_.c_str(),
-               why.c_str());
+  std::fprintf(stderr, "kestrave: sound file %s: %s; the speaker is silent from here on\n", path_.c_str(), why.c_str());
   fd_.reset();
 }
 
