@@ -2,13 +2,13 @@
 
 #include "platform/pc_error.hpp"
 #include "printed_reading.hpp"
-#include "readings/reading_selection.hpp"
 #include "readings-disk/disk_files.hpp"
 #include "readings-disk/plain_text.hpp"
 #include "readings-disk/quiz_source.hpp"
 #include "readings-disk/reading_source.hpp"
 #include "readings-disk/readings_disk.hpp"
 #include "readings-disk/source_error.hpp"
+#include "readings/reading_selection.hpp"
 
 namespace kestrave::kvdisk {
 
