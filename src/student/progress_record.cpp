@@ -1,7 +1,9 @@
 #include "student/progress_record.hpp"
 
 #include <cmath>
+#include <optional>
 
+#include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
@@ -14,6 +16,17 @@ namespace {
 
 std::string quiz_field(const ExerciseResult& r) {
   return r.kind == 'C' || r.kind == 'M' ? number_text(r.quiz_number) : "SR";
+}
+
+// A record whose student file could not be updated is taken off the disk
+// again, so a result is in both files or in neither. Should the disk refuse
+// that too, the record stays past the count the student file keeps: no
+// reader looks there, and the next store writes over it.
+void take_back_record(Drives& drives, const std::string& name, const std::optional<std::string>& before) {
+  try {
+    drives.write_file(name, before.value_or(std::string()));
+  } catch (const PcError&) {
+  }
 }
 
 }  // namespace
@@ -46,9 +59,13 @@ void append_progress_record(Trainer& t, const ExerciseResult& r) {
     } while (!data_disk_check_for_store(t));
   }
   StudentRecord& s = t.student;
+  const StudentRecord kept = s;
+  Drives& drives = t.machine.drives();
+  const std::string progress_name = data_disk_file(progress_file_name(t.student_file_name));
+  const std::optional<std::string> progress_before =
+      drives.exists(progress_name) ? std::optional<std::string>(drives.read_file(progress_name)) : std::nullopt;
   const auto number = static_cast<std::int64_t>(std::llround(s.next_record_number));
-  t.machine.drives().write_record(data_disk_file(progress_file_name(t.student_file_name)), progress_record_length,
-                                  number, progress_record(t.todays_date, r));
+  drives.write_record(progress_name, progress_record_length, number, progress_record(t.todays_date, r));
   s.next_record_number = static_cast<float>(number + 1);
   s.last_reading_comprehension = r.comprehension;
   s.last_reading_date = t.todays_date;
@@ -63,7 +80,13 @@ void append_progress_record(Trainer& t, const ExerciseResult& r) {
     s.starting_date = t.todays_date;
     s.starting_speed = r.speed;
   }
-  update_student_file(t);
+  try {
+    update_student_file(t);
+  } catch (...) {
+    s = kept;
+    take_back_record(drives, progress_name, progress_before);
+    throw;
+  }
   clear_prompt_line(t);
 }
 

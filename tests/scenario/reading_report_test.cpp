@@ -114,6 +114,7 @@ TEST(ReadingReport, ARefusedStoreChangesNothing) {
   for (const std::uintmax_t room_for_record : {0, 31}) {
     OpenStudent o;
     const std::string file_before = *o.m.file('B', "JO-");
+    const std::optional<std::string> records_before = o.m.file('B', "JO-.DAT");
     const std::uintmax_t used = file_before.size() + o.m.file('B', "KVRXD")->size();
     o.m.drives().set_capacity('B', used + room_for_record);
     o.m.press(keys::f2);
@@ -126,6 +127,7 @@ TEST(ReadingReport, ARefusedStoreChangesNothing) {
       EXPECT_EQ(e.code(), err::disk_full);
     }
     EXPECT_EQ(o.m.file('B', "JO-"), file_before) << room_for_record;
+    EXPECT_EQ(o.m.file('B', "JO-.DAT").value_or(""), records_before.value_or("")) << room_for_record;
     EXPECT_EQ(o.t.student.power_counter, 1);
     EXPECT_EQ(o.t.student.best_power_speed, 0);
     EXPECT_EQ(o.t.student.next_record_number, 1);
