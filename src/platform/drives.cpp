@@ -140,7 +140,8 @@ void Drives::replace_file(const DosName& dos, std::string_view bytes, Location l
   int error = 0;
   FileDescriptor fd = folder.create_temporary(dos.file_name(), temp, error);
   // The name is new, so a file that is not there means the folder went.
-  if (!fd && error == ENOENT) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
+  if (!fd && error == ENOENT)
+    raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + dos.drive);
   if (!fd) fail_errno(error, true, location, "create a temporary file for " + target);
   auto give_up = [&](int e, const std::string& what) {
     fd.reset();

@@ -67,8 +67,8 @@ enum class State { old_version, new_version, gone };
 struct Case {
   Fault fault;
   const char* point;
-  int col;              // of the message on row 12; 0: no error screen
-  const char* message;  // the message of the error screen
+  int col;                             // of the message on row 12; 0: no error screen
+  const char* message;                 // the message of the error screen
   std::map<std::string, State> files;  // the others hold their old version
 };
 
@@ -132,30 +132,39 @@ void store_keys(FakeMachine& m) {
 const std::vector<Point>& points() {
   static const std::vector<Point> all = {
       // Initialize Data Disk for NAME, replacing the student NAM.
-      {"initialise", Program::trainer,
+      {"initialise",
+       Program::trainer,
        [](FakeMachine& m) {
          choose(m, 1, 4);
          m.enter().press(keys::f2).press("Y");
        },
-       {"NAM"}, {"KVRXD", true, 2}},
+       {"NAM"},
+       {"KVRXD", true, 2}},
       // Return To The System: the update.
-      {"update", Program::trainer,
+      {"update",
+       Program::trainer,
        [](FakeMachine& m) {
          choose(m, 5, 2);
          m.press("Y");
        },
-       {"JO-"}, {"KVRXD", false, 2}},
+       {"JO-"},
+       {"KVRXD", false, 2}},
       // Progress Report: the hand-off file names the student.
-      {"handoff_file", Program::trainer, [](FakeMachine& m) { choose(m, 1, 3); }, {"KVRXD", true, 2},
+      {"handoff_file",
+       Program::trainer,
+       [](FakeMachine& m) { choose(m, 1, 3); },
+       {"KVRXD", true, 2},
        {"KVRXD", false, 2}},
       // General Information: new goals, then the update on leaving.
-      {"goals", Program::trainer,
+      {"goals",
+       Program::trainer,
        [](FakeMachine& m) {
          choose(m, 1, 2);
          m.press(keys::f1).type("12/31/85").enter().type("400").enter().type("90").enter();
          m.press(keys::esc).enter();
        },
-       {"JO-"}, {"KVRXD", false, 2}},
+       {"JO-"},
+       {"KVRXD", false, 2}},
       // The store (F2) of a report of each kind: the progress record, then
       // the student file after it.
       {"store_C", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'C'},
@@ -166,35 +175,54 @@ const std::vector<Point>& points() {
       {"store_P", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'P'},
       {"store_student_file", Program::trainer, store_keys, {"JO-"}, {"KVRXD", false, 2}, 'P'},
       // F6 of General Information.
-      {"screen_printout", Program::trainer,
+      {"screen_printout",
+       Program::trainer,
        [](FakeMachine& m) {
          choose(m, 1, 2);
          m.press(keys::f6).enter();
        },
-       {}, {}},
+       {},
+       {}},
       // F6 of a report, then (after the error screen) the store.
-      {"report_printout", Program::trainer,
+      {"report_printout",
+       Program::trainer,
        [](FakeMachine& m) {
          choose(m, 1, 2);
          m.press(keys::f6).enter();
          m.enter().press(keys::f2);
        },
-       {}, {}, 'M'},
-      {"table_page_printout", Program::report,
-       [](FakeMachine& m) { m.enter().press("R").press(keys::f6).press("P").enter(); }, {}, {}},
-      {"full_table_printout", Program::report,
-       [](FakeMachine& m) { m.enter().press("R").press(keys::f6).press("F").press("N").enter(); }, {}, {}},
-      {"printer_command", Program::report,
+       {},
+       {},
+       'M'},
+      {"table_page_printout",
+       Program::report,
+       [](FakeMachine& m) { m.enter().press("R").press(keys::f6).press("P").enter(); },
+       {},
+       {}},
+      {"full_table_printout",
+       Program::report,
+       [](FakeMachine& m) { m.enter().press("R").press(keys::f6).press("F").press("N").enter(); },
+       {},
+       {}},
+      {"printer_command",
+       Program::report,
        [](FakeMachine& m) {
          m.enter().press("R").press(keys::f6).press("F").press("Y");
          m.type("27").enter().type("E").enter().type("0").enter();
          m.press("N").enter();
        },
-       {}, {}},
-      {"graph_page_printout", Program::report,
-       [](FakeMachine& m) { m.enter().press("G").enter().press("B").press(keys::f6).press("P").enter(); }, {}, {}},
-      {"full_graph_printout", Program::report,
-       [](FakeMachine& m) { m.enter().press("G").enter().press("B").press(keys::f6).press("F").enter(); }, {}, {}},
+       {},
+       {}},
+      {"graph_page_printout",
+       Program::report,
+       [](FakeMachine& m) { m.enter().press("G").enter().press("B").press(keys::f6).press("P").enter(); },
+       {},
+       {}},
+      {"full_graph_printout",
+       Program::report,
+       [](FakeMachine& m) { m.enter().press("G").enter().press("B").press(keys::f6).press("F").enter(); },
+       {},
+       {}},
   };
   return all;
 }
@@ -225,26 +253,26 @@ void arm(FakeMachine& m, Fault fault, const Point& point, std::string& disk_fold
   }
   if (fault == Fault::none) return;
   const Strike strike = fault == Fault::file_vanishes ? point.vanish_strike : point.disk_strike;
-  const auto moment = fault == Fault::folder_gone || fault == Fault::file_vanishes ? Drives::Moment::opening
-                                                                                   : Drives::Moment::starting;
+  const auto moment =
+      fault == Fault::folder_gone || fault == Fault::file_vanishes ? Drives::Moment::opening : Drives::Moment::starting;
   auto seen = std::make_shared<int>(0);
-  m.drives().set_file_hook([&m, fault, strike, moment, seen, &disk_folder](Drives::Moment at, char, const std::string& name,
-                                                                            bool writing) {
-    if (name != strike.file || writing != strike.writing) return;
-    if (at == Drives::Moment::starting) ++*seen;
-    if (at != moment || *seen != strike.occurrence) return;
-    switch (fault) {
-      case Fault::disk_full: m.drives().set_capacity('B', 0); break;
-      case Fault::write_protected: m.drives().set_write_protected('B', true); break;
-      case Fault::no_disk:
-      case Fault::folder_gone:
-        disk_folder = m.drive_dir('B') + "-out";
-        fs::rename(m.drive_dir('B'), disk_folder);
-        break;
-      case Fault::file_vanishes: fs::remove(m.drive_dir('B') + "/" + name); break;
-      default: break;
-    }
-  });
+  m.drives().set_file_hook(
+      [&m, fault, strike, moment, seen, &disk_folder](Drives::Moment at, char, const std::string& name, bool writing) {
+        if (name != strike.file || writing != strike.writing) return;
+        if (at == Drives::Moment::starting) ++*seen;
+        if (at != moment || *seen != strike.occurrence) return;
+        switch (fault) {
+          case Fault::disk_full: m.drives().set_capacity('B', 0); break;
+          case Fault::write_protected: m.drives().set_write_protected('B', true); break;
+          case Fault::no_disk:
+          case Fault::folder_gone:
+            disk_folder = m.drive_dir('B') + "-out";
+            fs::rename(m.drive_dir('B'), disk_folder);
+            break;
+          case Fault::file_vanishes: fs::remove(m.drive_dir('B') + "/" + name); break;
+          default: break;
+        }
+      });
 }
 
 struct Outcome {
@@ -325,7 +353,11 @@ const Case cases[] = {
     {Fault::write_protected, "initialise", 29, protect, {}},
     {Fault::no_disk, "initialise", 12, no_disk, {}},
     {Fault::folder_gone, "initialise", 12, no_disk, {}},
-    {Fault::file_vanishes, "initialise", 0, "", {{"NAM", new_version}, {"NAM.DAT", new_version}, {"KVRXD", new_version}}},
+    {Fault::file_vanishes,
+     "initialise",
+     0,
+     "",
+     {{"NAM", new_version}, {"NAM.DAT", new_version}, {"KVRXD", new_version}}},
     // The update rewrites the hand-off file, then the student file (the
     // same values: the run state holds what the disk holds).
     {Fault::disk_full, "update", 31, full, {}},

@@ -70,8 +70,7 @@ TEST(Drives, ADiskTakenOutAfterTheCheckIsNoDisk) {
     FakeMachine m;
     m.put_file('B', "JO-", "old");
     m.drives().set_file_hook([&](Drives::Moment moment, char, const std::string&, bool) {
-      if (moment == Drives::Moment::opening)
-        std::filesystem::rename(m.drive_dir('B'), m.drive_dir('B') + "-out");
+      if (moment == Drives::Moment::opening) std::filesystem::rename(m.drive_dir('B'), m.drive_dir('B') + "-out");
     });
     EXPECT_EQ(code_of([&] { operations[i](m.drives()); }), 71) << i;
   }
