@@ -410,12 +410,13 @@ const Case cases[] = {
     {Fault::folder_gone, "store_P", 12, no_disk, {}},
     {Fault::file_vanishes, "store_P", 0, "", {{"JO-.DAT", new_version}, {"JO-", new_version}}},
     // The store failing at the student file after its record: the record
-    // stands beyond the count the student file keeps, so it is not stored.
+    // is taken back; where the disk refuses that too, it stands beyond the
+    // count the student file keeps, so it is not stored.
     {Fault::disk_full, "store_student_file", 31, full, {{"JO-.DAT", new_version}}},
     {Fault::write_protected, "store_student_file", 29, protect, {{"JO-.DAT", new_version}}},
     {Fault::no_disk, "store_student_file", 12, no_disk, {{"JO-.DAT", new_version}}},
     {Fault::folder_gone, "store_student_file", 12, no_disk, {{"JO-.DAT", new_version}}},
-    {Fault::file_vanishes, "store_student_file", 14, not_present, {{"JO-.DAT", new_version}, {"KVRXD", gone}}},
+    {Fault::file_vanishes, "store_student_file", 14, not_present, {{"KVRXD", gone}}},
     // The printer: unavailable at the open, out of paper at the first
     // bytes, a timeout at the end of the job. Nothing is printed.
     {Fault::device_timeout, "screen_printout", 26, timeout, {}},
