@@ -28,6 +28,12 @@ def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    open_data_file(t, keys, name, data_drive)
+
+
+def open_data_file(t, keys, name: str, data_drive: str = "B") -> None:
+    """FUNCTIONS > Open Data File of the student, from the menu bar back to
+    it."""
     keys("Enter", "Enter")
     t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
     t.type_text("Y")

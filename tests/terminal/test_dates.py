@@ -6,6 +6,7 @@ trainer is the date the trainer has again when it comes back (not the
 host's)."""
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import open_data_file
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
@@ -45,7 +46,7 @@ def check(inst: Installed) -> None:
         t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
         keys("Enter")
         t.wait_for(MENU)
-        open_kim_lee(t, keys)
+        open_data_file(t, keys, "KIM LEE")
 
         date = general_information_date(t, keys)
         assert date == "12/23/26", t.capture()
@@ -59,7 +60,7 @@ def check(inst: Installed) -> None:
         t.type_text("7/4/85")
         keys("Enter")
         t.wait_for(MENU)
-        open_kim_lee(t, keys)
+        open_data_file(t, keys, "KIM LEE")
 
         # FUNCTIONS > Progress Report: the report program takes KIM LEE over.
         keys("Enter", "Down", "Down", "Enter")
@@ -82,21 +83,6 @@ def check(inst: Installed) -> None:
         date = general_information_date(t, keys)
         assert date == "07-04-85", t.capture()
         leave_with_ctrl_c(t)
-
-
-def open_kim_lee(t, keys) -> None:
-    """FUNCTIONS > Open Data File of KIM LEE."""
-    keys("Enter", "Enter")
-    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-    t.type_text("Y")
-    t.wait_for("INSERT YOUR K/S DATA DISK")
-    keys("Enter")
-    t.wait_for("ENTER YOUR NAME?")
-    t.type_text("KIM LEE")
-    keys("Enter")
-    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-    keys("Enter")
-    t.wait_for(MENU)
 
 
 if __name__ == "__main__":
