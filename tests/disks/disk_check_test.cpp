@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 #include "platform/fake/fake_machine.hpp"
 #include "skills/recognition_rules.hpp"
 

@@ -3,7 +3,7 @@
 // exported row is one CSV line and one JSON line: no line end, control
 // character or unescaped quote of the file gets into either.
 #include "fuzz_support.hpp"
-#include "progress_export.hpp"
+#include "kvdisk/progress_export.hpp"
 
 namespace {
 

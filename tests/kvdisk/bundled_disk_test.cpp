@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "new_reading.hpp"
-#include "readings-disk/readings_disk.hpp"
+#include "disks/readings_disk.hpp"
+#include "kvdisk/new_reading.hpp"
 
 namespace kestrave::kvdisk {
 namespace {

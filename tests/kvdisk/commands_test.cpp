@@ -1,7 +1,7 @@
 // kvdisk as the student runs it, on folders of its own: add-reading on a
 // new and on an existing drive A, what it refuses and leaves untouched,
 // check, export, and the usage errors.
-#include "commands.hpp"
+#include "kvdisk/commands.hpp"
 
 #include <gtest/gtest.h>
 

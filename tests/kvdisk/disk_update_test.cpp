@@ -1,6 +1,6 @@
 // A reading's files go onto the disk together or not at all: a move that
 // fails half-way puts back every old file and leaves none of the new ones.
-#include "disk_update.hpp"
+#include "kvdisk/disk_update.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // A student's own reading made into disk files: the wrapping into screen
 // lines, the word count, the 200-line bound, the quizzes and the printed
 // copy of a reading on paper.
-#include "new_reading.hpp"
+#include "kvdisk/new_reading.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "readings-disk/source_error.hpp"
+#include "disks/source_error.hpp"
 
 namespace kestrave::kvdisk {
 namespace {

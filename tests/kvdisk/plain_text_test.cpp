@@ -1,14 +1,14 @@
 // A student's UTF-8 text in the PC's characters: the plain forms, the
 // PC's letters kept as its bytes, everything else refused at its line and
 // column.
-#include "readings-disk/plain_text.hpp"
+#include "disks/plain_text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "readings-disk/source_error.hpp"
+#include "disks/source_error.hpp"
 
 namespace kestrave::readings_disk {
 namespace {

@@ -1,7 +1,7 @@
 // Progress records as spreadsheet rows: each field of a record, the dates
 // by the trainer's year rule, CSV and JSON lines written out literally, and
 // the records a damaged data disk still gives.
-#include "progress_export.hpp"
+#include "kvdisk/progress_export.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The committed readings disk is exactly what the generator makes from the
 // committed sources: a hand edit of a disk file, or a source changed
 // without rerunning the generator, fails here.
-#include "readings-disk/readings_disk.hpp"
+#include "disks/readings_disk.hpp"
 
 #include <gtest/gtest.h>
 

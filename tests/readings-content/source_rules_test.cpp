@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "readings-disk/disk_files.hpp"
-#include "readings-disk/manual_fragment.hpp"
-#include "readings-disk/quiz_source.hpp"
-#include "readings-disk/reading_source.hpp"
-#include "readings-disk/readings_disk.hpp"
-#include "readings-disk/screen_lines.hpp"
-#include "readings-disk/source_error.hpp"
+#include "disks/disk_files.hpp"
+#include "disks/manual_fragment.hpp"
+#include "disks/quiz_source.hpp"
+#include "disks/reading_source.hpp"
+#include "disks/readings_disk.hpp"
+#include "disks/screen_lines.hpp"
+#include "disks/source_error.hpp"
 #include "readings/reading_files.hpp"
 #include "shell/item_file.hpp"
 #include "temporary_folder.hpp"

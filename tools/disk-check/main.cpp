@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 
 int main(int argc, char** argv) {
   if (argc != 2 || std::string_view(argv[1]) == "--help") {

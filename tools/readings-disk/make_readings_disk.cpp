@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "readings-disk/readings_disk.hpp"
-#include "readings-disk/source_error.hpp"
+#include "disks/readings_disk.hpp"
+#include "disks/source_error.hpp"
 
 namespace {
 

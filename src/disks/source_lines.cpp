@@ -1,6 +1,6 @@
-#include "readings-disk/source_lines.hpp"
+#include "disks/source_lines.hpp"
 
-#include "readings-disk/source_error.hpp"
+#include "disks/source_error.hpp"
 
 namespace kestrave::readings_disk {
 

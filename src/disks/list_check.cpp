@@ -1,6 +1,6 @@
 // The program disk's part of the checker: every recognition list loads
 // with the trainer's loader and each of its ten exercises keeps the rules.
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 #include "skills/recognition_list.hpp"
 #include "skills/recognition_rules.hpp"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "readings-disk/source_lines.hpp"
+#include "disks/source_lines.hpp"
 
 namespace kestrave::readings_disk {
 

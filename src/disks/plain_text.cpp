@@ -1,12 +1,12 @@
-#include "readings-disk/plain_text.hpp"
+#include "disks/plain_text.hpp"
 
 #include <cstdio>
 #include <map>
 #include <optional>
 
+#include "disks/plain_forms.hpp"
+#include "disks/source_error.hpp"
 #include "platform/cp437.hpp"
-#include "readings-disk/plain_forms.hpp"
-#include "readings-disk/source_error.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {

@@ -1,4 +1,4 @@
-#include "readings-disk/disk_files.hpp"
+#include "disks/disk_files.hpp"
 
 #include <algorithm>
 

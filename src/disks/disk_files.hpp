@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "readings-disk/quiz_source.hpp"
-#include "readings-disk/reading_source.hpp"
+#include "disks/quiz_source.hpp"
+#include "disks/reading_source.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -1,9 +1,9 @@
-#include "readings-disk/reading_source.hpp"
+#include "disks/reading_source.hpp"
 
 #include <utility>
 
-#include "readings-disk/source_error.hpp"
-#include "readings-disk/source_lines.hpp"
+#include "disks/source_error.hpp"
+#include "disks/source_lines.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 #include "readings/reading_files.hpp"
 #include "readings/reading_selection.hpp"
 #include "readings/word_count.hpp"

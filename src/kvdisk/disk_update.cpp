@@ -1,4 +1,4 @@
-#include "disk_update.hpp"
+#include "kvdisk/disk_update.hpp"
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 #include "platform/drives.hpp"
 
 namespace kestrave::kvdisk {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "readings-disk/reading_source.hpp"
+#include "disks/reading_source.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -1,4 +1,4 @@
-#include "readings-disk/readings_disk.hpp"
+#include "disks/readings_disk.hpp"
 
 #include <cstdint>
 #include <fstream>
@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <utility>
 
-#include "readings-disk/disk_files.hpp"
-#include "readings-disk/manual_fragment.hpp"
-#include "readings-disk/quiz_source.hpp"
-#include "readings-disk/reading_source.hpp"
-#include "readings-disk/screen_lines.hpp"
-#include "readings-disk/source_error.hpp"
+#include "disks/disk_files.hpp"
+#include "disks/manual_fragment.hpp"
+#include "disks/quiz_source.hpp"
+#include "disks/reading_source.hpp"
+#include "disks/screen_lines.hpp"
+#include "disks/source_error.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "readings-disk/reading_source.hpp"
+#include "disks/reading_source.hpp"
 
 namespace kestrave::kvdisk {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <stdexcept>
 
-#include "new_reading.hpp"
+#include "kvdisk/new_reading.hpp"
 
 namespace kestrave::kvdisk {
 

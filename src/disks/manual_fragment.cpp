@@ -1,4 +1,4 @@
-#include "readings-disk/manual_fragment.hpp"
+#include "disks/manual_fragment.hpp"
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#include "readings-disk/screen_lines.hpp"
+#include "disks/screen_lines.hpp"
 
 #include <utility>
 
-#include "readings-disk/source_error.hpp"
+#include "disks/source_error.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::readings_disk {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "readings-disk/reading_source.hpp"
+#include "disks/reading_source.hpp"
 
 namespace kestrave::readings_disk {
 

@@ -1,6 +1,6 @@
-#include "printed_reading.hpp"
+#include "kvdisk/printed_reading.hpp"
 
-#include "readings-disk/plain_text.hpp"
+#include "disks/plain_text.hpp"
 
 namespace kestrave::kvdisk {
 

@@ -1,4 +1,4 @@
-#include "drive_a_copy.hpp"
+#include "kvdisk/drive_a_copy.hpp"
 
 #include <stdlib.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "disk_update.hpp"
+#include "kvdisk/disk_update.hpp"
 
 namespace kestrave::kvdisk {
 

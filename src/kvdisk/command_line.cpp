@@ -1,4 +1,4 @@
-#include "command_line.hpp"
+#include "kvdisk/command_line.hpp"
 
 #include <functional>
 #include <map>

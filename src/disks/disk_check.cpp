@@ -1,4 +1,4 @@
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "commands.hpp"
+#include "kvdisk/commands.hpp"
 
 int main(int argc, char** argv) {
   std::error_code ec;

@@ -1,8 +1,8 @@
-#include "progress_export.hpp"
+#include "kvdisk/progress_export.hpp"
 
 #include <cstdio>
 
-#include "disk_check.hpp"
+#include "disks/disk_check.hpp"
 #include "platform/calendar.hpp"
 #include "platform/drives.hpp"
 #include "platform/pc_error.hpp"

@@ -1,13 +1,13 @@
-#include "new_reading.hpp"
+#include "kvdisk/new_reading.hpp"
 
+#include "disks/disk_files.hpp"
+#include "disks/plain_text.hpp"
+#include "disks/quiz_source.hpp"
+#include "disks/reading_source.hpp"
+#include "disks/readings_disk.hpp"
+#include "disks/source_error.hpp"
+#include "kvdisk/printed_reading.hpp"
 #include "platform/pc_error.hpp"
-#include "printed_reading.hpp"
-#include "readings-disk/disk_files.hpp"
-#include "readings-disk/plain_text.hpp"
-#include "readings-disk/quiz_source.hpp"
-#include "readings-disk/reading_source.hpp"
-#include "readings-disk/readings_disk.hpp"
-#include "readings-disk/source_error.hpp"
 #include "readings/reading_selection.hpp"
 
 namespace kestrave::kvdisk {

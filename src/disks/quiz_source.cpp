@@ -1,10 +1,10 @@
-#include "readings-disk/quiz_source.hpp"
+#include "disks/quiz_source.hpp"
 
 #include <utility>
 #include <vector>
 
-#include "readings-disk/source_error.hpp"
-#include "readings-disk/source_lines.hpp"
+#include "disks/source_error.hpp"
+#include "disks/source_lines.hpp"
 
 namespace kestrave::readings_disk {
 

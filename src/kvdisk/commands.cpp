@@ -1,18 +1,18 @@
-#include "commands.hpp"
+#include "kvdisk/commands.hpp"
 
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
-#include "command_line.hpp"
-#include "disk_check.hpp"
-#include "disk_update.hpp"
-#include "drive_a_copy.hpp"
-#include "new_reading.hpp"
+#include "disks/disk_check.hpp"
+#include "disks/source_error.hpp"
+#include "kvdisk/command_line.hpp"
+#include "kvdisk/disk_update.hpp"
+#include "kvdisk/drive_a_copy.hpp"
+#include "kvdisk/new_reading.hpp"
+#include "kvdisk/progress_export.hpp"
 #include "platform/drives.hpp"
 #include "platform/settings.hpp"
-#include "progress_export.hpp"
-#include "readings-disk/source_error.hpp"
 
 namespace kestrave::kvdisk {
 
