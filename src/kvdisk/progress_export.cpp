@@ -1,5 +1,6 @@
 #include "kvdisk/progress_export.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 #include "disks/disk_check.hpp"
@@ -18,7 +19,7 @@ namespace {
 // The columns' places in a row, in the order of export_columns.
 namespace column {
 constexpr std::size_t number = 0, date = 1, kind = 2, exercise = 3, minimum = 4, average = 5, maximum = 6, quiz = 7,
-                      comprehension = 8;
+                      comprehension = 8, effective = 9;
 }  // namespace column
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -142,6 +143,9 @@ ExportedRecord exported_record(std::int64_t n, std::string_view record) {
   if (quiz_field == " 1" || quiz_field == " 2") row[column::quiz] = std::string(1, quiz_field[1]);
   else if (quiz_field != "SR") fields.problem("quiz", quiz_field);
   fields.figure(column::comprehension, 28, "comprehension");
+  if (row[column::average] && row[column::comprehension])
+    row[column::effective] =
+        std::to_string(std::llround(std::stod(*row[column::average]) * std::stod(*row[column::comprehension]) / 100));
   return fields.out();
 }
 

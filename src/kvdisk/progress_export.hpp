@@ -19,7 +19,7 @@ struct ExportColumn {
   bool number;  // a JSON number, else a JSON string
 };
 
-inline constexpr std::array<ExportColumn, 9> export_columns = {{
+inline constexpr std::array<ExportColumn, 10> export_columns = {{
     {"number", true},
     {"date", false},
     {"kind", false},
@@ -29,6 +29,7 @@ inline constexpr std::array<ExportColumn, 9> export_columns = {{
     {"maximum", true},
     {"quiz", true},
     {"comprehension", true},
+    {"effective", true},
 }};
 
 // One value per column; nothing for an empty field.
@@ -42,7 +43,9 @@ struct ExportedRecord {
 // Record n (from 1) as 31 characters: the date in ISO 8601 (years 00-79
 // are 2000-2079, 80-99 1980-1999), the kind letter, the exercise label as
 // stored, the speeds and the comprehension as whole numbers ("****" empty),
-// the quiz number (empty for a self-rating).
+// the quiz number (empty for a self-rating), and the effective reading
+// speed: the average speed times the comprehension over 100, rounded to a
+// whole number (empty when either is).
 ExportedRecord exported_record(std::int64_t n, std::string_view record);
 
 std::string csv_header();

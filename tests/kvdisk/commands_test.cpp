@@ -184,18 +184,18 @@ TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {
   const std::map<std::string, std::string> home = {{"XDG_DATA_HOME", (folder.path() / "home").string()}};
   EXPECT_EQ(run({"export", "JO SMITH"}, home), 0) << err.str();
   EXPECT_EQ(out.str(),
-            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
-            "1,2026-12-23,C,C   4,280,300,320,1,90\n");
+            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
+            "1,2026-12-23,C,C   4,280,300,320,1,90,270\n");
   EXPECT_EQ(run({"export", "--json", "--data", data.string(), "JO SMITH"}), 0) << err.str();
   EXPECT_EQ(out.str(),
             "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\",\"minimum\":280,"
-            "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90}\n");
+            "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90,\"effective\":270}\n");
 
   std::ofstream(data / "JO-.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1 \x1b[2J";
   EXPECT_EQ(run({"export", "--data", data.string(), "JO SMITH"}), 1);
   EXPECT_EQ(out.str(),
-            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n"
-            "1,2026-12-23,C,C   4,280,300,320,1,\n");
+            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
+            "1,2026-12-23,C,C   4,280,300,320,1,,\n");
   EXPECT_EQ(err.str(), "kvdisk: " + (data / "JO-.dat").string() +
                            ": record 1: the comprehension \" \\x1B[2\" is not one a record holds\n");
   EXPECT_EQ(run({"export", "--data", data.string(), "ANN"}), 1);

@@ -28,11 +28,11 @@ TEST(ProgressExport, EachRecordBecomesOneRow) {
     Row row;
   };
   const std::vector<Case> cases = {
-      {"12/23/26C   5 350 300 250 1  80", {"7", "2026-12-23", "C", "C   5", "250", "300", "350", "1", "80"}},
-      {"01-05-84O  12****  95****SR  70", {"7", "1984-01-05", "O", "O  12", "-", "95", "-", "-", "70"}},
-      {"02/29/80M  159999   2-999 2 100", {"7", "1980-02-29", "M", "M  15", "-999", "2", "9999", "2", "100"}},
-      {"12/31/79D   3 400 400 400SR   0", {"7", "2079-12-31", "D", "D   3", "400", "400", "400", "-", "0"}},
-      {"12/31/79D   30400  -0 040SR0080", {"7", "2079-12-31", "D", "D   3", "40", "0", "400", "-", "80"}},
+      {"12/23/26C   5 350 300 250 1  80", {"7", "2026-12-23", "C", "C   5", "250", "300", "350", "1", "80", "240"}},
+      {"01-05-84O  12****  95****SR  70", {"7", "1984-01-05", "O", "O  12", "-", "95", "-", "-", "70", "67"}},
+      {"02/29/80M  159999   2-999 2 100", {"7", "1980-02-29", "M", "M  15", "-999", "2", "9999", "2", "100", "2"}},
+      {"12/31/79D   3 400 400 400SR   0", {"7", "2079-12-31", "D", "D   3", "400", "400", "400", "-", "0", "0"}},
+      {"12/31/79D   30400  -0 040SR0080", {"7", "2079-12-31", "D", "D   3", "40", "0", "400", "-", "80", "0"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
@@ -67,11 +67,11 @@ TEST(ProgressExport, AFieldARecordCannotHoldIsLeftEmptyAndNamed) {
 
 TEST(ProgressExport, WritesCsvWithAHeaderAndJsonLines) {
   const ExportRow row = exported_record(1, "12/23/26O  12****  95****SR  70").row;
-  EXPECT_EQ(csv_header(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension\n");
-  EXPECT_EQ(csv_line(row), "1,2026-12-23,O,O  12,,95,,,70\n");
+  EXPECT_EQ(csv_header(), "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n");
+  EXPECT_EQ(csv_line(row), "1,2026-12-23,O,O  12,,95,,,70,67\n");
   EXPECT_EQ(json_line(row),
             "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"O\",\"exercise\":\"O  12\",\"minimum\":null,"
-            "\"average\":95,\"maximum\":null,\"quiz\":null,\"comprehension\":70}\n");
+            "\"average\":95,\"maximum\":null,\"quiz\":null,\"comprehension\":70,\"effective\":67}\n");
 }
 
 struct DataFolder : ::testing::Test {
@@ -96,7 +96,7 @@ TEST_F(DataFolder, ReadsTheRecordsTheStudentFileCountsFromTheStemsFiles) {
   put("jo-.DAT", first + second + "12/25/26C   9 100 100 100 1  10");  // a third record beyond the count
   const StudentProgress progress = read_student_progress(folder.path().string(), "JO SMITH");
   ASSERT_EQ(progress.rows.size(), 2u);
-  EXPECT_EQ(csv_line(progress.rows[1]), "2,2026-12-24,P,P   1,400,450,500,,90\n");
+  EXPECT_EQ(csv_line(progress.rows[1]), "2,2026-12-24,P,P   1,400,450,500,,90,405\n");
   EXPECT_TRUE(progress.problems.empty());
 }
 

@@ -87,11 +87,12 @@ def check(inst: Installed) -> None:
     exported = kvdisk(inst, "export", "ANA DIAZ")
     assert exported.returncode == 0, exported
     lines = exported.stdout.splitlines()
-    assert lines[0] == "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension", lines
+    assert lines[0] == "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective", lines
     assert len(lines) == 2, lines
     fields = lines[1].split(",")
     assert fields[:4] == ["1", "1985-07-04", "C", "C   2"], fields
-    assert fields[7:] == ["1", "100"], fields
+    assert fields[7:9] == ["1", "100"], fields
+    assert fields[9] == fields[5], fields  # all understood: the effective speed is the average
     assert all(f.isdigit() for f in fields[4:7]), fields
 
 
