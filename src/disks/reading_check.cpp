@@ -103,8 +103,12 @@ void check_readings(Drives& drives, bool required, std::vector<std::string>& pro
     const std::string reading = "r" + std::to_string(r);
     if (r <= on_screen_readings) check_file(drives, reading, required, problems, check_on_screen_reading);
     else check_file(drives, reading, required, problems, check_manual_reading);
+    // A reading with neither quiz is read with the self-rating instead; one
+    // quiz alone would leave the other's number asked for and missing.
+    const std::string stem = "q" + std::to_string(r) + "-";
+    const bool has_quiz = drives.exists(stem + "1") || drives.exists(stem + "2");
     for (int q = 1; q <= 2; ++q)
-      check_file(drives, "q" + std::to_string(r) + "-" + std::to_string(q), required, problems, check_quiz);
+      check_file(drives, stem + std::to_string(q), required && has_quiz, problems, check_quiz);
   }
 }
 

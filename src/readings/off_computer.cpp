@@ -57,15 +57,25 @@ std::optional<ReportValues> manual_reading(Trainer& t) {
   print_at(t, 4, 22, "* OFF-LINE READINGS IN THE MANUAL *");
   const std::optional<ReadingChoice> choice = select_reading(t, manual_readings);
   if (!choice) return std::nullopt;
-  show_quiz_loading(t, *choice);
-  const Quiz quiz = load_checked_quiz(t, *choice);
+  std::optional<Quiz> quiz;
+  if (choice->self_rated) {
+    clear_prompt_line(t);
+  } else {
+    show_quiz_loading(t, *choice);
+    quiz = load_checked_quiz(t, *choice);
+  }
   const ManualWordCount count = load_checked_word_count(t, *choice);
   clear_work_rows(t, 5, 24);
   print_at(t, 9, 29, "READING NUMBER: " + in_six(choice->reading_text));
   print_at(t, 13, 27, "WORDS IN READING: " + in_six(shown_count(count)));
-  print_at(t, 17, 32, "QUIZ NUMBER: " + in_six(choice->quiz_text));
+  if (quiz) print_at(t, 17, 32, "QUIZ NUMBER: " + in_six(choice->quiz_text));
   const float seconds = timed_reading(t);
-  const float correct = give_quiz(t, quiz, choice->reading_text, choice->quiz_text);
+  if (!quiz) {
+    const int percent = self_rating(t);
+    return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds,
+                                 static_cast<float>(percent));
+  }
+  const float correct = give_quiz(t, *quiz, choice->reading_text, choice->quiz_text);
   // Esc on the last verdict leaves without a report.
   if (t.last_key == keys::esc) return std::nullopt;
   return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds, correct);

@@ -7,6 +7,7 @@
 #include "readings/quiz.hpp"
 #include "readings/reading_report.hpp"
 #include "readings/reading_selection.hpp"
+#include "readings/self_rating.hpp"
 #include "readings/window_reading.hpp"
 #include "shell/key_help.hpp"
 #include "shell/screen_ops.hpp"
@@ -33,8 +34,8 @@ std::optional<ReadingForm> reading_form(Trainer& t) {
   }
 }
 
-// The quiz first, so that a missing or broken quiz is found before the
-// student reads; then the reading.
+// The quiz first (when the reading has one), so that a missing or broken
+// quiz is found before the student reads; then the reading.
 OnScreenReading load_reading(Trainer& t, const ReadingChoice& choice) {
   clear_prompt_line(t);
   print_at(t, 2, 26, "LOADING IN READING NUMBER " + choice.reading_text);
@@ -49,17 +50,21 @@ void on_computer(Trainer& t) {
   clear_work_rows(t, 4, 24);
   const std::optional<ReadingChoice> choice = select_reading(t, on_screen_readings);
   if (!choice) return;
-  show_quiz_loading(t, *choice);
-  clear_key_help_line(t);
-  const Quiz quiz = load_checked_quiz(t, *choice);
+  std::optional<Quiz> quiz;
+  if (!choice->self_rated) {
+    show_quiz_loading(t, *choice);
+    clear_key_help_line(t);
+    quiz = load_checked_quiz(t, *choice);
+  }
   const OnScreenReading reading = load_reading(t, *choice);
   const std::optional<ReadingForm> form = reading_form(t);
   if (!form) return;
   const SpeedSamples samples =
       *form == ReadingForm::window ? window_reading(t, reading) : full_page_reading(t, reading);
   clear_prompt_line(t);
-  const float correct = give_quiz(t, quiz, choice->reading_text, choice->quiz_text);
-  reading_report(t, prepare_on_screen_report(t.student, *choice, samples, correct));
+  const float result =
+      quiz ? give_quiz(t, *quiz, choice->reading_text, choice->quiz_text) : static_cast<float>(self_rating(t));
+  reading_report(t, prepare_on_screen_report(t.student, *choice, samples, result));
   clear_prompt_line(t);
 }
 

@@ -46,14 +46,16 @@ std::string count_text(std::string_view label, float count) {
 }
 
 void draw_title(Trainer& t, const ReportValues& v) {
-  if (takes_quiz(v.kind))
+  if (takes_quiz(v.kind) && v.self_rated)
+    print_at(t, 4, 3, "* READING AND COMPREHENSION REPORT FOR READING " + v.reading_text + " USING SELF RATING *");
+  else if (takes_quiz(v.kind))
     print_at(t, 4, 3,
              "* READING AND COMPREHENSION REPORT FOR READING " + v.reading_text + " USING QUIZ " + v.quiz_text + " *");
   else print_at(t, 4, 6, "* READING AND COMPREHENSION RESULTS FOR OFF-LINE READINGS AND DRILLS *");
 }
 
 void draw_comprehension(Trainer& t, const ReportValues& v) {
-  if (!takes_quiz(v.kind)) {
+  if (!takes_quiz(v.kind) || v.self_rated) {
     print_at(t, 21, 27, "SELF RATING :  " + v.comprehension_text + "%");
     return;
   }
@@ -72,6 +74,7 @@ ExerciseResult record_of(const ReportValues& v) {
   r.minimum_text = v.minimum_text;
   r.comprehension_text = v.comprehension_text;
   r.quiz_number = v.quiz_number;
+  r.self_rated = v.self_rated;
   r.speed = v.average_speed;
   r.comprehension = v.comprehension;
   return r;

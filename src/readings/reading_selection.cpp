@@ -36,7 +36,8 @@ std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& rang
       break;
     }
   }
-  for (;;) {
+  choice.self_rated = !quizzes_on_disk(t, choice.reading_number);
+  while (!choice.self_rated) {
     quiz_number_prompt(t);
     if (t.field_text == keys::esc) {
       clear_prompt_line(t);
@@ -53,6 +54,12 @@ std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& rang
     return std::nullopt;
   }
   return choice;
+}
+
+bool quizzes_on_disk(Trainer& t, int reading_number) {
+  Drives& drives = t.machine.drives();
+  const std::string stem = "q" + std::to_string(reading_number) + "-";
+  return drives.exists(stem + "1") || drives.exists(stem + "2");
 }
 
 std::string reading_file_name(const ReadingChoice& choice) { return "r" + std::to_string(choice.reading_number); }

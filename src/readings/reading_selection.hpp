@@ -24,8 +24,13 @@ inline constexpr ReadingRange on_screen_readings{1, 10, "ENTER THE NUMBER OF THE
 inline constexpr ReadingRange manual_readings{11, 20, "ENTER THE SELECTED READING NUMBER?(11-20)", 46};
 
 // The reading number, the quiz number and the readings disk; nothing (the
-// prompt line cleared, no file opened) when the student pressed Esc.
+// prompt line cleared, no file opened) when the student pressed Esc. The
+// quiz number is asked only when the reading's quizzes are in drive A: a
+// reading with neither comes back self-rated.
 std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& range);
+
+// Whether quiz 1 or quiz 2 of the reading is in drive A.
+bool quizzes_on_disk(Trainer& t, int reading_number);
 
 std::string reading_file_name(const ReadingChoice& choice);
 std::string quiz_file_name(const ReadingChoice& choice);

@@ -23,11 +23,16 @@ void measure_against_best(const StudentRecord& s, ReportValues& v) {
   v.difference_text = speed_difference(v.average_text, v.previous_best_text);
 }
 
-ReportValues quiz_report(ExerciseKind kind, const ReadingChoice& choice, float number_correct) {
+ReportValues quiz_report(ExerciseKind kind, const ReadingChoice& choice, float result) {
   ReportValues v;
   v.kind = kind;
-  v.number_correct = number_correct;
-  v.comprehension = number_correct * 100 / 10;
+  v.self_rated = choice.self_rated;
+  if (choice.self_rated) {
+    v.comprehension = result;
+  } else {
+    v.number_correct = result;
+    v.comprehension = result * 100 / 10;
+  }
   v.comprehension_text = four_char_form(v.comprehension);
   v.label = exercise_label(letter(kind), choice.reading_number);
   v.quiz_number = choice.quiz_number;
@@ -64,8 +69,8 @@ bool raises_best(float average, float previous_best, const std::string& comprehe
 }
 
 ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice, const SpeedSamples& samples,
-                                      float number_correct) {
-  ReportValues v = quiz_report(ExerciseKind::on_screen, choice, number_correct);
+                                      float result) {
+  ReportValues v = quiz_report(ExerciseKind::on_screen, choice, result);
   v.maximum_text = four_char_form(samples.maximum);
   v.minimum_text = four_char_form(samples.minimum);
   v.average_speed = std::min(samples.average, highest_speed);
@@ -75,8 +80,8 @@ ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoic
 }
 
 ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words, float seconds,
-                                   float number_correct) {
-  ReportValues v = quiz_report(ExerciseKind::manual, choice, number_correct);
+                                   float result) {
+  ReportValues v = quiz_report(ExerciseKind::manual, choice, result);
   take_timed_speed(v, words, seconds);
   measure_against_best(s, v);
   return v;

@@ -36,12 +36,15 @@ struct SpeedSamples {
   float average = 0;
 };
 
-// Kind C: the samples and the quiz.
+// Kinds C and M end in the quiz, whose result is the number correct, or,
+// for a self-rated choice (no quiz on the disk), in the self-rating, whose
+// result is the percentage; the same rule for the best holds for both.
+// Kind C: the samples and the result.
 ReportValues prepare_on_screen_report(const StudentRecord& s, const ReadingChoice& choice, const SpeedSamples& samples,
-                                      float number_correct);
-// Kind M: the reading's word count, the time and the quiz.
+                                      float result);
+// Kind M: the reading's word count, the time and the result.
 ReportValues prepare_manual_report(const StudentRecord& s, const ReadingChoice& choice, float words, float seconds,
-                                   float number_correct);
+                                   float result);
 // Kinds O, D, U and P: the measured words, the time and the self-rating;
 // the label carries the kind's count, which the store raises.
 ReportValues prepare_counted_report(const StudentRecord& s, ExerciseKind kind, float words, float seconds,

@@ -55,6 +55,9 @@ struct ReportValues {
   int quiz_number = 0;
   std::string reading_text;
   std::string quiz_text;
+  // A reading of kind C or M whose quiz was not on the disk: the
+  // comprehension is the self-rating, and the record says so ("SR").
+  bool self_rated = false;
   // Applied by the store just before the record is written, and kept only
   // when it was: the kind's new best, and whether its counter goes up.
   std::optional<float> new_best;

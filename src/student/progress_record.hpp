@@ -19,6 +19,7 @@ struct ExerciseResult {
   std::string minimum_text;
   std::string comprehension_text;
   int quiz_number = 0;      // kinds C and M
+  bool self_rated = false;  // kinds C and M without a quiz: stored as the others' "SR"
   float speed = 0;          // words a minute
   float comprehension = 0;  // percent
 };

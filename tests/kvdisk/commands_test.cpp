@@ -139,13 +139,18 @@ TEST_F(Kvdisk, TheNewFilesReplaceTheOldOnesWhateverTheirCase) {
   EXPECT_EQ(contents(mine() / "r4"), "1,2\r\n\"Another text.\"\r\n\x1a");
 }
 
+// A reading with neither quiz is self-rated, and the disk is whole; one
+// quiz without the other is a quiz missing.
 TEST_F(Kvdisk, NoQuizRemovesTheReadingsOldQuizzes) {
   ASSERT_EQ(add(14, {"--no-quiz"}), 0) << err.str();
   EXPECT_TRUE(fs::exists(mine() / "r14"));
   EXPECT_FALSE(fs::exists(mine() / "q14-1"));
   EXPECT_FALSE(fs::exists(mine() / "q14-2"));
+  EXPECT_EQ(run({"check", mine().string()}), 0);
+  EXPECT_EQ(out.str(), "");
+  fs::remove(mine() / "q3-2");
   EXPECT_EQ(run({"check", mine().string()}), 1);
-  EXPECT_EQ(out.str(), "q14-1: missing\nq14-2: missing\n");
+  EXPECT_EQ(out.str(), "q3-2: missing\n");
 }
 
 TEST_F(Kvdisk, AFolderThatIsNotADriveATakesNoReading) {
@@ -167,7 +172,7 @@ TEST_F(Kvdisk, CheckNamesEachProblem) {
   std::ofstream(mine() / "kvrx2") << "\"READING\"\r\n\x1a";
   std::ofstream(mine() / "r1", std::ios::binary) << "1,5\r\n\"one two\"\r\n\x1a";
   EXPECT_EQ(run({"check", mine().string()}), 1);
-  EXPECT_TRUE(out.str().starts_with("r1: W is 5 but the lines hold 2 words\nq1-1: missing\n")) << out.str();
+  EXPECT_TRUE(out.str().starts_with("r1: W is 5 but the lines hold 2 words\nr2: missing\n")) << out.str();
 }
 
 TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {

@@ -200,16 +200,76 @@ TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
   }
 }
 
+// Quiz 2 is on the disk, so the quiz question is asked; quiz 1 is not.
 TEST(OnComputer, AMissingQuizIsFoundBeforeTheReading) {
   FakeMachine m;
   put_readings_marker(m);
   m.put_file('A', "r7", reading_file(300, {"A LINE"}));
+  m.put_file('A', "q7-2", quiz_file());
   open_jo_smith_on_the_typed_date(m);
   choose_reading_07(m);
   m.press("W");
   TrainerRun run(m);
   run.run();
   EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
+}
+
+// Ratings 1, 1, 1, 10 and 10 (100 per cent), no change.
+void rate_100(FakeMachine& m, std::int64_t first_delay_us) {
+  m.press("1", first_delay_us).enter();
+  m.type("1").enter().type("1").enter().type("10").enter().type("10").enter();
+  m.press("N");
+}
+
+// A student's own reading has no quiz on the disk: no quiz question, the
+// reading, then the self-rating in place of the quiz; the record is marked
+// as self-rated ("SR") and the self-rating counts for the best as a quiz.
+// Reading 7 without its quizzes, read in the window at 500 and rated 100.
+void read_7_without_quiz(FakeMachine& m) {
+  put_readings_marker(m);
+  m.put_file('A', "r7", reading_file(300, {"THE FIRST LINE", "THE SECOND LINE", "THE LAST LINE"}));
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 1);
+  m.type("07").enter().enter();  // the reading number, the readings disk
+  m.press("W").type("500").enter().press("x");
+  rate_100(m, 45 * second_us);  // after the last line
+}
+
+TEST(OnComputer, AReadingWithNoQuizEndsInTheSelfRating) {
+  FakeMachine m;
+  read_7_without_quiz(m);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(4, 3, 70), "* READING AND COMPREHENSION REPORT FOR READING 07 USING SELF RATING * ");
+  EXPECT_EQ(run.at(12, 26, 37), "AVERAGE SPEED:   500 Words Per Minute");
+  EXPECT_EQ(run.at(19, 2, 78), std::string(78, ' '));
+  EXPECT_EQ(run.at(21, 27, 20), "SELF RATING :   100%");
+  EXPECT_EQ(run.at(22, 2, 78), std::string(78, ' '));
+
+  FakeMachine stored;
+  read_7_without_quiz(stored);
+  stored.press(keys::f2);
+  TrainerRun stored_run(stored);
+  stored_run.run();
+  EXPECT_EQ(stored.file('B', "JO-.DAT"), "07/04/85C   7 500 500 500SR 100");
+  EXPECT_EQ(stored_run.t.student.best_on_screen_speed, 500);
+}
+
+// The manual reading's word count without a quiz: the time, then the
+// self-rating, stored as kind M marked "SR".
+TEST(ManualReading, AReadingWithNoQuizEndsInTheSelfRating) {
+  FakeMachine m;
+  put_readings_marker(m);
+  m.put_file('A', "r15", record_file("1000\r\n"));
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 2);
+  m.press("Y").type("15").enter().enter();
+  m.press(keys::f3).press(keys::f4, 250 * second_us);
+  rate_100(m, FakeMachine::default_key_delay_us);
+  m.press(keys::f2);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85M  15**** 240****SR 100");
 }
 
 }  // namespace
