@@ -15,7 +15,7 @@ namespace kestrave {
 namespace {
 
 std::string quiz_field(const ExerciseResult& r) {
-  return r.kind == 'C' || r.kind == 'M' ? number_text(r.quiz_number) : "SR";
+  return (r.kind == 'C' || r.kind == 'M') && !r.self_rated ? number_text(r.quiz_number) : "SR";
 }
 
 // A record whose student file could not be updated is taken off the disk
