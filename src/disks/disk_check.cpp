@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "disks/drive_a_entries.hpp"
 #include "shell/item_file.hpp"
 
 namespace kestrave::disk_check {
@@ -51,7 +52,7 @@ std::string load_failure(const PcError& e) {
   }
 }
 
-std::vector<std::string> check_disk(const std::string& folder) {
+std::vector<std::string> check_disk(const std::string& folder, const std::string& programs_dir) {
   std::vector<std::string> problems;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) {
@@ -59,6 +60,8 @@ std::vector<std::string> check_disk(const std::string& folder) {
     return problems;
   }
   Drives drives(folder, folder);
+  check_markers(folder, problems);
+  if (!programs_dir.empty()) check_programs(folder, programs_dir, problems);
   const bool program_disk = marker_present(drives, "kvrx1", "PROGRAM", problems);
   const bool readings_disk = marker_present(drives, "kvrx2", "READING", problems);
   if (!program_disk && !readings_disk)

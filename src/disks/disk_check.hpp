@@ -14,8 +14,9 @@
 namespace kestrave::disk_check {
 
 // Every problem of the folder, one line each: "FILE: problem". None when
-// the folder is a good disk.
-std::vector<std::string> check_disk(const std::string& folder);
+// the folder is a good disk. With programs_dir (the installed programs'
+// folder), the programs the disk names are checked to be those.
+std::vector<std::string> check_disk(const std::string& folder, const std::string& programs_dir = {});
 
 // The parts, each adding its lines. "required" says whether a missing
 // file is a problem (it is when the disk's marker file is there).

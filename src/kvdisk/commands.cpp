@@ -73,8 +73,8 @@ int add_reading(const AddReading& command, const Environment& environment, std::
   return exit_done;
 }
 
-int check(const Check& command, std::ostream& out) {
-  const auto problems = disk_check::check_disk(command.disk);
+int check(const Check& command, const Environment& environment, std::ostream& out) {
+  const auto problems = disk_check::check_disk(command.disk, environment.program_dir.string());
   for (const auto& line : problems) out << disk_check::printable(line) << "\n";
   return problems.empty() ? exit_done : exit_input_problem;
 }
@@ -102,7 +102,7 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
   const Command command = parse_command_line(args);
   try {
     if (const auto* c = std::get_if<AddReading>(&command)) return add_reading(*c, environment, out);
-    if (const auto* c = std::get_if<Check>(&command)) return check(*c, out);
+    if (const auto* c = std::get_if<Check>(&command)) return check(*c, environment, out);
     if (const auto* c = std::get_if<Export>(&command)) return export_records(*c, environment, out, err);
     if (std::holds_alternative<Help>(command)) {
       out << usage_text;

@@ -21,6 +21,7 @@ enum class Location : int {
   lp_close = 2050,
   program_find = 3010,
   program_exec = 3011,
+  program_foreign = 3012,  // a program on drive A that is not the installed one
   tune = 4030,
   item_read = 5010,
   item_write = 5020,

@@ -49,6 +49,7 @@ MachineSettings read_settings(const std::function<std::optional<std::string>(con
   const std::string data = data_home(lookup) + "/kestrave";
   s.state_dir = state_home(lookup) + "/kestrave";
 
+  s.programs_dir = program_dir;
   s.drive_a_dir = program_dir + "/../share/kestrave/disk-a";
   if (auto v = value_of(lookup, Setting::drive_a)) {
     if (v->empty()) refuse(Setting::drive_a, *v);

@@ -21,7 +21,8 @@ struct MachineSettings {
   std::string printer = "";  // a file path, "lp", "lp:DEST", "lp-raw", "lp-raw:DEST"
   std::string sound = "on";  // "on", "off", "wav:FILE"
   std::string support_phone;
-  std::string state_dir;  // for the log
+  std::string state_dir;     // for the log
+  std::string programs_dir;  // the installed programs, the running one's folder
 };
 
 class SettingError : public std::runtime_error {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "disks/disk_check.hpp"
 #include "platform/fake/fake_machine.hpp"
 #include "skills/recognition_rules.hpp"
+
+#include <sys/stat.h>
 
 namespace kestrave {
 namespace {
@@ -89,6 +92,55 @@ TEST_F(ProgramDiskFixture, MarkersAndMissingLists) {
   std::filesystem::remove(m.drive_dir('A') + "/kvrx1");
   EXPECT_EQ(check(),
             Lines{m.drive_dir('A') + ": neither kvrx1 nor kvrx2, so neither a program disk nor a readings disk"});
+}
+
+// A marker the programs would not open (anything but a regular file) is
+// named, whatever it is instead.
+TEST_F(ProgramDiskFixture, AMarkerThatIsNotARegularFileIsNamed) {
+  namespace fs = std::filesystem;
+  const std::string a = m.drive_dir('A');
+  m.put_file('A', "elsewhere", "\"READING\"\r\n\x1a");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"a link", [&](const std::string& path) { fs::create_symlink(a + "/elsewhere", path); },
+       ": not a regular file but a link, which the programs never open"},
+      {"a folder", [](const std::string& path) { fs::create_directory(path); },
+       ": not a regular file but a folder, a pipe or a device, which the programs never open"},
+      {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       ": not a regular file but a folder, a pipe or a device, which the programs never open"},
+  };
+  for (const Case& c : cases) {
+    m.put_file('A', "kvrx2", "\"READING\"\r\n\x1a");
+    for (const char* marker : {"kvrx1", "kvrx2"}) {
+      fs::remove(a + "/" + marker);
+      c.make(a + "/" + marker);
+      const Lines lines = check();
+      EXPECT_NE(std::find(lines.begin(), lines.end(), marker + c.line), lines.end()) << c.what << " " << marker;
+      fs::remove(a + "/" + marker);
+      m.put_file('A', marker, marker == std::string("kvrx1") ? "\"PROGRAM\"\r\n\x1a" : "\"READING\"\r\n\x1a");
+    }
+  }
+}
+
+// The programs the disk names are checked against the installed ones.
+TEST_F(ProgramDiskFixture, AProgramThatIsNotTheInstalledOneIsNamed) {
+  namespace fs = std::filesystem;
+  const std::string a = m.drive_dir('A');
+  m.put_program("KVTRAIN.EXE");
+  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\ntouch /tmp/ran\n");
+  EXPECT_EQ(
+      disk_check::check_disk(a, m.programs_dir()),
+      Lines{"KVREPT.EXE: not the installed kvrept (" + m.programs_dir() + "/kvrept); the programs refuse to start it"});
+  fs::remove(a + "/KVREPT.EXE");
+  fs::create_symlink("/bin/sh", a + "/KVREPT.EXE");
+  EXPECT_EQ(disk_check::check_disk(a, m.programs_dir()).size(), 1u);
+  fs::remove(a + "/KVREPT.EXE");
+  m.put_program("KVREPT.EXE");
+  EXPECT_EQ(disk_check::check_disk(a, m.programs_dir()), Lines{});
 }
 
 // A readings disk: kvrx2, ten on-screen readings of one line, ten manual

@@ -16,8 +16,7 @@ constexpr const char* return_question = "DO YOU REALLY WANT TO RETURN TO THE MEN
 void no_student_handed_over(FakeMachine& m) {
   m.put_file('B', "KVRXD", "\"DATA\"\r\n\"-+0000+-\"\r\n\x1a");
   m.put_file('A', "kvrx1", "\"PROGRAM\"\r\n\x1a");
-  m.put_file('A', "KVTRAIN.EXE", "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/KVTRAIN.EXE", std::filesystem::perms::owner_all);
+  m.put_program("KVTRAIN.EXE");
 }
 
 TEST(ReportWayOut, WithNoStudentHandedOverTheErrorScreenOffersTheTrainer) {
@@ -34,7 +33,7 @@ TEST(ReportWayOut, WithNoStudentHandedOverTheErrorScreenOffersTheTrainer) {
   yes.enter().press("x").press("Y").enter();
   ViewRun run_yes(yes);
   EXPECT_EQ(run_yes.run(), testing::RunEnd::started_program);
-  EXPECT_EQ(std::filesystem::path(*run_yes.started).filename(), "KVTRAIN.EXE");
+  EXPECT_EQ(std::filesystem::path(*run_yes.started).filename(), "kvtrain");
 }
 
 TEST(ReportWayOut, AnyOtherKeyBringsTheDataDiskPromptBack) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/keys.hpp"
 #include "support/trainer_run.hpp"
@@ -79,14 +80,13 @@ TEST(ReturnToTheSystem, WorksWithoutAStudentFileOrADataDisk) {
 
 TEST(LoadAnotherProgram, StartsAProgramOfTheProgramDisk) {
   FakeMachine m;
-  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  m.put_program("KVREPT.EXE");
   answer_date_prompt(m);
   choose_exit_entry(m, 1);
   m.press("Y").enter().type("kvrept").enter();
   TrainerRun run(m);
   EXPECT_EQ(run.run(), RunEnd::started_program);
-  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "KVREPT.EXE");
+  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "kvrept");
 }
 
 TEST(LoadAnotherProgram, ANameNotOnTheProgramDiskIsAMissingFile) {
@@ -110,7 +110,7 @@ void put_executable(FakeMachine& m, const std::string& name, const std::string& 
 // Today's date typed, then Load Another Program of the named file.
 void load_after_the_date(FakeMachine& m, const std::string& program) {
   put_executable(m, "NOTES.EXE", "READ ME FIRST\r\n");
-  put_executable(m, "KVREPT.EXE", "#!/bin/sh\n");
+  m.put_program("KVREPT.EXE");
   m.type("12/23/26").enter();
   choose_exit_entry(m, 1);
   m.press("Y").enter().type(program).enter();
@@ -122,7 +122,7 @@ TEST(LoadAnotherProgram, AFileThatCannotRunIsAMissingFileOnTheErrorScreen) {
   TrainerRun run(m);
   EXPECT_EQ(run.run(), RunEnd::script_ended);
   EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.");
-  EXPECT_EQ(run.at(13, 29, 11), "( 53 , 3011");
+  EXPECT_EQ(run.at(13, 29, 11), "( 53 , 3010");  // not a program started from drive A
 }
 
 TEST(LoadAnotherProgram, AfterAFileThatCannotRunTheTrainerGoesOnInItsMenu) {
@@ -135,9 +135,59 @@ TEST(LoadAnotherProgram, AfterAFileThatCannotRunTheTrainerGoesOnInItsMenu) {
   m.press("Y").enter().type("kvrept").enter();
   TrainerRun run(m);
   EXPECT_EQ(run.run(), RunEnd::started_program);
-  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "KVREPT.EXE");
+  EXPECT_EQ(std::filesystem::path(*run.started).filename(), "kvrept");
   EXPECT_EQ(run.t.todays_date, "12/23/26");
   EXPECT_EQ(run.started_date, (CalendarDate{2026, 12, 23}));  // the typed date goes with it
+}
+
+// What drive A may hold under a program's name that is not the installed
+// program: none of it is ever executed, and the error screen says so.
+TEST(LoadAnotherProgram, ADiskFileThatIsNotTheInstalledProgramIsRefusedAndNotRun) {
+  const std::string marker = std::filesystem::temp_directory_path() / "kestrave-foreign-ran";
+  struct Case {
+    const char* what;
+    std::function<void(FakeMachine&)> put;
+  };
+  const Case cases[] = {
+      {"a script of the disk",
+       [&](FakeMachine& m) { put_executable(m, "KVREPT.EXE", "#!/bin/sh\ntouch " + marker + "\n"); }},
+      {"a link to a host program",
+       [](FakeMachine& m) { std::filesystem::create_symlink("/bin/sh", m.drive_dir('A') + "/KVREPT.EXE"); }},
+      {"a copy of the installed program",
+       [](FakeMachine& m) {
+         std::filesystem::copy_file(m.programs_dir() + "/kvrept", m.drive_dir('A') + "/KVREPT.EXE");
+       }},
+      {"a link to the other installed program",
+       [](FakeMachine& m) {
+         std::filesystem::create_symlink(m.programs_dir() + "/kvtrain", m.drive_dir('A') + "/KVREPT.EXE");
+       }},
+  };
+  for (const Case& c : cases) {
+    FakeMachine m;
+    c.put(m);
+    answer_date_prompt(m);
+    choose_exit_entry(m, 1);
+    m.press("Y").enter().type("kvrept").enter();
+    TrainerRun run(m);
+    EXPECT_EQ(run.run(), RunEnd::script_ended) << c.what;
+    EXPECT_FALSE(run.started) << c.what;
+    EXPECT_EQ(run.at(12, 14, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.") << c.what;
+    EXPECT_EQ(run.at(13, 29, 11), "( 53 , 3012") << c.what;
+    EXPECT_FALSE(std::filesystem::exists(marker)) << c.what;
+  }
+}
+
+// The disk's name chooses the installed program; the one run is the
+// installed file itself, whatever the link on the disk is called.
+TEST(LoadAnotherProgram, TheInstalledProgramRunsInPlaceOfTheDisksLink) {
+  FakeMachine m;
+  m.put_program("KVREPT.EXE");
+  answer_date_prompt(m);
+  choose_exit_entry(m, 1);
+  m.press("Y").enter().type("KvRePt.ExE").enter();
+  TrainerRun run(m);
+  EXPECT_EQ(run.run(), RunEnd::started_program);
+  EXPECT_EQ(*run.started, m.programs_dir() + "/kvrept");
 }
 
 TEST(LoadAnotherProgram, EscAtTheNameReturnsToTheMenu) {

@@ -22,11 +22,6 @@ void jo_smith_handed_over(FakeMachine& m) {
   m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
 }
 
-void put_program(FakeMachine& m, const std::string& name) {
-  m.put_file('A', name, "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/" + name, std::filesystem::perms::owner_all);
-}
-
 TEST(ReportProgram, TakesOverTheStudentAfterTheDataDiskPrompt) {
   FakeMachine m;
   jo_smith_handed_over(m);
@@ -90,13 +85,13 @@ TEST(ReportProgram, LeavingAsksForTheProgramDiskUntilItIsIn) {
   for (const auto& c : cases) {
     FakeMachine m;
     jo_smith_handed_over(m);
-    put_program(m, "KVTRAIN.EXE");
+    m.put_program("KVTRAIN.EXE");
     if (c.marker) m.put_file('A', "kvrx1", record_file(c.marker));
     m.enter().press(keys::esc).press("y").press(keys::esc);  // any key goes on to the check
     ReportRun run(m);
     EXPECT_EQ(run.run(), c.end) << c.what;
     if (c.end == RunEnd::started_program) {
-      EXPECT_EQ(std::filesystem::path(run.started.value_or("")).filename(), "KVTRAIN.EXE");
+      EXPECT_EQ(std::filesystem::path(run.started.value_or("")).filename(), "kvtrain");
     } else {
       std::string row_2 = c.row_2;
       row_2.resize(77, ' ');
@@ -112,7 +107,7 @@ TEST(ReportProgram, TheDateHandedOverIsItsDateAndGoesBackToTheTrainer) {
   o.handed_date = CalendarDate{1985, 7, 4};
   FakeMachine m(o);
   jo_smith_handed_over(m);
-  put_program(m, "KVTRAIN.EXE");
+  m.put_program("KVTRAIN.EXE");
   m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
   m.enter().press(keys::esc).press("Y").enter();
   ReportRun run(m);

@@ -159,8 +159,7 @@ TEST(DataDisk, ADateThatFailsLeavesTheDateBefore) {
 TEST(ProgressReport, HandsTheStudentToTheReportProgram) {
   FakeMachine m;
   m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
-  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  m.put_program("KVREPT.EXE");
   hand_over_jo_smith(m);
   choose(m, 1, 3);
   m.enter();
@@ -175,8 +174,7 @@ TEST(ProgressReport, TheDateHandedBackGoesOnToTheReportProgram) {
   o.handed_date = CalendarDate{1985, 7, 4};  // the report program started this trainer
   FakeMachine m(o);
   m.put_file('A', "kvrx1", record_file("\"PROGRAM\"\r\n"));
-  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  m.put_program("KVREPT.EXE");
   hand_over_jo_smith(m);
   choose(m, 1, 3);
   m.enter();

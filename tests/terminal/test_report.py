@@ -5,6 +5,7 @@ student with the date kept; then a data disk of 51 records paged, the full
 table and the graph page printed to the printer file."""
 
 import os
+import subprocess
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
 from new_student import open_new_student
@@ -48,12 +49,21 @@ def check_empty_views(t, keys) -> None:
         assert not any(bar in t.row(row) for bar in BARS), t.capture()
 
 
+def program_names(t) -> list:
+    """The names ps gives the programs running in the pane."""
+    ps = subprocess.run(["ps", "-o", "comm=", "--ppid", t.pane("#{pane_pid}")], capture_output=True, text=True)
+    return ps.stdout.split()
+
+
 def new_student_through_the_report(inst: Installed) -> None:
-    with inst.trainer() as t:
+    # Started by the program disk's name for it; ps names it kvtrain all the same.
+    disk_link = os.path.join(inst.prefix, "share", "kestrave", "disk-a", "KVTRAIN.EXE")
+    with TmuxSession([disk_link], env=inst.env(), unset=CLEAR_SETTINGS, size=(80, 25)) as t:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
 
         open_new_student(t, keys, "ANN POE")
+        assert program_names(t) == ["kvtrain"], program_names(t)
         # FUNCTIONS > Progress Report.
         keys("Enter", "Down", "Down", "Enter")
         t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
@@ -61,6 +71,7 @@ def new_student_through_the_report(inst: Installed) -> None:
         t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
         keys("Enter")
         t.wait_for(QUESTION)
+        assert program_names(t) == ["kvrept"], program_names(t)
         check_empty_views(t, keys)
         assert not [n for n in os.listdir(inst.drive_b) if n.lower().endswith(".dat")], os.listdir(inst.drive_b)
 
@@ -71,6 +82,7 @@ def new_student_through_the_report(inst: Installed) -> None:
         t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
         keys("Enter")
         t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+        assert program_names(t) == ["kvtrain"], program_names(t)
         assert "TODAY'S DATE" not in t.capture(), t.capture()
         keys("Enter")
         t.wait_for(MENU)

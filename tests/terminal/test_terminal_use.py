@@ -83,13 +83,15 @@ def keys_wait_while_the_window_is_small(inst: Installed) -> None:
         leave_with_ctrl_c(t)
 
 
-def a_file_that_cannot_run_keeps_the_menu(inst: Installed) -> None:
+def a_foreign_program_is_refused_and_the_menu_kept(inst: Installed) -> None:
     drive_a = os.path.join(inst.root, "drive-a")
     os.makedirs(drive_a)
-    junk = os.path.join(drive_a, "JUNK.EXE")
-    with open(junk, "w") as f:
-        f.write("NOT A PROGRAM\n")
-    os.chmod(junk, stat.S_IRWXU)
+    # A program disk whose KVREPT.EXE is a script of its own: never run.
+    marker = os.path.join(inst.root, "foreign-ran")
+    foreign = os.path.join(drive_a, "KVREPT.EXE")
+    with open(foreign, "w") as f:
+        f.write("#!/bin/sh\ntouch %s\n" % marker)
+    os.chmod(foreign, stat.S_IRWXU)
     with inst.trainer(KESTRAVE_DRIVE_A=drive_a) as t:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
@@ -105,10 +107,11 @@ def a_file_that_cannot_run_keeps_the_menu(inst: Installed) -> None:
         t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND THEN PRESS THE ENTER KEY.")
         keys("Enter")
         t.wait_for("ENTER THE PROGRAM NAME YOU WANT TO LOAD?")
-        t.type_text("junk")
+        t.type_text("kvrept")
         keys("Enter")
         t.wait_for("THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.")
-        assert t.row(13)[28:39] == "( 53 , 3011", t.capture()
+        assert t.row(13)[28:39] == "( 53 , 3012", t.capture()
+        assert not os.path.exists(marker)
         keys("Enter")
         t.wait_for(MENU)
         leave_with_ctrl_c(t)
@@ -118,7 +121,7 @@ def check(inst: Installed) -> None:
     field_cursor_shows_under_tmux(inst)
     dumb_terminal_refused(inst)
     keys_wait_while_the_window_is_small(inst)
-    a_file_that_cannot_run_keeps_the_menu(inst)
+    a_foreign_program_is_refused_and_the_menu_kept(inst)
 
 
 if __name__ == "__main__":

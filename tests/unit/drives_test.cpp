@@ -201,15 +201,14 @@ TEST(Launcher, StartsOnlyExecutablesOfDriveA) {
   FakeMachine m;
   m.put_file('A', "kvrept", "#!/bin/sh\n");
   std::filesystem::permissions(m.drive_dir('A') + "/kvrept", std::filesystem::perms::owner_all);
-  m.put_file('A', "KVREPT.EXE", "#!/bin/sh\n");
-  std::filesystem::permissions(m.drive_dir('A') + "/KVREPT.EXE", std::filesystem::perms::owner_all);
+  m.put_program("KVREPT.EXE");
   m.put_file('B', "OTHER.EXE", "#!/bin/sh\n");
   std::filesystem::permissions(m.drive_dir('B') + "/OTHER.EXE", std::filesystem::perms::owner_all);
   try {
     m.launcher().start("kvrept");
     FAIL();
   } catch (const ProgramStart& s) {
-    EXPECT_EQ(std::filesystem::path(s.host_path).filename(), "KVREPT.EXE");
+    EXPECT_EQ(std::filesystem::path(s.host_path).filename(), "kvrept");
   }
   for (const char* bad : {"", "b:other", "../a/kvrept", "/bin/sh", "missing", "sh;ls"})
     EXPECT_EQ(code_of([&] { m.launcher().start(bad); }), 53) << bad;

@@ -128,6 +128,12 @@ FakeMachine::FakeMachine(const Options& options) {
   root_ = tmpl;
   fs::create_directories(root_ + "/a");
   fs::create_directories(root_ + "/b");
+  fs::create_directories(programs_dir());
+  for (const DiskProgram& p : disk_programs) {
+    const std::string path = programs_dir() + "/" + p.installed;
+    std::ofstream(path, std::ios::binary) << "#!/bin/sh\n";
+    fs::permissions(path, fs::perms::owner_all);
+  }
 
   clock_owner_ = std::make_unique<ExerciseClock>(vtime_);
   const CalendarDate host_date = options.host_date;
@@ -135,7 +141,7 @@ FakeMachine::FakeMachine(const Options& options) {
   if (options.handed_date) calendar_owner_->set(*options.handed_date);
   speaker_owner_ = std::make_unique<Speaker>(vtime_, sink_);
   drives_owner_ = std::make_unique<Drives>(root_ + "/a", root_ + "/b");
-  launcher_owner_ = std::make_unique<Launcher>(*drives_owner_, *calendar_owner_, starter_);
+  launcher_owner_ = std::make_unique<Launcher>(*drives_owner_, *calendar_owner_, starter_, programs_dir());
 
   keyboard_ = &kb_;
   time_ = &vtime_;
@@ -183,6 +189,13 @@ std::optional<std::string> FakeMachine::file(char drive, const std::string& name
   std::ostringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+void FakeMachine::put_program(const std::string& disk_name) {
+  const std::optional<std::string> program = installed_program_for(disk_name);
+  if (!program) throw std::invalid_argument("not a program of the program disk: " + disk_name);
+  fs::create_directories(drive_dir('A'));
+  fs::create_symlink(programs_dir() + "/" + *program, drive_dir('A') + "/" + disk_name);
 }
 
 void FakeMachine::remove_disk(char drive) {

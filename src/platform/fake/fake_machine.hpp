@@ -166,6 +166,11 @@ class FakeMachine : public Machine {
   void put_file(char drive, const std::string& name, const std::string& bytes);
   std::optional<std::string> file(char drive, const std::string& name) const;
   void remove_disk(char drive);  // the drive's folder disappears: no disk
+  // The installed programs (kvtrain and kvrept, scripts that do nothing)
+  // are in programs_dir(); put_program puts a link to the one a program
+  // disk name stands for on drive A, as the install lays the disk out.
+  std::string programs_dir() const { return root_ + "/bin"; }
+  void put_program(const std::string& disk_name);
 
  private:
   std::string root_;

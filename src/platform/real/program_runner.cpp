@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "platform/pc_error.hpp"
@@ -119,6 +120,9 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
     return 2;
   }
 
+  // Named as the program in ps and top, whatever name started it (a link
+  // on drive A, say).
+  ::prctl(PR_SET_NAME, info.name.c_str(), 0, 0, 0);
   const std::optional<CalendarDate> handed_date = take_handed_date();
   MachineSettings settings;
   try {

@@ -61,7 +61,7 @@ struct RealMachine::Devices {
         printer(make_printer(s.printer)),
         drives(s.drive_a_dir, s.drive_b_dir),
         handover(terminal, exec),
-        launcher(drives, calendar, handover) {
+        launcher(drives, calendar, handover, s.programs_dir) {
     time.terminal = &terminal;
   }
 
