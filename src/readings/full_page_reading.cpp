@@ -40,6 +40,11 @@ void pause_page(Trainer& t) {
   show_page_keys(t);
 }
 
+// No page can be read in half a second: an F3 sooner than that after the
+// page was drawn is the key bouncing, or a second press meant for the page
+// before, and is not taken.
+constexpr std::int64_t least_page_us = 500'000;
+
 // The time the page stayed until F3, pauses left out.
 std::int64_t time_page(Trainer& t) {
   ExerciseClock& clock = t.machine.clock();
@@ -47,7 +52,7 @@ std::int64_t time_page(Trainer& t) {
   clock.reset();
   for (;;) {
     const std::string key = t.machine.keyboard().poll_until(no_deadline_us);
-    if (key == keys::f3) return shown_us + clock.elapsed_us();
+    if (key == keys::f3 && shown_us + clock.elapsed_us() >= least_page_us) return shown_us + clock.elapsed_us();
     if (key == keys::f5) {
       shown_us += clock.elapsed_us();
       pause_page(t);

@@ -12,6 +12,7 @@
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "skills/exercise_timing.hpp"
 
 namespace kestrave {
@@ -49,6 +50,14 @@ std::optional<bool> from_the_manual(Trainer& t) {
   }
 }
 
+// With no student file open the results cannot be stored: said before the
+// reading, so that the student can leave before the work is done.
+bool goes_on_without_file(Trainer& t) {
+  if (t.file_open_flag == 1) return true;
+  show_key_help_line(t, KeyHelp::esc_menu);
+  return yes_to(t, "NO DATA FILE IS OPEN: THE RESULTS CANNOT BE STORED. GO ON?(Y/N)");
+}
+
 }  // namespace
 
 std::optional<ReportValues> manual_reading(Trainer& t) {
@@ -76,8 +85,9 @@ std::optional<ReportValues> manual_reading(Trainer& t) {
                                  static_cast<float>(percent));
   }
   const float correct = give_quiz(t, *quiz, choice->reading_text, choice->quiz_text);
-  // Esc on the last verdict leaves without a report.
-  if (t.last_key == keys::esc) return std::nullopt;
+  // Esc on the last verdict leaves without a report, once the student has
+  // said so; any other answer goes on to the report.
+  if (t.last_key == keys::esc && yes_to(t, leave_unstored_question)) return std::nullopt;
   return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds, correct);
 }
 
@@ -91,6 +101,7 @@ ReportValues non_manual_reading(Trainer& t) {
 }
 
 void off_computer(Trainer& t) {
+  if (!goes_on_without_file(t)) return;
   const std::optional<bool> manual = from_the_manual(t);
   std::optional<ReportValues> values;
   if (manual) values = *manual ? manual_reading(t) : non_manual_reading(t);

@@ -11,6 +11,7 @@
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "student/progress_record.hpp"
 #include "student/screen_printout.hpp"
 
@@ -116,6 +117,10 @@ void reading_report(Trainer& t, const ReportValues& v) {
     const std::string key = key_wait(t);
     if (key == keys::f6) print_report(t, v);
     if (key == keys::f2) break;
+    if (key == keys::esc && yes_to(t, leave_unstored_question)) {
+      clear_prompt_line(t);
+      return;
+    }
   }
   store_report(t, v);
   clear_prompt_line(t);

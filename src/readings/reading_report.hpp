@@ -1,6 +1,6 @@
 // The reading and comprehension report: the speed and comprehension
-// results on the screen, F6 to print the screen, F2 to store them. It can
-// be left only by storing.
+// results on the screen, F6 to print the screen, F2 to store them, Esc to
+// leave without storing once the student has said so.
 #pragma once
 
 #include "readings/report_values.hpp"
@@ -8,8 +8,10 @@
 
 namespace kestrave {
 
-// Shows the report and runs its keys; returns once F2 has stored. A
-// printer failure on F6 shows its error screen and comes back to the
+// Shows the report and runs its keys; returns once F2 has stored, or after
+// Esc and Y to "DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)" with
+// nothing stored and nothing changed (any other answer keeps the report).
+// A printer failure on F6 shows its error screen and comes back to the
 // report; a failed store goes to the error handler with nothing changed.
 void reading_report(Trainer& t, const ReportValues& v);
 

@@ -9,8 +9,9 @@
 //   reading_report(t, prepare_counted_report(t.student, kind, words, seconds, percent));
 //                                                     // readings/report_preparation.hpp,
 //                                                     // readings/reading_report.hpp
-// The report returns once F2 has stored the record; nothing in the student
-// changes before that.
+// The report returns once F2 has stored the record, or once the student has
+// chosen to leave without storing; nothing in the student changes before a
+// store.
 #pragma once
 
 #include <optional>

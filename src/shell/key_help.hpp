@@ -46,7 +46,7 @@ inline const std::array<KeyHelpLine, 13> key_help_lines = {{
     {"<F5> CONTINUE", 3},
     {"<F3> NEXT PAGE OF TEXT   <F5> PAUSE", 3},
     {"<Esc> MENU  <F1> MODIFY SPEED  <Enter> CONTINUE", 2},
-    {"<F2> STORE INFORMATION  <F6> PRINT PAGE", 3},
+    {"<Esc> MENU  <F2> STORE INFORMATION  <F6> PRINT PAGE", 3},
     {"<F3> FASTER  <F4> SLOWER  <F5> PAUSE", 3},
 }};
 static_assert(key_help_lines.size() == static_cast<std::size_t>(KeyHelp::paced_window));

@@ -45,16 +45,32 @@ TEST(ManualReading, StoresTheRecordOfTheExample) {
   EXPECT_NE(information.find("CLOCK    : 00 MIN  00 SEC"), std::string::npos);
 }
 
-TEST(ManualReading, EscOnTheLastVerdictChangesNothing) {
+// Esc on the last verdict asks before the reading is thrown away: Y
+// leaves with nothing changed, any other answer goes on to the report.
+TEST(ManualReading, EscOnTheLastVerdictAsksBeforeLeaving) {
   FakeMachine m;
   manual_reading_15(m, 8, keys::esc);
-  TrainerRun run(m);
+  TrainerRun asking(m);
+  asking.run();
+  EXPECT_EQ(asking.at(2, 2, 78), " DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)" + std::string(28, ' '));
+
+  FakeMachine left;
+  manual_reading_15(left, 8, keys::esc);
+  left.press("y");
+  TrainerRun run(left);
   run.run();
-  EXPECT_FALSE(m.file('B', "JO-.DAT"));
-  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  EXPECT_FALSE(left.file('B', "JO-.DAT"));
+  EXPECT_EQ(left.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
   EXPECT_EQ(run.t.student.best_manual_reading_speed, 0);
   EXPECT_EQ(run.t.student.next_record_number, 1);
   EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+
+  FakeMachine kept;
+  manual_reading_15(kept, 8, keys::esc);
+  kept.press("N").press(keys::f2);
+  TrainerRun stored(kept);
+  stored.run();
+  EXPECT_EQ(kept.file('B', "JO-.DAT"), "07/04/85M  15**** 240**** 2  80");
 }
 
 TEST(ManualReading, AWordCountThatIsNoWholeNumberIsRefused) {
@@ -111,6 +127,37 @@ TEST(OffComputer, EscAtTheQuestionOrTheReadingNumberReturnsToTheMenu) {
     EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << keys.size();
     EXPECT_FALSE(m.file('B', "JO-.DAT"));
   }
+}
+
+// With no data file open, Off Computer says first that nothing can be
+// stored: Y goes on to the reading, any other key back to the menu.
+TEST(OffComputer, WithNoDataFileItSaysSoFirst) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  choose(m, 4, 2);
+  TrainerRun asking(m);
+  asking.run();
+  EXPECT_EQ(asking.at(2, 2, 78),
+            " NO DATA FILE IS OPEN: THE RESULTS CANNOT BE STORED. GO ON?(Y/N)" + std::string(14, ' '));
+  EXPECT_EQ(asking.at(25, 3, 10), "<Esc> MENU");
+
+  for (const char* answer : {"N", keys::esc.c_str()}) {
+    FakeMachine left;
+    answer_date_prompt(left);
+    choose(left, 4, 2);
+    left.press(answer);
+    TrainerRun run(left);
+    run.run();
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << answer;
+  }
+
+  FakeMachine on;
+  answer_date_prompt(on);
+  choose(on, 4, 2);
+  on.press("Y");
+  TrainerRun run(on);
+  run.run();
+  EXPECT_EQ(run.at(2, 2, 78), " HAVE YOU SELECTED A READING FROM THE MANUAL?(Y/N)" + std::string(28, ' '));
 }
 
 }  // namespace

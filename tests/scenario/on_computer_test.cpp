@@ -125,6 +125,25 @@ TEST(FullPageReading, KeysTypedAheadDoNotTurnTheNextPage) {
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
 }
 
+// F3 twice 80 ms apart (a bouncing key) turns one page: the second press
+// comes within half a second of the next page being drawn.
+TEST(FullPageReading, AKeyBounceTurnsOnePage) {
+  FakeMachine m;
+  put_reading_10(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose(m, 4, 1);
+  m.type("10").enter().type("2").enter().enter();
+  m.press("F").press("x");
+  m.press(keys::f3, 18 * second_us).press(keys::f3, 80'000);  // page 1: 15 seconds, and a bounce
+  m.press(keys::f3, 15 * second_us - 80'000);                 // page 2: 15 seconds
+  m.press(keys::f3, 2 * second_us);                           // page 3: 4 words in 2 seconds
+  answer_quiz(m, 10);
+  m.press(keys::f2);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
+}
+
 TEST(FullPageReading, PagesStandAtTheirPlaces) {
   FakeMachine m;
   put_reading_10(m);

@@ -82,13 +82,44 @@ TEST(ReadingReport, F6PrintsTheReportAndF2StoresItsRecord) {
   EXPECT_EQ(o.at(2, 2, 78), std::string(78, ' '));
 }
 
-TEST(ReadingReport, NoKeyButF2LeavesIt) {
+// Other keys do nothing; Esc asks, and an answer other than Y keeps the
+// report (the question's longer text gone from the prompt line).
+TEST(ReadingReport, NoKeyButF2OrEscAndYLeavesIt) {
   OpenStudent o;
-  o.m.press(keys::esc).press("x").enter().press(keys::f1);
+  o.m.press("x").enter().press(keys::f1).press(keys::esc);
+  EXPECT_THROW(reading_report(o.t, manual_example(o.t.student)), ScriptEnded);
+  EXPECT_EQ(o.at(2, 2, 78), " DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)" + std::string(28, ' '));
+  o.m.press("N").press(keys::esc).press(keys::esc);
   EXPECT_THROW(reading_report(o.t, manual_example(o.t.student)), ScriptEnded);
   EXPECT_FALSE(o.m.file('B', "JO-.DAT"));
-  EXPECT_EQ(o.at(2, 3, 32), "USE THE COMMAND KEYS SHOWN BELOW");
-  EXPECT_EQ(o.at(25, 3, 39), "<F2> STORE INFORMATION  <F6> PRINT PAGE");
+  EXPECT_EQ(o.at(2, 2, 78), " USE THE COMMAND KEYS SHOWN BELOW" + std::string(45, ' '));
+  EXPECT_EQ(o.at(25, 3, 51), "<Esc> MENU  <F2> STORE INFORMATION  <F6> PRINT PAGE");
+  EXPECT_EQ(o.at(12, 26, 37), "AVERAGE SPEED:   240 Words Per Minute");
+
+  OpenStudent kept;
+  kept.m.press(keys::esc).press("n").press(keys::f2);
+  reading_report(kept.t, manual_example(kept.t.student));
+  EXPECT_EQ(kept.m.file('B', "JO-.DAT"), "07/04/85M  15**** 240**** 2  80");
+}
+
+// A push-up stage stopped at once by mistake gives 9999: Esc and Y leave
+// it unstored, the student and the disk as they were.
+TEST(ReadingReport, EscAndYLeaveWithNothingStoredOrChanged) {
+  for (const char* yes : {"Y", "y"}) {
+    OpenStudent o;
+    const std::string file_before = *o.m.file('B', "JO-");
+    const StudentRecord student_before = o.t.student;
+    const ReportValues v = prepare_counted_report(o.t.student, ExerciseKind::push_up, 300, 0.301f, 80);
+    ASSERT_EQ(v.average_text, "9999");
+    o.m.press(keys::esc).press(yes);
+    reading_report(o.t, v);
+    EXPECT_FALSE(o.m.file('B', "JO-.DAT")) << yes;
+    EXPECT_EQ(o.m.file('B', "JO-"), file_before) << yes;
+    EXPECT_EQ(o.t.student.best_push_up_speed, 0) << yes;
+    EXPECT_EQ(o.t.student.push_up_counter, 1) << yes;
+    EXPECT_EQ(o.t.student.next_record_number, student_before.next_record_number) << yes;
+    EXPECT_EQ(o.at(2, 2, 78), std::string(78, ' ')) << yes;
+  }
 }
 
 TEST(ReadingReport, SelfRatedKindsShowTheirRating) {
@@ -147,7 +178,7 @@ TEST(ReadingReport, APrinterFailureShowsItsErrorAndComesBack) {
   again.m.press(keys::f6).enter().enter();  // the error screen's key
   EXPECT_THROW(reading_report(again.t, manual_example(again.t.student)), ScriptEnded);
   EXPECT_EQ(again.at(12, 26, 37), "AVERAGE SPEED:   240 Words Per Minute");
-  EXPECT_EQ(again.at(25, 3, 39), "<F2> STORE INFORMATION  <F6> PRINT PAGE");
+  EXPECT_EQ(again.at(25, 3, 51), "<Esc> MENU  <F2> STORE INFORMATION  <F6> PRINT PAGE");
   EXPECT_EQ(again.t.student.best_manual_reading_speed, 0);
   again.m.press(keys::f2);
   reading_report(again.t, manual_example(again.t.student));
