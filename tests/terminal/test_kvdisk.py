@@ -6,6 +6,7 @@ stored, and kvdisk export prints the stored record."""
 
 import os
 import subprocess
+import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
 from new_student import open_new_student
@@ -71,6 +72,8 @@ def check(inst: Installed) -> None:
         assert t.row(6)[9:69].rstrip() == "drink their coffee there--hot and black.", t.row(6)
         assert t.row(7)[1:79].strip() == "", t.row(7)
         assert t.row(8)[9:69].rstrip() == "By noon the tables are empty again...", t.row(8)
+        # A page is turned no sooner than half a second after it is drawn.
+        time.sleep(0.6)
         keys("F3")
 
         for n in range(1, 11):
