@@ -3,10 +3,11 @@
 # Usage: tools/install-packages.sh build|test
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev groff-base groff dpkg-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev)
 # dpkg-dev declares the package's dependencies; man-db finds the installed
 # manual pages. clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets.
-test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format)
+# poppler-utils' pdftotext reads the text of kvdisk's PDF charts.
+test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

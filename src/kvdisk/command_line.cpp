@@ -9,6 +9,8 @@ const char* const usage_text =
     "Usage: kvdisk add-reading --disk DIR --number N [--quiz1 FILE] [--quiz2 FILE] [--no-quiz] TEXT\n"
     "       kvdisk check DIR\n"
     "       kvdisk export [--data DIR] [--json] NAME\n"
+    "       kvdisk plot [--data DIR] NAME --out FILE\n"
+    "       kvdisk summary [--data DIR] [--json] NAME\n"
     "       kvdisk --help | --version\n"
     "\n"
     "  add-reading  makes TEXT (UTF-8, paragraphs set apart by empty lines) reading N of\n"
@@ -18,6 +20,8 @@ const char* const usage_text =
     "  check        checks the program and readings disk files of a drive-A folder\n"
     "  export       prints the progress records of the student NAME as CSV (or JSON\n"
     "               lines); DIR is the data folder (default: the trainer's drive B)\n"
+    "  plot         draws a chart of the student's results into FILE: .png, .svg or .pdf\n"
+    "  summary      prints the first, latest and best results of each kind and the trend\n"
     "\n"
     "Exit status: 0 done, 1 a problem in the input, 2 a usage error.\n";
 
@@ -120,6 +124,54 @@ Command export_records(Arguments args) {
   return command;
 }
 
+// plot and summary: [--data DIR], one NAME, and their own options.
+struct StudentOperands {
+  std::optional<std::string> data;
+  std::string name;
+};
+
+std::optional<std::string> student_operands(Arguments& args, const char* command,
+                                            const std::map<std::string, std::optional<std::string>*>& valued,
+                                            bool* json, StudentOperands& out) {
+  std::vector<std::string> operands;
+  while (!args.done()) {
+    const std::string arg = args.next();
+    const auto option = valued.find(arg);
+    if (arg == "--data") {
+      out.data = args.value();
+      if (!out.data) return "--data needs a folder";
+    } else if (option != valued.end()) {
+      *option->second = args.value();
+      if (!*option->second) return arg + " needs a file";
+    } else if (json && arg == "--json") {
+      *json = true;
+    } else if (arg.starts_with("--")) {
+      return "unknown option " + arg;
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  if (operands.size() != 1 || operands.front().empty())
+    return std::string(command) + " takes one student name (in quotes if it holds blanks)";
+  out.name = operands.front();
+  return std::nullopt;
+}
+
+Command plot(Arguments args) {
+  StudentOperands student;
+  std::optional<std::string> out;
+  if (auto error = student_operands(args, "plot", {{"--out", &out}}, nullptr, student)) return UsageError{*error};
+  if (!out || out->empty()) return UsageError{"plot needs --out FILE (.png, .svg or .pdf)"};
+  return Plot{student.data, student.name, *out};
+}
+
+Command summary(Arguments args) {
+  StudentOperands student;
+  bool json = false;
+  if (auto error = student_operands(args, "summary", {}, &json, student)) return UsageError{*error};
+  return Summary{student.data, student.name, json};
+}
+
 }  // namespace
 
 Command parse_command_line(const std::vector<std::string>& args) {
@@ -128,9 +180,7 @@ Command parse_command_line(const std::vector<std::string>& args) {
   if (first == "--help" && args.size() == 1) return Help{};
   if (first == "--version" && args.size() == 1) return Version{};
   const std::map<std::string, std::function<Command(Arguments)>> commands = {
-      {"add-reading", add_reading},
-      {"check", check},
-      {"export", export_records},
+      {"add-reading", add_reading}, {"check", check}, {"export", export_records}, {"plot", plot}, {"summary", summary},
   };
   const auto command = commands.find(first);
   if (command == commands.end()) return UsageError{"unknown command " + first};

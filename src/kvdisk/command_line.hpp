@@ -27,6 +27,18 @@ struct Export {
   bool json = false;
 };
 
+struct Plot {
+  std::optional<std::string> data;
+  std::string name;
+  std::string out;
+};
+
+struct Summary {
+  std::optional<std::string> data;
+  std::string name;
+  bool json = false;
+};
+
 struct Help {};
 struct Version {};
 
@@ -34,7 +46,7 @@ struct UsageError {
   std::string reason;
 };
 
-using Command = std::variant<AddReading, Check, Export, Help, Version, UsageError>;
+using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError>;
 
 Command parse_command_line(const std::vector<std::string>& args);
 

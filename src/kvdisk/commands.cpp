@@ -10,7 +10,9 @@
 #include "kvdisk/disk_update.hpp"
 #include "kvdisk/drive_a_copy.hpp"
 #include "kvdisk/new_reading.hpp"
+#include "kvdisk/progress_chart.hpp"
 #include "kvdisk/progress_export.hpp"
+#include "kvdisk/progress_summary.hpp"
 #include "platform/drives.hpp"
 #include "platform/settings.hpp"
 
@@ -89,6 +91,39 @@ int export_records(const Export& command, const Environment& environment, std::o
   return progress.problems.empty() ? exit_done : exit_input_problem;
 }
 
+// The whole records of the student for a chart or a summary; the
+// problems of the others are named, and make the exit status 1.
+struct ReadResults {
+  StudentResults results;
+  std::vector<std::string> problems;
+};
+
+ReadResults read_results(const std::optional<std::string>& data_option, const std::string& name,
+                         const Environment& environment) {
+  const std::string data =
+      data_option ? *data_option : read_settings(environment.lookup, environment.program_dir.string()).drive_b_dir;
+  const StudentProgress progress = read_student_progress(data, name);
+  ReadResults read{stored_results(progress), progress.problems};
+  read.problems.insert(read.problems.end(), read.results.problems.begin(), read.results.problems.end());
+  return read;
+}
+
+int plot_chart(const Plot& command, const Environment& environment, std::ostream& out, std::ostream& err) {
+  const ReadResults read = read_results(command.data, command.name, environment);
+  draw_chart(lay_out_chart(read.results), command.out);
+  out << command.out << ": a chart of " << read.results.results.size() << " results\n";
+  for (const auto& problem : read.problems) say(err, problem + " (left out)");
+  return read.problems.empty() ? exit_done : exit_input_problem;
+}
+
+int summarise_results(const Summary& command, const Environment& environment, std::ostream& out, std::ostream& err) {
+  const ReadResults read = read_results(command.data, command.name, environment);
+  const std::vector<KindSummary> kinds = summarise(read.results);
+  out << (command.json ? summary_json(kinds) : summary_text(read.results, kinds));
+  for (const auto& problem : read.problems) say(err, problem + " (left out)");
+  return read.problems.empty() ? exit_done : exit_input_problem;
+}
+
 int usage_error(const std::string& reason, std::ostream& err) {
   say(err, reason);
   err << usage_text;
@@ -104,6 +139,8 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<AddReading>(&command)) return add_reading(*c, environment, out);
     if (const auto* c = std::get_if<Check>(&command)) return check(*c, environment, out);
     if (const auto* c = std::get_if<Export>(&command)) return export_records(*c, environment, out, err);
+    if (const auto* c = std::get_if<Plot>(&command)) return plot_chart(*c, environment, out, err);
+    if (const auto* c = std::get_if<Summary>(&command)) return summarise_results(*c, environment, out, err);
     if (std::holds_alternative<Help>(command)) {
       out << usage_text;
       return exit_done;

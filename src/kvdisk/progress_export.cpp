@@ -40,8 +40,10 @@ bool is_whole_number(std::string_view text) {
 
 int two_digits(std::string_view text) { return (text[0] - '0') * 10 + (text[1] - '0'); }
 
-// "MM/DD/YY" or "MM-DD-YY" of a day of the calendar, as "YYYY-MM-DD".
+}  // namespace
+
 std::optional<std::string> iso_date(std::string_view text) {
+  if (text.size() != 8) return std::nullopt;
   const bool digits = is_digit(text[0]) && is_digit(text[1]) && is_digit(text[3]) && is_digit(text[4]) &&
                       is_digit(text[6]) && is_digit(text[7]);
   const bool separators = (text[2] == '/' || text[2] == '-') && text[5] == text[2];
@@ -52,6 +54,8 @@ std::optional<std::string> iso_date(std::string_view text) {
   std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day.year, day.month, day.day);
   return std::string(iso);
 }
+
+namespace {
 
 // The kind letter and the number right-aligned in 4 characters.
 bool is_exercise_label(std::string_view label) {
@@ -176,7 +180,7 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
   const std::string stem = file_name_stem(name);
   progress.student_file = data_dir + "/" + stem;
   Drives drives(data_dir, data_dir);
-  StudentRecord student;
+  StudentRecord& student = progress.student;
   try {
     student = read_student_items(drives, stem);
   } catch (const PcError& e) {
@@ -185,6 +189,7 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
   const std::int64_t counted = counted_records(student.next_record_number);
   if (counted == 0) return progress;
   const std::string records_file = progress_file_name(stem);
+  progress.records_file = data_dir + "/" + records_file;
   std::string bytes;
   try {
     bytes = drives.read_file(records_file);
@@ -201,6 +206,7 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
                                                           progress_record_length));
     for (auto& problem : record.problems) progress.problems.push_back(data_dir + "/" + records_file + ": " + problem);
     progress.rows.push_back(std::move(record.row));
+    progress.damaged.push_back(!record.problems.empty());
   }
   return progress;
 }

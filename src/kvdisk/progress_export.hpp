@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/student_record.hpp"
+
 namespace kestrave::kvdisk {
 
 struct ExportColumn {
@@ -48,13 +50,20 @@ struct ExportedRecord {
 // whole number (empty when either is).
 ExportedRecord exported_record(std::int64_t n, std::string_view record);
 
+// A date text "MM/DD/YY" or "MM-DD-YY" of a day of the calendar as
+// "YYYY-MM-DD", by the same year rule; nothing for any other text.
+std::optional<std::string> iso_date(std::string_view text);
+
 std::string csv_header();
 std::string csv_line(const ExportRow& row);
 std::string json_line(const ExportRow& row);
 
 struct StudentProgress {
   std::string student_file;  // the host path, for the messages
+  std::string records_file;  // the same of the progress-record file
+  StudentRecord student;
   std::vector<ExportRow> rows;
+  std::vector<bool> damaged;  // for each row: the record had a problem
   std::vector<std::string> problems;
 };
 

@@ -207,6 +207,44 @@ TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {
   EXPECT_EQ(err.str(), "kvdisk: " + (data / "ANN").string() + ": no such file\n");
 }
 
+TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {
+  const fs::path data = folder.path() / "data";
+  fs::create_directories(data);
+  std::string student = "\"JO SMITH\",\"07/01/85\",\"07/22/85\",\"00/00/00\"";
+  for (int i = 0; i < 4; ++i) student += ",\"00/00/00\"";
+  student += ",5,200,300,400";
+  for (int i = 0; i < 14; ++i) student += ",0";
+  student += ",1,1,1,1\r\n\x1a";
+  std::ofstream(data / "JO-", std::ios::binary) << student;
+  std::ofstream(data / "JO-.dat", std::ios::binary) << "07/01/85C   1 250 200 150 1  80"
+                                                    << "07/08/85C   2 300 250 200 1  9x"  // its comprehension damaged
+                                                    << "07/15/85C   3 350 300 250 2  90"
+                                                    << "07/22/85D   1************SR  80";  // no average speed
+  const std::string records = (data / "JO-.dat").string();
+  const std::string named = "kvdisk: " + records +
+                            ": record 2: the comprehension \"  9x\" is not one a record holds (left out)\n"
+                            "kvdisk: " +
+                            records + ": record 4: no average speed or no comprehension to show (left out)\n";
+
+  EXPECT_EQ(run({"summary", "--json", "--data", data.string(), "JO SMITH"}), 1);
+  EXPECT_EQ(out.str(),
+            "{\"kind\":\"C\",\"name\":\"on-screen reading\",\"results\":2,\"first_date\":\"1985-07-01\","
+            "\"first_speed\":200,\"first_comprehension\":80,\"latest_date\":\"1985-07-15\",\"latest_speed\":300,"
+            "\"latest_comprehension\":90,\"best_speed\":300,\"best_comprehension\":90,\"trend\":50.0,"
+            "\"goal_date\":\"1985-07-29\"}\n");
+  EXPECT_EQ(err.str(), named);
+
+  EXPECT_EQ(run({"plot", "--data", data.string(), "JO SMITH", "--out", at("chart.svg")}), 1);
+  EXPECT_EQ(out.str(), at("chart.svg") + ": a chart of 2 results\n");
+  EXPECT_EQ(err.str(), named);
+  EXPECT_NE(contents(at("chart.svg")).find("<svg"), std::string::npos);
+
+  EXPECT_EQ(run({"plot", "--data", data.string(), "JO SMITH", "--out", at("chart.gif")}), 1);
+  EXPECT_NE(err.str().find("chart.gif: the chart is written as .png, .svg or .pdf, not \".gif\""), std::string::npos)
+      << err.str();
+  EXPECT_FALSE(fs::exists(at("chart.gif")));
+}
+
 TEST_F(Kvdisk, UsageErrorsExitWithTwo) {
   struct Case {
     std::vector<std::string> args;
@@ -227,6 +265,11 @@ TEST_F(Kvdisk, UsageErrorsExitWithTwo) {
       {{"check", "a", "b"}, "check takes one folder"},
       {{"export"}, "one student name"},
       {{"export", "--csv", "JO"}, "unknown option --csv"},
+      {{"plot", "JO"}, "plot needs --out FILE"},
+      {{"plot", "--out", "c.png"}, "plot takes one student name"},
+      {{"plot", "JO", "--out"}, "--out needs a file"},
+      {{"summary", "JO", "ANN"}, "summary takes one student name"},
+      {{"summary", "--out", "c.png", "JO"}, "unknown option --out"},
       {{"--version", "x"}, "unknown command --version"},
   };
   for (const auto& c : cases) {

@@ -7,10 +7,12 @@ if(TARGET kestrave_kvdisk)
     ${CMAKE_CURRENT_LIST_DIR}/disk_update_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plain_text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress_chart_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_export_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/progress_summary_test.cpp
   )
   target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
-  target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk GTest::gtest_main)
+  target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk PkgConfig::CAIRO GTest::gtest_main)
   target_compile_definitions(kvdisk_tests PRIVATE KESTRAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(kvdisk_tests DISCOVERY_TIMEOUT 30)
 endif()

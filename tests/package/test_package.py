@@ -92,6 +92,7 @@ def check_control(deb: str) -> None:
     depends = [d.strip().split()[0] for d in fields["Depends"].split(",")]
     assert "libncursesw6" in depends, fields["Depends"]
     assert any(re.fullmatch(r"libasound2(t64)?", d) for d in depends), fields["Depends"]
+    assert "libcairo2" in depends, fields["Depends"]  # kvdisk's charts
     assert "cups-client" in [s.strip().split()[0] for s in fields["Suggests"].split(",")], fields["Suggests"]
 
 

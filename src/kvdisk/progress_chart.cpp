@@ -1,0 +1,457 @@
+#include "kvdisk/progress_chart.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+#include <cairo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace kestrave::kvdisk {
+
+namespace {
+
+// The page: the two panels on the left, the legend on the right.
+constexpr ChartBox speed_box{72, 52, 650, 340};
+constexpr ChartBox comprehension_box{72, 372, 650, 522};
+constexpr double legend_left = 672;
+constexpr double legend_top = 60;
+constexpr double legend_step = 19;
+
+// The series in the order they are drawn and listed.
+constexpr std::size_t effective_series = 6, quiz_series = 7, self_rating_series = 8, series_count = 9;
+const std::array<const char*, series_count> series_labels = {
+    "On-screen reading",          "Manual reading", "Other reading", "Push down drill", "Push up drill", "Power drill",
+    "Effective speed (readings)", "Quiz",           "Self-rating",
+};
+
+std::size_t kind_series(char kind) {
+  for (std::size_t i = 0; i < std::size(result_kinds); ++i)
+    if (result_kinds[i].letter == kind) return i;
+  return 0;
+}
+
+// Days to the date axis: the first result's day is 0.
+class DateAxis {
+ public:
+  DateAxis(DayNumber from, DayNumber to) : from_(from), to_(to) {}
+  double x(double day) const {
+    return speed_box.left + (day - from_) / (to_ - from_) * (speed_box.right - speed_box.left);
+  }
+  DayNumber from() const { return from_; }
+  DayNumber to() const { return to_; }
+
+ private:
+  DayNumber from_, to_;
+};
+
+double value_y(const ChartBox& box, double value, double top_value) {
+  return box.bottom - value / top_value * (box.bottom - box.top);
+}
+
+// The top of the speed axis and its step: 1, 2 or 5 times a power of ten,
+// at most 8 steps, with room above the highest figure for its marker.
+std::pair<double, double> speed_scale(double highest) {
+  highest = std::max(highest * 1.08, 10.0);
+  for (double power = 1;; power *= 10)
+    for (const double unit : {1.0, 2.0, 5.0}) {
+      const double step = unit * power;
+      const double top = std::ceil(highest / step) * step;
+      if (top / step <= 8) return {top, step};
+    }
+}
+
+std::string whole(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.0f", value);
+  return text;
+}
+
+std::vector<ChartTick> date_ticks(const DateAxis& axis) {
+  using namespace std::chrono;
+  const int span = axis.to() - axis.from();
+  std::vector<ChartTick> ticks;
+  // Whole days first, then months.
+  for (const int step : {1, 2, 7, 14}) {
+    if (span / step > 8) continue;
+    for (DayNumber day = axis.from(); day <= axis.to(); day += step) ticks.push_back({axis.x(day), iso_day(day)});
+    return ticks;
+  }
+  const year_month_day first{sys_days{days{axis.from()}}};
+  for (const int step : {1, 2, 3, 6, 12, 24, 60, 120, 240, 600, 1200}) {
+    if (span / (step * 30) > 7 && step < 1200) continue;
+    // The first of a month at or after the first day, on a multiple of the step.
+    year_month month = first.year() / first.month();
+    if (first.day() != std::chrono::day{1}) month += months{1};
+    while ((static_cast<int>(static_cast<unsigned>(month.month())) - 1) % std::min(step, 12) != 0 ||
+           (step > 12 && static_cast<int>(month.year()) % (step / 12) != 0))
+      month += months{1};
+    for (;; month += months{step}) {
+      const auto day = static_cast<DayNumber>(sys_days{month / 1}.time_since_epoch().count());
+      if (day > axis.to()) break;
+      const std::string iso = iso_day(day);
+      ticks.push_back({axis.x(day), step >= 12 ? iso.substr(0, 4) : iso.substr(0, 7)});
+    }
+    return ticks;
+  }
+  return ticks;
+}
+
+// Text a font can show: the student's name comes from the disk.
+std::string printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) out += c >= ' ' && c <= '~' ? c : '?';
+  return out;
+}
+
+}  // namespace
+
+ChartLayout lay_out_chart(const StudentResults& results) {
+  ChartLayout layout;
+  const std::string name = printable(results.name);
+  if (results.results.empty()) {
+    layout.title = "Reading progress of " + name;
+    layout.message = "No results are stored yet: each exercise stored in the trainer adds to this chart.";
+    return layout;
+  }
+  layout.speed_panel = speed_box;
+  layout.comprehension_panel = comprehension_box;
+
+  DayNumber first = results.results.front().day, last = first;
+  double highest = results.goal_speed;
+  std::map<DayNumber, int> on_day;
+  for (const StoredResult& r : results.results) {
+    first = std::min(first, r.day);
+    last = std::max(last, r.day);
+    highest = std::max(highest, r.speed);
+    ++on_day[r.day];
+  }
+  layout.title = "Reading progress of " + name + ", " + iso_day(first) + " to " + iso_day(last);
+  const bool goal_date_shown = results.goal_day && *results.goal_day >= first;
+  const DateAxis axis(first, std::max(last, goal_date_shown ? *results.goal_day : last) + 1);
+  const auto [top_speed, speed_step] = speed_scale(highest);
+
+  layout.date_ticks = date_ticks(axis);
+  for (double v = 0; v <= top_speed; v += speed_step)
+    layout.speed_ticks.push_back({value_y(speed_box, v, top_speed), whole(v)});
+  for (int v = 0; v <= 100; v += 20)
+    layout.comprehension_ticks.push_back({value_y(comprehension_box, v, 100), std::to_string(v)});
+
+  std::array<ChartSeries, series_count> series;
+  for (std::size_t i = 0; i < series_count; ++i) {
+    series[i].label = series_labels[i];
+    series[i].style = static_cast<int>(i);
+    series[i].panel = i >= quiz_series ? ChartPanel::comprehension : ChartPanel::speed;
+  }
+  std::map<DayNumber, int> placed;
+  for (const StoredResult& r : results.results) {
+    const double x = axis.x(r.day + (placed[r.day]++ + 0.5) / on_day[r.day]);
+    series[kind_series(r.kind)].points.push_back({x, value_y(speed_box, r.speed, top_speed)});
+    if (is_reading(r.kind))
+      series[effective_series].points.push_back({x, value_y(speed_box, r.effective(), top_speed)});
+    series[r.self_rated ? self_rating_series : quiz_series].points.push_back(
+        {x, value_y(comprehension_box, r.comprehension, 100)});
+  }
+  for (auto& s : series)
+    if (!s.points.empty()) layout.series.push_back(std::move(s));
+
+  if (results.goal_speed > 0)
+    layout.goal_speed.push_back(
+        {value_y(speed_box, results.goal_speed, top_speed), "Goal " + whole(results.goal_speed) + " wpm"});
+  if (results.goal_comprehension > 0)
+    layout.goal_comprehension.push_back({value_y(comprehension_box, std::min(results.goal_comprehension, 100.0), 100),
+                                         "Goal " + whole(results.goal_comprehension) + " %"});
+  if (goal_date_shown)
+    layout.goal_date.push_back({axis.x(*results.goal_day + 0.5), "Goal date " + iso_day(*results.goal_day)});
+  return layout;
+}
+
+namespace {
+
+enum class Marker { circle, square, triangle, diamond };
+
+struct Style {
+  double red, green, blue;
+  std::vector<double> dash;  // empty: a solid line
+  Marker marker;
+  bool filled;
+  double width;
+};
+
+// Told apart in black and white by the line's dashes and the marker.
+const std::array<Style, series_count> styles = {{
+    {0.00, 0.35, 0.75, {}, Marker::circle, true, 1.4},
+    {0.80, 0.15, 0.10, {6, 3}, Marker::square, true, 1.4},
+    {0.10, 0.55, 0.20, {1.5, 2.5}, Marker::triangle, true, 1.4},
+    {0.90, 0.50, 0.00, {8, 3, 2, 3}, Marker::circle, false, 1.4},
+    {0.50, 0.20, 0.60, {12, 4}, Marker::square, false, 1.4},
+    {0.55, 0.35, 0.15, {8, 3, 2, 3, 2, 3}, Marker::triangle, false, 1.4},
+    {0.00, 0.00, 0.00, {}, Marker::diamond, true, 2.2},
+    {0.00, 0.00, 0.00, {}, Marker::circle, true, 1.2},
+    {0.45, 0.45, 0.45, {4, 3}, Marker::square, false, 1.2},
+}};
+
+constexpr double marker_size = 3.2;
+
+enum class Align { left, centre, right };
+
+class Painter {
+ public:
+  explicit Painter(cairo_t* cr) : cr_(cr) {}
+
+  void text(double x, double y, const std::string& text, double size, Align align = Align::left, bool bold = false,
+            bool upright = true) {
+    cairo_save(cr_);
+    cairo_select_font_face(cr_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr_, text.c_str(), &extents);
+    cairo_translate(cr_, x, y);
+    if (!upright) cairo_rotate(cr_, -M_PI / 2);
+    const double shift = align == Align::left ? 0 : align == Align::centre ? extents.x_advance / 2 : extents.x_advance;
+    cairo_move_to(cr_, -shift, 0);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_show_text(cr_, text.c_str());
+    cairo_restore(cr_);
+  }
+
+  void line(double x1, double y1, double x2, double y2, double grey, double width, std::vector<double> dash = {}) {
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, grey, grey, grey);
+    cairo_set_line_width(cr_, width);
+    cairo_set_dash(cr_, dash.data(), static_cast<int>(dash.size()), 0);
+    cairo_move_to(cr_, x1, y1);
+    cairo_line_to(cr_, x2, y2);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
+  void frame(const ChartBox& box) {
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, 0.8);
+    cairo_rectangle(cr_, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
+  // The series' line through its points, then its markers, all of them as
+  // one path each so that many points cost little.
+  void series(const std::vector<ChartPoint>& points, const Style& style) {
+    if (points.size() > 1) line_through(points, style);
+    markers(points, style);
+  }
+
+  void line_through(const std::vector<ChartPoint>& points, const Style& style) {
+    cairo_save(cr_);
+    cairo_set_source_rgb(cr_, style.red, style.green, style.blue);
+    cairo_set_line_width(cr_, style.width);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_dash(cr_, style.dash.data(), static_cast<int>(style.dash.size()), 0);
+    cairo_move_to(cr_, points.front().x, points.front().y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr_, points[i].x, points[i].y);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
+  void markers(const std::vector<ChartPoint>& points, const Style& style) {
+    cairo_save(cr_);
+    for (const ChartPoint& p : points) marker(p, style.marker);
+    if (!style.filled) {
+      // Hollow: white inside, the colour round it.
+      cairo_set_source_rgb(cr_, 1, 1, 1);
+      cairo_fill_preserve(cr_);
+      cairo_set_line_width(cr_, 1.1);
+      cairo_set_source_rgb(cr_, style.red, style.green, style.blue);
+      cairo_stroke(cr_);
+    } else {
+      cairo_set_source_rgb(cr_, style.red, style.green, style.blue);
+      cairo_fill(cr_);
+    }
+    cairo_restore(cr_);
+  }
+
+  void marker(const ChartPoint& p, Marker shape) {
+    const double s = marker_size;
+    cairo_new_sub_path(cr_);
+    switch (shape) {
+      case Marker::circle: cairo_arc(cr_, p.x, p.y, s, 0, 2 * M_PI); break;
+      case Marker::square: cairo_rectangle(cr_, p.x - s, p.y - s, 2 * s, 2 * s); break;
+      case Marker::triangle:
+        cairo_move_to(cr_, p.x, p.y - 1.2 * s);
+        cairo_line_to(cr_, p.x + 1.1 * s, p.y + 0.8 * s);
+        cairo_line_to(cr_, p.x - 1.1 * s, p.y + 0.8 * s);
+        cairo_close_path(cr_);
+        break;
+      case Marker::diamond:
+        cairo_move_to(cr_, p.x, p.y - 1.3 * s);
+        cairo_line_to(cr_, p.x + 1.3 * s, p.y);
+        cairo_line_to(cr_, p.x, p.y + 1.3 * s);
+        cairo_line_to(cr_, p.x - 1.3 * s, p.y);
+        cairo_close_path(cr_);
+        break;
+    }
+  }
+
+  void clip(const ChartBox& box) {
+    cairo_save(cr_);
+    cairo_rectangle(cr_, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    cairo_clip(cr_);
+  }
+  void unclip() { cairo_restore(cr_); }
+
+ private:
+  cairo_t* cr_;
+};
+
+void draw_legend(Painter& paint, const ChartLayout& layout) {
+  double y = legend_top;
+  for (const ChartSeries& s : layout.series) {
+    const Style& style = styles[static_cast<std::size_t>(s.style)];
+    if (s.panel == ChartPanel::comprehension && y < comprehension_box.top + 8) y = comprehension_box.top + 8;
+    paint.line_through({{legend_left, y - 3.5}, {legend_left + 26, y - 3.5}}, style);
+    paint.markers({{legend_left + 13, y - 3.5}}, style);
+    paint.text(legend_left + 34, y, s.label, 9);
+    y += legend_step;
+  }
+}
+
+void draw(cairo_t* cr, const ChartLayout& layout) {
+  Painter paint(cr);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  paint.text(chart_width / 2, 30, layout.title, 16, Align::centre, true);
+  if (!layout.message.empty()) {
+    paint.text(chart_width / 2, chart_height / 2, layout.message, 13, Align::centre);
+    return;
+  }
+  const ChartBox& sp = layout.speed_panel;
+  const ChartBox& cp = layout.comprehension_panel;
+  for (const ChartTick& t : layout.speed_ticks) {
+    paint.line(sp.left, t.at, sp.right, t.at, 0.85, 0.5);
+    paint.text(sp.left - 6, t.at + 3.5, t.label, 9, Align::right);
+  }
+  for (const ChartTick& t : layout.comprehension_ticks) {
+    paint.line(cp.left, t.at, cp.right, t.at, 0.85, 0.5);
+    paint.text(cp.left - 6, t.at + 3.5, t.label, 9, Align::right);
+  }
+  for (const ChartTick& t : layout.date_ticks) {
+    paint.line(t.at, sp.top, t.at, sp.bottom, 0.85, 0.5);
+    paint.line(t.at, cp.top, t.at, cp.bottom, 0.85, 0.5);
+    paint.line(t.at, cp.bottom, t.at, cp.bottom + 4, 0, 0.8);
+    paint.text(t.at, cp.bottom + 15, t.label, 9, Align::centre);
+  }
+  paint.text(24, (sp.top + sp.bottom) / 2, layout.speed_axis, 11, Align::centre, false, false);
+  paint.text(24, (cp.top + cp.bottom) / 2, layout.comprehension_axis, 11, Align::centre, false, false);
+  paint.text((cp.left + cp.right) / 2, cp.bottom + 34, layout.date_axis, 11, Align::centre);
+
+  const std::vector<double> goal_dash = {3, 3};
+  for (const ChartLine& g : layout.goal_speed) {
+    paint.line(sp.left, g.at, sp.right, g.at, 0.3, 1, goal_dash);
+    paint.text(sp.left + 4, g.at - 4, g.label, 9);
+  }
+  for (const ChartLine& g : layout.goal_comprehension) {
+    paint.line(cp.left, g.at, cp.right, g.at, 0.3, 1, goal_dash);
+    paint.text(cp.left + 4, g.at - 4, g.label, 9);
+  }
+  for (const ChartLine& g : layout.goal_date) {
+    paint.line(g.at, sp.top, g.at, sp.bottom, 0.3, 1, goal_dash);
+    paint.line(g.at, cp.top, g.at, cp.bottom, 0.3, 1, goal_dash);
+    paint.text(g.at - 4, sp.top + 4, g.label, 9, Align::right, false, false);
+  }
+
+  for (const ChartSeries& s : layout.series) {
+    paint.clip(s.panel == ChartPanel::speed ? sp : cp);
+    paint.series(s.points, styles[static_cast<std::size_t>(s.style)]);
+    paint.unclip();
+  }
+  paint.frame(sp);
+  paint.frame(cp);
+  draw_legend(paint, layout);
+}
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+using Context = std::unique_ptr<cairo_t, ContextDeleter>;
+
+enum class Format { png, svg, pdf };
+
+Format format_of(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  if (extension == ".png") return Format::png;
+  if (extension == ".svg") return Format::svg;
+  if (extension == ".pdf") return Format::pdf;
+  throw ChartError(path + ": the chart is written as .png, .svg or .pdf, not \"" + extension + "\"");
+}
+
+void check(cairo_status_t status, const std::string& path) {
+  if (status != CAIRO_STATUS_SUCCESS) throw ChartError(path + ": " + cairo_status_to_string(status));
+}
+
+void draw_into(Format format, const ChartLayout& layout, const std::string& file, const std::string& path) {
+  Surface surface;
+  if (format == Format::png)
+    surface.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(chart_width * chart_png_scale),
+                                             static_cast<int>(chart_height * chart_png_scale)));
+  else if (format == Format::svg) surface.reset(cairo_svg_surface_create(file.c_str(), chart_width, chart_height));
+  else surface.reset(cairo_pdf_surface_create(file.c_str(), chart_width, chart_height));
+  check(cairo_surface_status(surface.get()), path);
+  if (format == Format::pdf) {
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, layout.title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "kvdisk (Kestrave)");
+  }
+  {
+    const Context cr(cairo_create(surface.get()));
+    if (format == Format::png) cairo_scale(cr.get(), chart_png_scale, chart_png_scale);
+    draw(cr.get(), layout);
+    check(cairo_status(cr.get()), path);
+    cairo_show_page(cr.get());
+  }
+  if (format == Format::png) check(cairo_surface_write_to_png(surface.get(), file.c_str()), path);
+  cairo_surface_finish(surface.get());
+  check(cairo_surface_status(surface.get()), path);
+}
+
+}  // namespace
+
+void draw_chart(const ChartLayout& layout, const std::string& path) {
+  const Format format = format_of(path);
+  // Drawn beside the file, then put in its place: a chart that fails
+  // leaves no half-written file, and an old chart stays as it was.
+  std::string file = path + ".XXXXXX";
+  const int fd = mkstemp(file.data());
+  if (fd < 0) throw ChartError(path + ": cannot be written");
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  close(fd);
+  try {
+    draw_into(format, layout, file, path);
+  } catch (...) {
+    std::remove(file.c_str());
+    throw;
+  }
+  if (std::rename(file.c_str(), path.c_str()) != 0) {
+    std::remove(file.c_str());
+    throw ChartError(path + ": cannot be written");
+  }
+}
+
+}  // namespace kestrave::kvdisk
