@@ -7,10 +7,10 @@
 
 namespace kestrave {
 
-void drill_report(Trainer& t, char kind, float seconds) {
+void drill_report(Trainer& t, ExerciseKind kind, float seconds) {
   const float words = text_measure_entry(t);
   const int percent = self_rating(t);
-  reading_report(t, prepare_counted_report(t.student, static_cast<ExerciseKind>(kind), words, seconds, percent));
+  reading_report(t, prepare_counted_report(t.student, kind, words, seconds, percent));
 }
 
 }  // namespace kestrave

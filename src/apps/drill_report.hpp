@@ -3,10 +3,11 @@
 #pragma once
 
 #include "shell/run_state.hpp"
+#include "student/exercise_kind.hpp"
 
 namespace kestrave {
 
-// kind is 'D', 'U' or 'P'; seconds are those of the drill's measured stage.
-void drill_report(Trainer& t, char kind, float seconds);
+// kind is a drill's; seconds are those of the drill's measured stage.
+void drill_report(Trainer& t, ExerciseKind kind, float seconds);
 
 }  // namespace kestrave

@@ -43,7 +43,7 @@ std::optional<bool> from_the_manual(Trainer& t) {
   for (;;) {
     prompt_position(t);
     t.screen().print("HAVE YOU SELECTED A READING FROM THE MANUAL?(Y/N)");
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key == keys::esc) return std::nullopt;
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n") return false;
@@ -84,11 +84,11 @@ std::optional<ReportValues> manual_reading(Trainer& t) {
     return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds,
                                  static_cast<float>(percent));
   }
-  const float correct = give_quiz(t, *quiz, choice->reading_text, choice->quiz_text);
+  const QuizResult result = give_quiz(t, *quiz, choice->reading_text, choice->quiz_text);
   // Esc on the last verdict leaves without a report, once the student has
   // said so; any other answer goes on to the report.
-  if (t.last_key == keys::esc && yes_to(t, leave_unstored_question)) return std::nullopt;
-  return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds, correct);
+  if (result.closing_key == keys::esc && yes_to(t, leave_unstored_question)) return std::nullopt;
+  return prepare_manual_report(t.student, *choice, static_cast<float>(count.value), seconds, result.correct);
 }
 
 ReportValues non_manual_reading(Trainer& t) {

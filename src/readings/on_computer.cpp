@@ -24,7 +24,7 @@ std::optional<ReadingForm> reading_form(Trainer& t) {
     show_key_help_line(t, KeyHelp::esc_menu);
     prompt_position(t);
     t.screen().print("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)");
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key == keys::esc) {
       clear_prompt_line(t);
       return std::nullopt;
@@ -63,7 +63,7 @@ void on_computer(Trainer& t) {
       *form == ReadingForm::window ? window_reading(t, reading) : full_page_reading(t, reading);
   clear_prompt_line(t);
   const float result =
-      quiz ? give_quiz(t, *quiz, choice->reading_text, choice->quiz_text) : static_cast<float>(self_rating(t));
+      quiz ? give_quiz(t, *quiz, choice->reading_text, choice->quiz_text).correct : static_cast<float>(self_rating(t));
   reading_report(t, prepare_on_screen_report(t.student, *choice, samples, result));
   clear_prompt_line(t);
 }

@@ -29,14 +29,14 @@ int chosen_answer(Trainer& t, int q) {
   for (;;) {
     prompt_position(t);
     t.screen().print("ENTER THE CORRECT ANSWER FOR QUESTION" + number_form(q) + "BELOW");
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key.size() == 1 && key[0] >= '1' && key[0] <= '5') return key[0] - '0';
   }
 }
 
 }  // namespace
 
-float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, const std::string& quiz_text) {
+QuizResult give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, const std::string& quiz_text) {
   clear_key_help_line(t);
   clear_row_4(t);
   print_at(t, 4, 3, "READING: " + reading_text);
@@ -44,6 +44,7 @@ float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, c
   print_at(t, 4, 40, "QUESTION: 1");
   print_at(t, 4, 60, "CORRECT ANSWERS: 0");
   float correct = 0;
+  std::string key;
   for (int q = 1; q <= 10; ++q) {
     show_question(t, quiz, q, correct);
     const double right = text_value(item(quiz, 8 * q));
@@ -68,10 +69,10 @@ float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, c
       set_normal_colours(t);
     }
     print_at(t, 4, 76, number_form(correct));
-    key_wait(t);
+    key = key_wait(t);
   }
   clear_prompt_line(t);
-  return correct;
+  return {correct, key};
 }
 
 }  // namespace kestrave

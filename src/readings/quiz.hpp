@@ -9,8 +9,14 @@
 
 namespace kestrave {
 
-// Gives the ten questions of a quiz; returns the number answered right.
-// reading_text and quiz_text are the numbers as the student typed them.
-float give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, const std::string& quiz_text);
+struct QuizResult {
+  float correct = 0;  // the number answered right
+  // The key that acknowledged the last verdict.
+  std::string closing_key;
+};
+
+// Gives the ten questions of a quiz. reading_text and quiz_text are the
+// numbers as the student typed them.
+QuizResult give_quiz(Trainer& t, const Quiz& quiz, const std::string& reading_text, const std::string& quiz_text);
 
 }  // namespace kestrave

@@ -68,7 +68,7 @@ void draw_comprehension(Trainer& t, const ReportValues& v) {
 
 ExerciseResult record_of(const ReportValues& v) {
   ExerciseResult r;
-  r.kind = static_cast<char>(v.kind);
+  r.kind = v.kind;
   r.label = v.label;
   r.maximum_text = v.maximum_text;
   r.average_text = v.average_text;

@@ -29,22 +29,23 @@ std::optional<int> whole_in(const std::string& text, int first, int last) {
 std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& range) {
   ReadingChoice choice;
   for (;;) {
-    if (!ask(t, range.question, 2, range.field_col, 2)) return std::nullopt;
-    if (const auto n = whole_in(t.field_text, range.first, range.last)) {
-      choice.reading_text = t.field_text;
+    const std::optional<std::string> typed = ask(t, range.question, 2, range.field_col, 2);
+    if (!typed) return std::nullopt;
+    if (const auto n = whole_in(*typed, range.first, range.last)) {
+      choice.reading_text = *typed;
       choice.reading_number = *n;
       break;
     }
   }
   choice.self_rated = !quizzes_on_disk(t, choice.reading_number);
   while (!choice.self_rated) {
-    quiz_number_prompt(t);
-    if (t.field_text == keys::esc) {
+    const std::string typed = quiz_number_prompt(t);
+    if (typed == keys::esc) {
       clear_prompt_line(t);
       return std::nullopt;
     }
-    if (const auto n = whole_in(t.field_text, 1, 2)) {
-      choice.quiz_text = t.field_text;
+    if (const auto n = whole_in(typed, 1, 2)) {
+      choice.quiz_text = typed;
       choice.quiz_number = *n;
       break;
     }

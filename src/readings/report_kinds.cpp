@@ -22,6 +22,10 @@ constexpr std::array<KindFigures, 6> kind_figures = {{
     {ExerciseKind::power, &StudentRecord::best_power_speed, &StudentRecord::power_counter},
 }};
 
+// Only the self-rated kinds count their exercises.
+static_assert(std::all_of(kind_figures.begin(), kind_figures.end(),
+                          [](const KindFigures& f) { return takes_quiz(f.kind) == (f.counter == nullptr); }));
+
 const KindFigures& figures(ExerciseKind kind) {
   return *std::find_if(kind_figures.begin(), kind_figures.end(), [&](const KindFigures& f) { return f.kind == kind; });
 }
@@ -30,6 +34,5 @@ const KindFigures& figures(ExerciseKind kind) {
 
 float StudentRecord::*best_speed_of(ExerciseKind kind) { return figures(kind).best; }
 float StudentRecord::*counter_of(ExerciseKind kind) { return figures(kind).counter; }
-bool takes_quiz(ExerciseKind kind) { return figures(kind).counter == nullptr; }
 
 }  // namespace kestrave

@@ -12,8 +12,6 @@ namespace {
 
 constexpr float highest_speed = 9999;
 
-char letter(ExerciseKind kind) { return static_cast<char>(kind); }
-
 // The previous best, the speed difference and the pending new best, once
 // the average and the comprehension are known.
 void measure_against_best(const StudentRecord& s, ReportValues& v) {
@@ -34,7 +32,7 @@ ReportValues quiz_report(ExerciseKind kind, const ReadingChoice& choice, float r
     v.comprehension = result * 100 / 10;
   }
   v.comprehension_text = four_char_form(v.comprehension);
-  v.label = exercise_label(letter(kind), choice.reading_number);
+  v.label = exercise_label(kind, choice.reading_number);
   v.quiz_number = choice.quiz_number;
   v.reading_text = choice.reading_text;
   v.quiz_text = choice.quiz_text;
@@ -92,7 +90,7 @@ ReportValues prepare_counted_report(const StudentRecord& s, ExerciseKind kind, f
   if (takes_quiz(kind)) throw std::invalid_argument("a quiz-rated kind has no count");
   ReportValues v;
   v.kind = kind;
-  v.label = exercise_label(letter(kind), s.*counter_of(kind));
+  v.label = exercise_label(kind, s.*counter_of(kind));
   v.raises_counter = true;
   take_timed_speed(v, words, seconds);
   v.comprehension = static_cast<float>(self_rating_percentage);

@@ -2,7 +2,7 @@
 // comprehension report: the figures it shows, the record it stores, and the
 // change to the student's best and counter that the store applies.
 //
-// For the drills (kinds D, U and P), in order:
+// For the drills (push down, push up, power), in order:
 //   words   = text_measure_entry(t);                  // readings/text_measure.hpp
 //   seconds = the timed stage's elapsed seconds;
 //   percent = self_rating(t);                         // readings/self_rating.hpp
@@ -18,26 +18,14 @@
 #include <string>
 
 #include "shell/student_record.hpp"
+#include "student/exercise_kind.hpp"
 
 namespace kestrave {
-
-// The letter of each speed-measuring exercise; it starts the exercise label
-// and the progress record's reading field.
-enum class ExerciseKind : char {
-  on_screen = 'C',
-  manual = 'M',
-  non_manual = 'O',
-  push_down = 'D',
-  push_up = 'U',
-  power = 'P',
-};
 
 // The student's best average speed of a kind, and the count that numbers
 // its label (only the self-rated kinds have one).
 float StudentRecord::*best_speed_of(ExerciseKind kind);
 float StudentRecord::*counter_of(ExerciseKind kind);
-// Kinds C and M take a quiz; the others a self-rating.
-bool takes_quiz(ExerciseKind kind);
 
 struct ReportValues {
   ExerciseKind kind = ExerciseKind::on_screen;

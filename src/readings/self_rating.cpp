@@ -50,9 +50,9 @@ void mark_rating(Trainer& t, int statement, int rating) {
 // The rating typed for a statement: nothing on Esc, else a value 1 to 10.
 std::optional<int> typed_rating(Trainer& t, int statement) {
   for (;;) {
-    rating_prompt(t, statement);
-    if (t.field_text == keys::esc) return std::nullopt;
-    const double value = text_value(t.field_text);
+    const std::string typed = rating_prompt(t, statement);
+    if (typed == keys::esc) return std::nullopt;
+    const double value = text_value(typed);
     if (value >= 1 && value <= 10) return static_cast<int>(std::lround(value));
   }
 }
@@ -68,7 +68,7 @@ std::optional<int> statement_to_change(Trainer& t) {
   for (;;) {
     prompt_position(t);
     t.screen().print("WHICH ITEM DO YOU WANT TO MODIFY?(1-5)");
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key == keys::esc) {
       clear_prompt_line(t);
       return std::nullopt;
@@ -102,11 +102,7 @@ int self_rating(Trainer& t) {
     ratings[static_cast<std::size_t>(i - 1)] = rating;
     mark_rating(t, i, rating);
   }
-  for (;;) {
-    changes_question(t);
-    if (t.last_key == "N" || t.last_key == "n") break;
-    change_step(t, ratings);
-  }
+  while (changes_question(t)) change_step(t, ratings);
   clear_prompt_line(t);
   return self_rating_percentage(ratings);
 }

@@ -54,11 +54,11 @@ float ask_measure(Trainer& t, const Measure& m) {
   for (;;) {
     prompt_position(t);
     t.screen().print(m.question);
-    field_input(t, m.row, value_col, m.limit);
-    const auto value = static_cast<float>(text_value(t.field_text));
+    const std::string typed = field_input(t, m.row, value_col, m.limit);
+    const auto value = static_cast<float>(text_value(typed));
     if (value >= m.lowest && value <= m.highest) {
-      const bool has_point = t.field_text.find('.') != std::string::npos;
-      print_at(t, m.row, value_col, right_aligned(t.field_text, has_point ? 10 : 8));
+      const bool has_point = typed.find('.') != std::string::npos;
+      print_at(t, m.row, value_col, right_aligned(typed, has_point ? 10 : 8));
       return value;
     }
     print_at(t, m.row, value_col, "    ");
@@ -80,8 +80,7 @@ float text_measure_entry(Trainer& t) {
     for (std::size_t i = 0; i < measures.size(); ++i) values[i] = ask_measure(t, measures[i]);
     const float words = measured_words(values[0], values[1], values[2]);
     print_at(t, 16, value_col, right_aligned(number_text(words), 8));
-    changes_question(t);
-    if (t.last_key == "N" || t.last_key == "n") {
+    if (!changes_question(t)) {
       clear_prompt_line(t);
       return words;
     }

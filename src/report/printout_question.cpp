@@ -11,29 +11,28 @@ namespace {
 
 constexpr std::string_view graph_legend_line = "          o REPRESENTS THE READING RATE     : REPRESENTS COMPREHENSION";
 
-bool graph_chosen(const Reporter& r) { return r.chosen_view == "G" || r.chosen_view == "g"; }
-
 }  // namespace
 
-void page_or_full_question(Reporter& r, const std::function<void()>& full_printout) {
+void page_or_full_question(Reporter& r, ReportView view, const std::function<void()>& full_printout) {
   for (;;) {
     print_at(r, 2, 3, "DO YOU WANT A PAGE REPORT OR FULL REPORT?(P/F)");
-    const std::string& key = key_wait(r);
+    const std::string key = key_wait(r);
     if (key == keys::esc) break;
     if (key == "F" || key == "f") {
       full_printout();
       break;
     }
     if (key == "P" || key == "p") {
-      page_printout(r);
+      page_printout(r, view);
       break;
     }
   }
   clear_prompt_line(r);
 }
 
-void page_printout(Reporter& r) {
-  screen_printout(r, {printer_ready_prompt, true, graph_chosen(r) ? graph_legend_line : std::string_view()});
+void page_printout(Reporter& r, ReportView view) {
+  const std::string_view legend = view == ReportView::graph ? graph_legend_line : std::string_view();
+  screen_printout(r, {printer_ready_prompt, true, legend});
 }
 
 }  // namespace kestrave

@@ -8,12 +8,12 @@
 
 namespace kestrave {
 
-// "P" prints the screen page, "F" runs the view's full printout; Esc
+// "P" prints the screen page of the view, "F" runs its full printout; Esc
 // leaves; any other key asks again.
-void page_or_full_question(Reporter& r, const std::function<void()>& full_printout);
+void page_or_full_question(Reporter& r, ReportView view, const std::function<void()>& full_printout);
 
 // Rows 3 to 24 of the screen between "*", a row of "*", and for the graph
 // the line that tells the two bars apart.
-void page_printout(Reporter& r);
+void page_printout(Reporter& r, ReportView view);
 
 }  // namespace kestrave

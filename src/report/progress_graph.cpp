@@ -60,7 +60,7 @@ void draw_scale(Reporter& r, double high) {
 std::optional<BarColours> colour_question(Reporter& r) {
   for (;;) {
     print_at(r, 2, 3, "DO YOU WANT THE GRAPH IN COLOR OR BLACK/WHITE?(C/B)");
-    const std::string& key = key_wait(r);
+    const std::string key = key_wait(r);
     if (key == keys::esc) {
       clear_prompt_line(r);
       return std::nullopt;
@@ -119,16 +119,12 @@ void show_pages(Reporter& r, std::int64_t n, double high, const BarColours& colo
   std::int64_t page = 0;
   show_legend(r);
   for (;;) {
-    if (r.last_key == keys::esc) {
-      clear_prompt_line(r);
-      return;
-    }
     draw_page(r, n, page, high, colours);
     bool redraw = false;
     while (!redraw) {
       switch (page_key(key_wait(r))) {
         case PageKey::printout:
-          page_or_full_question(r, [&] { full_graph_printout(r, n, high); });
+          page_or_full_question(r, ReportView::graph, [&] { full_graph_printout(r, n, high); });
           show_key_help(r, graph_help);
           show_legend(r);
           break;
@@ -140,7 +136,7 @@ void show_pages(Reporter& r, std::int64_t n, double high, const BarColours& colo
           if (page > 0) --page;
           redraw = true;
           break;
-        case PageKey::leave: redraw = true; break;
+        case PageKey::leave: clear_prompt_line(r); return;
         case PageKey::none: break;
       }
     }
@@ -149,18 +145,19 @@ void show_pages(Reporter& r, std::int64_t n, double high, const BarColours& colo
 
 }  // namespace
 
-void progress_graph(Reporter& r) {
+std::string progress_graph(Reporter& r) {
   const std::int64_t n = records_to_show(r);
   clear_prompt_line(r);
   print_at(r, 2, 30, "REVIEWING YOUR DATA");
   const double default_high = graph_default(ProgressRecords(r, n));
   const std::optional<double> high = range_question(r, default_high);
-  if (!high) return;
+  if (!high) return keys::esc;
   draw_scale(r, *high);
   show_key_help(r, graph_help);
   const std::optional<BarColours> colours = colour_question(r);
-  if (!colours) return;
+  if (!colours) return keys::esc;
   show_pages(r, n, *high, *colours);
+  return keys::esc;
 }
 
 }  // namespace kestrave

@@ -3,12 +3,14 @@
 // scale the student confirms or types; F6 prints the page or them all.
 #pragma once
 
+#include <string>
+
 #include "report/report_state.hpp"
 
 namespace kestrave {
 
-// Returns when the student leaves with Esc at one of its questions or on a
-// page (the last key is then Esc).
-void progress_graph(Reporter& r);
+// Returns Esc, the key the student leaves it with, at one of its questions
+// or on a page.
+std::string progress_graph(Reporter& r);
 
 }  // namespace kestrave

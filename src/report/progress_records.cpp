@@ -25,7 +25,6 @@ void say_records_missing(Reporter& r, std::int64_t held) {
   r.screen().print("ONLY" + number_text(static_cast<double>(held)) + " OF THE" + number_text(counted) +
                    " RECORDS ARE ON THE DISK. PRESS THE ENTER KEY.");
   key_wait(r);
-  r.last_key.clear();
   clear_prompt_line(r);
 }
 

@@ -53,15 +53,11 @@ std::string table_screen_line(std::int64_t i, std::string_view record) {
          field(28, 4);
 }
 
-void progress_table(Reporter& r) {
+std::string progress_table(Reporter& r) {
   const std::int64_t n = records_to_show(r);
   draw_heading(r);
   std::int64_t page = 0;
   for (;;) {
-    if (r.last_key == keys::esc) {
-      clear_prompt_line(r);
-      return;
-    }
     clear_key_help_line(r);
     prompt_position(r);
     r.screen().print(command_keys_prompt);
@@ -70,7 +66,7 @@ void progress_table(Reporter& r) {
     while (!redraw) {
       switch (page_key(key_wait(r))) {
         case PageKey::printout:
-          page_or_full_question(r, [&] { full_table_printout(r, n); });
+          page_or_full_question(r, ReportView::table, [&] { full_table_printout(r, n); });
           show_table_keys(r);
           break;
         case PageKey::next:
@@ -83,7 +79,7 @@ void progress_table(Reporter& r) {
             redraw = true;
           }
           break;
-        case PageKey::leave: redraw = true; break;
+        case PageKey::leave: clear_prompt_line(r); return keys::esc;
         case PageKey::none: break;
       }
     }

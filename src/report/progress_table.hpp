@@ -17,7 +17,7 @@ inline constexpr std::int64_t table_records_per_page = 15;
 // their headings, each field as the record holds it.
 std::string table_screen_line(std::int64_t i, std::string_view record);
 
-// Returns when the student leaves with Esc (the last key is then Esc).
-void progress_table(Reporter& r);
+// Returns Esc, the key the student leaves it with.
+std::string progress_table(Reporter& r);
 
 }  // namespace kestrave

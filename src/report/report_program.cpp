@@ -27,7 +27,6 @@ void take_over_student(Reporter& r, bool& no_student) {
   clear_key_help_line(r);
   check_student_file_name(r.two_drives(), r.student_file_name);
   r.student = read_student_items(r.machine.drives(), r.student_file_name);
-  r.last_key.clear();
   clear_prompt_line(r);
 }
 
@@ -44,7 +43,7 @@ void return_to_menu_question(Reporter& r) {
   r.machine.launcher().start("kvtrain");
 }
 
-using View = std::function<void(Reporter&)> ReportViews::*;
+using View = ViewFunction ReportViews::*;
 
 // The answers to the report-or-graph question and the views they choose.
 struct ViewKey {
@@ -58,10 +57,10 @@ constexpr ViewKey view_keys[] = {
     {"g", &ReportViews::graph},
 };
 
-void show_view(Reporter& r, const std::function<void(Reporter&)>& view) {
-  if (view) view(r);
+void show_view(Reporter& r, const ViewFunction& view) {
+  const std::string left_with = view ? view(r) : std::string();
   clear_prompt_line(r);
-  if (r.last_key == keys::esc) return_to_menu_question(r);
+  if (left_with == keys::esc) return_to_menu_question(r);
 }
 
 // The report-or-graph question, over and over; Esc asks to leave, any key
@@ -71,14 +70,14 @@ void show_view(Reporter& r, const std::function<void(Reporter&)>& view) {
     show_key_help(r, "<Esc> MENU");
     prompt_position(r);
     r.screen().print("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)");
-    r.chosen_view = key_wait(r);
-    if (r.chosen_view == keys::esc) {
+    const std::string answer = key_wait(r);
+    if (answer == keys::esc) {
       return_to_menu_question(r);
       clear_prompt_line(r);
       continue;
     }
     for (const ViewKey& k : view_keys)
-      if (k.key == r.chosen_view) show_view(r, views.*k.view);
+      if (k.key == answer) show_view(r, views.*k.view);
   }
 }
 

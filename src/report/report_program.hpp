@@ -4,15 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "report/report_state.hpp"
 
 namespace kestrave {
 
+// Each view returns the key the student left it with (Esc asks to leave
+// the program).
+using ViewFunction = std::function<std::string(Reporter&)>;
 struct ReportViews {
-  // Each returns with the last key Esc when the student left it with Esc.
-  std::function<void(Reporter&)> table;
-  std::function<void(Reporter&)> graph;
+  ViewFunction table;
+  ViewFunction graph;
 };
 
 // The whole run: the title screen, the data-disk prompt and the take-over

@@ -1,7 +1,6 @@
-// The report program's run state: the shared session and the chosen view.
+// The report program's run state: the shared session, nothing more; a
+// view's own state lives with the view.
 #pragma once
-
-#include <string>
 
 #include "shell/session.hpp"
 
@@ -9,9 +8,9 @@ namespace kestrave {
 
 struct Reporter : Session {
   explicit Reporter(Machine& m) : Session(m, "ENTER YOUR NAME HERE") {}
-
-  // The key that chose the table ("R", "r") or the graph ("G", "g").
-  std::string chosen_view;
 };
+
+// The two views of the student's records.
+enum class ReportView { table, graph };
 
 }  // namespace kestrave

@@ -27,7 +27,7 @@ std::optional<std::string> printer_commands(Reporter& r) {
   std::string commands;
   for (;;) {
     print_at(r, 2, 3, "DO YOU WANT TO ENTER A PRINTER COMMAND?(Y/N)");
-    const std::string& key = key_wait(r);
+    const std::string key = key_wait(r);
     if (key == keys::esc) return std::nullopt;
     if (key != "Y" && key != "y") return commands;
     if (auto command = printer_command_entry(r)) commands += *command;

@@ -43,8 +43,9 @@ void return_to_system(Trainer& t, const StudentUpdate& update_student_file) {
 void load_another_program(Trainer& t, const StudentUpdate& update_student_file) {
   if (!confirm_and_update(t, "DO YOU REALLY WANT TO LOAD ANOTHER PROGRAM?(Y/N)", update_student_file)) return;
   if (!insert_disk(t, "INSERT THE PROGRAM DISK INTO DISK DRIVE A AND THEN PRESS THE ENTER KEY.")) return;
-  if (!ask(t, "ENTER THE PROGRAM NAME YOU WANT TO LOAD?", 2, 50, 20)) return;
-  t.machine.launcher().start(t.field_text);
+  const std::optional<std::string> name = ask(t, "ENTER THE PROGRAM NAME YOU WANT TO LOAD?", 2, 50, 20);
+  if (!name) return;
+  t.machine.launcher().start(*name);
 }
 
 }  // namespace kestrave

@@ -18,14 +18,13 @@ class FieldEditor {
   FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown)
       : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown) {}
 
-  const std::string& run() {
+  std::string run() {
     start();
     for (;;) {
       std::string key = std::move(first_key_);
       first_key_.clear();
       while (key.empty()) key = s_.machine.keyboard().poll_until(no_deadline_us);
-      s_.last_key = key;
-      if (!take(key)) return s_.field_text;
+      if (!take(key)) return text_;
     }
   }
 
@@ -36,8 +35,7 @@ class FieldEditor {
   void start() {
     sc().set_colours(15, 0);
     keyboard_flush(s_);
-    s_.field_text.clear();
-    s_.last_key.clear();
+    text_.clear();
     y_ = y0_;
     x_ = x0_;
     if (y_ == 2) {
@@ -85,13 +83,12 @@ class FieldEditor {
   bool take(const std::string& key) {
     const auto first = static_cast<unsigned char>(key[0]);
     if (key == keys::esc) {
-      s_.field_text = keys::esc;
+      text_ = keys::esc;
       finish();
       return false;
     }
     if (key == keys::enter) {
       print_at(s_, y_, x_, " ");
-      s_.last_key.clear();
       finish();
       return false;
     }
@@ -105,7 +102,7 @@ class FieldEditor {
   }
 
   void back_space() {
-    std::string& text = s_.field_text;
+    std::string& text = text_;
     if (text.size() < 2) {
       print_line_at(s_, y0_, x0_ + 1, " ");
       start();
@@ -132,7 +129,7 @@ class FieldEditor {
   }
 
   void type_character(const std::string& key) {
-    std::string& text = s_.field_text;
+    std::string& text = text_;
     if (static_cast<int>(text.size()) > limit_) return;  // full: ignored without a sound
     text += key;
     if (text.size() == 1) {
@@ -156,17 +153,18 @@ class FieldEditor {
   int limit_;
   const ShownDefault* shown_;
   std::string first_key_;
+  std::string text_;
   int y_ = 0;
   int x_ = 0;
 };
 
 }  // namespace
 
-const std::string& field_input(Session& s, int row, int col, int limit) {
+std::string field_input(Session& s, int row, int col, int limit) {
   return FieldEditor(s, row, col, limit, nullptr).run();
 }
 
-const std::string& field_input(Session& s, int row, int col, int limit, const ShownDefault& shown) {
+std::string field_input(Session& s, int row, int col, int limit, const ShownDefault& shown) {
   return FieldEditor(s, row, col, limit, &shown).run();
 }
 

@@ -1,7 +1,7 @@
 // The field input: every typed answer goes through it. It takes at most
 // limit + 1 characters at (row, col), wraps from column 79 to column 2 of
-// the next row, and leaves the text in the field text (the single Esc
-// character when the student pressed Esc). On row 2 the field is a reverse
+// the next row, and returns the text typed (the single Esc character when
+// the student pressed Esc). On row 2 the field is a reverse
 // strip with the terminal's cursor; elsewhere a block cursor in colour 15.
 #pragma once
 
@@ -15,7 +15,7 @@ namespace kestrave {
 // A default value shown in a prompt-line field until the first key: its
 // number text right-justified in 5 characters from the column before the
 // field, with a key-help line of its own until the first key and another
-// one after it. Enter at once leaves the field text empty (the caller then
+// one after it. Enter at once returns an empty text (the caller then
 // keeps the default); the first typed character replaces the default;
 // Backspace on an empty field shows the default again.
 struct ShownDefault {
@@ -24,7 +24,7 @@ struct ShownDefault {
   std::string_view help_after_first_key;
 };
 
-const std::string& field_input(Session& s, int row, int col, int limit);
-const std::string& field_input(Session& s, int row, int col, int limit, const ShownDefault& shown);
+std::string field_input(Session& s, int row, int col, int limit);
+std::string field_input(Session& s, int row, int col, int limit, const ShownDefault& shown);
 
 }  // namespace kestrave

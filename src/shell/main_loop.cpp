@@ -93,13 +93,14 @@ void draw_menu_bar(MenuBar& bar) {
 void menu_bar_keys(MenuBar& bar) {
   Trainer& t = bar.t;
   Speaker& speaker = t.machine.speaker();
+  std::string key;
   for (;;) {
-    if (t.last_key == keys::enter) {
+    if (key == keys::enter) {
       speaker.tone(523, 2);
-      t.last_key.clear();
       return;
     }
-    const int step = move_step(bar_moves, key_wait(t));
+    key = key_wait(t);
+    const int step = move_step(bar_moves, key);
     if (step != 0) {
       print_title(bar, false);
       bar.current_menu += step;
@@ -116,12 +117,13 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
   Speaker& speaker = t.machine.speaker();
   const Menu& m = bar.menu();
   draw_menu_bar(bar);
-  t.last_key.clear();
   save_under_box(bar);
   show_key_help_line(t, KeyHelp::pull_down);
   draw_box(bar);
-  while (t.last_key != keys::enter && t.last_key != keys::esc) {
-    const int step = move_step(box_moves, key_wait(t));
+  std::string key;
+  while (key != keys::enter && key != keys::esc) {
+    key = key_wait(t);
+    const int step = move_step(box_moves, key);
     if (step != 0) {
       print_entry(bar, false);
       bar.current_item += step;
@@ -134,7 +136,7 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
   speaker.tone(523, 2);
   set_normal_colours(t);
   restore_under_box(bar);
-  if (t.last_key == keys::esc) return;
+  if (key == keys::esc) return;
 
   const int number = m.base + bar.current_item;
   if (needs_open_file(number) && t.file_open_flag != 1) {
@@ -155,7 +157,6 @@ void main_loop(Trainer& t, const DispatchTable& handlers) {
   for (;;) {
     draw_menu_bar(bar);
     show_key_help_line(t, KeyHelp::menu_bar);
-    t.last_key.clear();
     menu_bar_keys(bar);
     pull_down_menu(bar, handlers);
   }

@@ -11,21 +11,21 @@
 
 namespace kestrave {
 
-bool ask(Trainer& t, std::string_view question, int row, int col, int limit) {
+std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit) {
   prompt_position(t);
   t.screen().print(question);
-  field_input(t, row, col, limit);
-  if (t.field_text != keys::esc) return true;
+  std::string answer = field_input(t, row, col, limit);
+  if (answer != keys::esc) return answer;
   clear_prompt_line(t);
-  return false;
+  return std::nullopt;
 }
 
 void speed_label(Trainer& t) { print_at(t, 23, 27, "SPEED:     " + std::string(speed_unit_label)); }
 
-void quiz_number_prompt(Trainer& t) {
+std::string quiz_number_prompt(Trainer& t) {
   prompt_position(t);
   t.screen().print("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)");
-  field_input(t, 2, 51, 1);
+  return field_input(t, 2, 51, 1);
 }
 
 void command_keys_prompt(Trainer& t) {
@@ -38,18 +38,19 @@ void f3_prompt(Trainer& t) {
   print_at(t, 2, 25, "PRESS THE <F3> KEY TO CONTINUE");
 }
 
-void rating_prompt(Trainer& t, int statement) {
+std::string rating_prompt(Trainer& t, int statement) {
   prompt_position(t);
   t.screen().print_line("ENTER YOUR RATING FOR STATEMENT NUMBER" + number_text(statement) + "?(1-10)");
-  field_input(t, 2, 53, 1);
+  return field_input(t, 2, 53, 1);
 }
 
-void changes_question(Trainer& t) {
+bool changes_question(Trainer& t) {
   for (;;) {
     prompt_position(t);
     t.screen().print("WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)");
-    const std::string& key = key_wait(t);
-    if (key == "Y" || key == "y" || key == "N" || key == "n") return;
+    const std::string key = key_wait(t);
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n") return false;
   }
 }
 

@@ -2,6 +2,7 @@
 // before an on-screen reading.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,21 +10,23 @@
 
 namespace kestrave {
 
-// A question on the prompt line and its field; false (the prompt line
-// cleared) when the student pressed Esc, else the answer is the field text.
-bool ask(Trainer& t, std::string_view question, int row, int col, int limit);
+// A question on the prompt line and its field: the answer typed, or nothing
+// (the prompt line cleared) when the student pressed Esc.
+std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit);
 
 // "SPEED:     " and the speed unit label at (23, 27).
 void speed_label(Trainer& t);
-// The quiz-number question and its field at (2, 51), limit 1.
-void quiz_number_prompt(Trainer& t);
+// The quiz-number question and its field at (2, 51), limit 1: the text typed.
+std::string quiz_number_prompt(Trainer& t);
 void command_keys_prompt(Trainer& t);
 // "PRESS THE <F3> KEY TO CONTINUE" at (2, 25); the caller waits.
 void f3_prompt(Trainer& t);
-// The rating question for a statement and its field at (2, 53), limit 1.
-void rating_prompt(Trainer& t, int statement);
-// "WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)" until Y, y, N or n.
-void changes_question(Trainer& t);
+// The rating question for a statement and its field at (2, 53), limit 1:
+// the text typed.
+std::string rating_prompt(Trainer& t, int statement);
+// "WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)" until Y, y, N or n: true for
+// Y or y.
+bool changes_question(Trainer& t);
 // Row 4 of a recognition drill: kind, list number, "EXERCISE:" and 0.
 void list_header(Trainer& t, const std::string& kind_text, double list_number);
 void loading_line(Trainer& t, const std::string& kind_text, double list_number);

@@ -32,18 +32,17 @@ void print_line_at(Session& s, int row, int col, std::string_view text) {
 
 void keyboard_flush(Session& s) { s.machine.keyboard().flush(); }
 
-const std::string& key_wait(Session& s) {
+std::string key_wait(Session& s) {
   keyboard_flush(s);
   std::string key;
   while (key.empty()) key = s.machine.keyboard().poll_until(no_deadline_us);
-  s.last_key = key;
-  return s.last_key;
+  return key;
 }
 
 bool yes_to(Session& s, std::string_view question) {
   prompt_position(s);
   s.screen().print(question);
-  const std::string& key = key_wait(s);
+  const std::string key = key_wait(s);
   if (key == "Y" || key == "y") return true;
   clear_prompt_line(s);
   return false;

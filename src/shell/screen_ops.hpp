@@ -23,8 +23,8 @@ void keyboard_flush(Session& s);
 // A one-key question on the prompt line: true for "Y" or "y"; any other key
 // clears the prompt line and is no.
 bool yes_to(Session& s, std::string_view question);
-// Flushes the keyboard, then polls until a key comes; it becomes the last key.
-const std::string& key_wait(Session& s);
+// Flushes the keyboard, then polls until a key comes, and returns it.
+std::string key_wait(Session& s);
 
 void clear_prompt_line(Session& s);
 // Clears the prompt line and puts the cursor at (2, 3).

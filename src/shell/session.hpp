@@ -19,8 +19,6 @@ struct Session {
 
   Machine& machine;
   int normal_colour = 7;
-  std::string last_key;
-  std::string field_text;
   // 78 blanks: clears a row from column 2 to column 79.
   const std::string blank_line = std::string(78, ' ');
 

@@ -82,14 +82,15 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
   for (;;) {
     // Nothing changes on the screen before the clock text does, or before
     // the stage runs out: the wait sleeps until then or a key.
-    s.last_key = s.machine.keyboard().poll_until(std::min(clock.next_change_us(), clock.time_of_tick_us(end_tick)));
-    if (s.last_key == keys::f4) {
+    const std::string key =
+        s.machine.keyboard().poll_until(std::min(clock.next_change_us(), clock.time_of_tick_us(end_tick)));
+    if (key == keys::f4) {
       const float seconds = stopped_seconds(s, stop);
       speaker.tone(500, 1);
       return seconds;
     }
-    if (s.last_key == keys::f5) pause_stage(s);
-    if (s.last_key == keys::f3) {
+    if (key == keys::f5) pause_stage(s);
+    if (key == keys::f3) {
       speaker.tone(300, 1);
       reset_clock(s);
     }

@@ -51,7 +51,7 @@ void prompt_at(Session& s, int col, std::string_view text) {
 int choose_form(Trainer& t) {
   for (;;) {
     prompt_at(t, 3, "CHOOSE ONE OF THE EXERCISES SHOWN BELOW?(1-3)");
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key == keys::esc) return 0;
     const double form = text_value(key);
     if (form == 1 || form == 2 || form == 3) return static_cast<int>(form);
@@ -66,8 +66,9 @@ bool set_speed(Trainer& t, Pacing& pacing, int form) {
   speed_label(t);
   double speed = 0;
   do {
-    if (!ask(t, "ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)", 2, 56, 3)) return false;
-    speed = text_value(t.field_text);
+    const std::optional<std::string> typed = ask(t, "ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)", 2, 56, 3);
+    if (!typed) return false;
+    speed = text_value(*typed);
   } while (!(speed >= lowest_speed && speed <= highest_speed));
   // The figure shows the speed as typed; the dot moves at the setting's.
   print_line_at(t, 23, 33, number_form(speed));
@@ -97,7 +98,7 @@ AfterRun after_run(Trainer& t) {
   for (;;) {
     prompt_at(t, 3, command_keys_text);
     show_key_help_line(t, KeyHelp::eye_exercise);
-    const std::string& key = key_wait(t);
+    const std::string key = key_wait(t);
     if (key == keys::esc) return AfterRun::leave;
     if (key == keys::f1) return AfterRun::new_speed;
     if (key == keys::enter) return AfterRun::again;
@@ -130,7 +131,6 @@ void eye_exercise(Trainer& t) {
     show_key_help_line(t, KeyHelp::paced);
     run_form(t, pacing, form);
   }
-  t.last_key.clear();
   clear_prompt_line(t);
 }
 

@@ -65,7 +65,7 @@ void push_down_drill(Trainer& t, const DrillReport& report) {
       blink_on(t);
     }
   }
-  report(t, 'D', seconds);
+  report(t, ExerciseKind::push_down, seconds);
   clear_prompt_line(t);
 }
 
@@ -83,7 +83,7 @@ void push_up_drill(Trainer& t, const DrillReport& report) {
       blink_on(t);
     }
   }
-  report(t, 'U', seconds);
+  report(t, ExerciseKind::push_up, seconds);
   clear_prompt_line(t);
 }
 
@@ -107,7 +107,7 @@ void power_drill(Trainer& t, const DrillReport& report) {
     const float seconds = run_stage(t, s.minutes);
     if (k == power_measured_stage) measured = seconds;
   }
-  report(t, 'P', measured);
+  report(t, ExerciseKind::power, measured);
   clear_prompt_line(t);
 }
 

@@ -56,8 +56,9 @@ bool choose_list(Trainer& t, const DrillKind& kind, double& number) {
   const int lists = list_kind_info(kind.list).lists;
   for (;;) {
     show_key_help_line(t, KeyHelp::esc_menu);
-    if (!ask(t, kind.prompt, 2, kind.field_col, 2)) return false;
-    number = text_value(t.field_text);
+    const std::optional<std::string> typed = ask(t, kind.prompt, 2, kind.field_col, 2);
+    if (!typed) return false;
+    number = text_value(*typed);
     if (number >= 1 && number <= lists) return true;
   }
 }

@@ -102,8 +102,8 @@ void goal_figure(Trainer& t, std::string_view question, int row, int limit, doub
   for (;;) {
     prompt_position(t);
     t.screen().print(question);
-    field_input(t, row, 43, limit);
-    const std::string text = t.field_text.empty() ? shown : t.field_text;
+    const std::string typed = field_input(t, row, 43, limit);
+    const std::string text = typed.empty() ? shown : typed;
     const double value = text_value(text);
     if (value < 0 || value > highest) {
       print_at(t, row, 43, shown);
@@ -122,8 +122,8 @@ void goal_entry(Trainer& t) {
   for (;;) {
     prompt_position(t);
     t.screen().print("ENTER THE NEW GOAL DATE?");
-    field_input(t, 14, 43, 7);
-    const CheckedDate date = checked_date_entry(t.field_text.empty() ? s.goal_date : t.field_text);
+    const std::string typed = field_input(t, 14, 43, 7);
+    const CheckedDate date = checked_date_entry(typed.empty() ? s.goal_date : typed);
     if (date.valid) {
       s.goal_date = date.text;
       print_at(t, 14, 43, s.goal_date);

@@ -44,21 +44,25 @@ void show_name(Trainer& t, const NewStudent& n) {
 
 // F1: the name, then the date. Esc in either field ends the entry.
 void name_and_date_entry(Trainer& t, NewStudent& n) {
+  std::string name;
   for (;;) {
     show_key_help_line(t, KeyHelp::esc_escape);
-    if (!ask(t, name_question, 8, 30, 30)) return;
-    if (!refused_name(t.field_text)) break;
+    const std::optional<std::string> typed = ask(t, name_question, 8, 30, 30);
+    if (!typed) return;
+    name = *typed;
+    if (!refused_name(name)) break;
     show_name(t, n);
   }
-  if (!t.field_text.empty()) {
-    n.name = t.field_text;
+  if (!name.empty()) {
+    n.name = name;
     n.stem = n.name.substr(0, 3);
   } else {
     n.stem = n.name.substr(0, 3);
     show_name(t, n);
   }
-  if (!ask(t, "ENTER THE CURRENT DATE?", 10, 30, 7)) return;
-  const CheckedDate date = checked_date_entry(t.field_text.empty() ? n.date : t.field_text);
+  const std::optional<std::string> typed_date = ask(t, "ENTER THE CURRENT DATE?", 10, 30, 7);
+  if (!typed_date) return;
+  const CheckedDate date = checked_date_entry(typed_date->empty() ? n.date : *typed_date);
   print_at(t, 10, 30, std::string(10, ' '));
   // Only a date that passed the check is taken; otherwise the one before stays.
   if (date.valid) n.date = date.text;

@@ -20,9 +20,10 @@ void open_data_file(Trainer& t) {
       return;
     }
   } while (!data_disk_check(t));
-  if (!ask(t, name_question, 2, 21, 30)) return;
+  const std::optional<std::string> name = ask(t, name_question, 2, 21, 30);
+  if (!name) return;
   // The run state takes the new name only once the whole file was read.
-  read_student_file(t, t.drive_prefix() + file_name_stem(t.field_text));
+  read_student_file(t, t.drive_prefix() + file_name_stem(*name));
 }
 
 }  // namespace kestrave

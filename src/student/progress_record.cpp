@@ -15,7 +15,7 @@ namespace kestrave {
 namespace {
 
 std::string quiz_field(const ExerciseResult& r) {
-  return (r.kind == 'C' || r.kind == 'M') && !r.self_rated ? number_text(r.quiz_number) : "SR";
+  return takes_quiz(r.kind) && !r.self_rated ? number_text(r.quiz_number) : "SR";
 }
 
 // A record whose student file could not be updated is taken off the disk
@@ -31,10 +31,10 @@ void take_back_record(Drives& drives, const std::string& name, const std::option
 
 }  // namespace
 
-std::string exercise_label(char kind, double number) {
+std::string exercise_label(ExerciseKind kind, double number) {
   std::string text = number_text(number);
   if (text.size() > 4) text = text.substr(text.size() - 4);
-  return std::string(1, kind) + std::string(4 - text.size(), ' ') + text;
+  return std::string(1, kind_letter(kind)) + std::string(4 - text.size(), ' ') + text;
 }
 
 std::string progress_record(const std::string& date, const ExerciseResult& r) {

@@ -6,27 +6,28 @@
 #include <string>
 
 #include "shell/run_state.hpp"
+#include "student/exercise_kind.hpp"
 
 namespace kestrave {
 
 inline constexpr std::size_t progress_record_length = 31;
 
 struct ExerciseResult {
-  char kind = 'C';           // C, M, O, D, U or P
+  ExerciseKind kind = ExerciseKind::on_screen;
   std::string label;         // 5 characters: the kind and the number
   std::string maximum_text;  // 4 characters, or "****"
   std::string average_text;
   std::string minimum_text;
   std::string comprehension_text;
-  int quiz_number = 0;      // kinds C and M
-  bool self_rated = false;  // kinds C and M without a quiz: stored as the others' "SR"
+  int quiz_number = 0;      // the kinds that take a quiz
+  bool self_rated = false;  // a quiz kind without a quiz: stored as the others' "SR"
   float speed = 0;          // words a minute
   float comprehension = 0;  // percent
 };
 
 // The exercise label: the kind letter and the number right-aligned in 4
 // characters. A number of more than four digits keeps its last four.
-std::string exercise_label(char kind, double number);
+std::string exercise_label(ExerciseKind kind, double number);
 
 // The record as stored: date, label, maximum, average, minimum, quiz field,
 // comprehension, filled with blanks or cut to 31 characters.

@@ -62,7 +62,6 @@ void read_student_file(Trainer& t, const std::string& name) {
   prompt_position(t);
   t.screen().print("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.");
   key_wait(t);
-  t.last_key.clear();
   t.file_open_flag = 1;
   clear_prompt_line(t);
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -57,9 +58,9 @@ struct Point {
   const char* name;
   Program program;
   std::function<void(FakeMachine&)> keys;
-  Strike disk_strike;    // of the faults of the disk but a vanishing file
-  Strike vanish_strike;  // of the vanishing file
-  char kind = 0;         // the report kind a store handler prepares
+  Strike disk_strike;                     // of the faults of the disk but a vanishing file
+  Strike vanish_strike;                   // of the vanishing file
+  std::optional<ExerciseKind> kind = {};  // the report kind a store handler prepares
 };
 
 enum class State { old_version, new_version, gone };
@@ -114,11 +115,11 @@ std::map<std::string, std::string> files_in(const std::string& folder) {
   return files;
 }
 
-ReportValues store_values(const StudentRecord& s, char kind) {
+ReportValues store_values(const StudentRecord& s, ExerciseKind kind) {
   switch (kind) {
-    case 'C': return prepare_on_screen_report(s, {"5", "1", 5, 1}, {600, 500, 550}, 8);
-    case 'M': return prepare_manual_report(s, {"15", "2", 15, 2}, 1000, 250, 8);
-    default: return prepare_counted_report(s, static_cast<ExerciseKind>(kind), 1000, 100, 80);
+    case ExerciseKind::on_screen: return prepare_on_screen_report(s, {"5", "1", 5, 1}, {600, 500, 550}, 8);
+    case ExerciseKind::manual: return prepare_manual_report(s, {"15", "2", 15, 2}, 1000, 250, 8);
+    default: return prepare_counted_report(s, kind, 1000, 100, 80);
   }
 }
 
@@ -167,13 +168,13 @@ const std::vector<Point>& points() {
        {"KVRXD", false, 2}},
       // The store (F2) of a report of each kind: the progress record, then
       // the student file after it.
-      {"store_C", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'C'},
-      {"store_M", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'M'},
-      {"store_O", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'O'},
-      {"store_D", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'D'},
-      {"store_U", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'U'},
-      {"store_P", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, 'P'},
-      {"store_student_file", Program::trainer, store_keys, {"JO-"}, {"KVRXD", false, 2}, 'P'},
+      {"store_C", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::on_screen},
+      {"store_M", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::manual},
+      {"store_O", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::non_manual},
+      {"store_D", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::push_down},
+      {"store_U", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::push_up},
+      {"store_P", Program::trainer, store_keys, {"JO-.DAT"}, {"JO-"}, ExerciseKind::power},
+      {"store_student_file", Program::trainer, store_keys, {"JO-"}, {"KVRXD", false, 2}, ExerciseKind::power},
       // F6 of General Information.
       {"screen_printout",
        Program::trainer,
@@ -193,7 +194,7 @@ const std::vector<Point>& points() {
        },
        {},
        {},
-       'M'},
+       ExerciseKind::manual},
       {"table_page_printout",
        Program::report,
        [](FakeMachine& m) { m.enter().press("R").press(keys::f6).press("P").enter(); },
@@ -302,8 +303,8 @@ Outcome run_case(Fault fault, const Point& point) {
     point.keys(m);
     m.enter();  // the error screen's key
     DispatchTable table = trainer_item_handlers();
-    if (point.kind != 0)
-      handler_for(table, item::general_information) = [kind = point.kind](Trainer& t) {
+    if (point.kind)
+      handler_for(table, item::general_information) = [kind = *point.kind](Trainer& t) {
         reading_report(t, store_values(t.student, kind));
       };
     TrainerRun run(m);

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int q = 0; q < 10; ++q) m.press("1").enter();
   }
   Trainer t(m);
-  const float correct = give_quiz(t, quiz, "1", "1");
+  const float correct = give_quiz(t, quiz, "1", "1").correct;
   fuzz::expect(correct >= 0 && correct <= 10, "0 to 10 answers are right");
   fuzz::expect(m.scripted_keyboard().script_done(), "the quiz takes one answer and one key a question");
   return 0;

@@ -123,7 +123,6 @@ TEST(ProgressTable, EscLeavesForTheReturnQuestion) {
   ViewRun run(m);
   run.run();
   EXPECT_EQ(run.at(2, 3, 46), "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
-  EXPECT_EQ(run.r.last_key, keys::esc);
 }
 
 TEST(ProgressTable, BackFromThePrintoutQuestionTheKeysAreShownAgain) {

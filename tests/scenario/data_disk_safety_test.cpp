@@ -43,7 +43,7 @@ void plant_pipe(const FakeMachine& m, const std::string& name) {
 
 ExerciseResult drill_result() {
   ExerciseResult r;
-  r.kind = 'D';
+  r.kind = ExerciseKind::push_down;
   r.label = "D   1";
   r.maximum_text = "****";
   r.average_text = " 240";

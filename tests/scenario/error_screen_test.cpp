@@ -48,7 +48,7 @@ std::string report_screen_row(int code, int row) {
   m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
   m.enter().press("R");
   ReportRun run(m);
-  run.run({[code](Reporter&) { throw PcError(code, 7, "test"); }, {}});
+  run.run({[code](Reporter&) -> std::string { throw PcError(code, 7, "test"); }, {}});
   return run.row(row);
 }
 

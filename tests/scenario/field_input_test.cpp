@@ -25,7 +25,6 @@ TEST(FieldInput, TakesAtMostLimitPlusOneCharacters) {
     FieldRun f;
     f.m.type(c.typed).enter();
     EXPECT_EQ(f.text(8, 30, c.limit), c.result);
-    EXPECT_EQ(f.s.last_key, "");
   }
 }
 
@@ -33,7 +32,6 @@ TEST(FieldInput, EscAndEnterEndTheField) {
   FieldRun esc;
   esc.m.type("abc").press(keys::esc);
   EXPECT_EQ(esc.text(2, 21, 30), keys::esc);
-  EXPECT_EQ(esc.s.last_key, keys::esc);
   EXPECT_FALSE(esc.m.screen().cursor_visible());
 
   FieldRun empty;
@@ -90,9 +88,11 @@ TEST(FieldInput, BackspaceRemovesOrStartsAgain) {
   FieldRun row2;
   row2.m.type("ab").press(keys::backspace);
   EXPECT_THROW(row2.text(2, 21, 30), ScriptEnded);
-  EXPECT_EQ(row2.s.field_text, "a");
   EXPECT_EQ(row2.m.screen().cursor_col(), 22);
   EXPECT_EQ(row2.m.screen().attr_at(2, 22), 0x70);
+  FieldRun row2_done;
+  row2_done.m.type("ab").press(keys::backspace).enter();
+  EXPECT_EQ(row2_done.text(2, 21, 30), "a");
 }
 
 TEST(FieldInput, WrapsFromColumn79ToColumn2AndBack) {
@@ -105,9 +105,11 @@ TEST(FieldInput, WrapsFromColumn79ToColumn2AndBack) {
   FieldRun back;
   back.m.type("abc").press(keys::backspace).press(keys::backspace);
   EXPECT_THROW(back.text(8, 78, 30), ScriptEnded);
-  EXPECT_EQ(back.s.field_text, "a");
   EXPECT_EQ(back.at(8, 78, 2), "a█");
   EXPECT_EQ(back.at(9, 2, 1), " ");
+  FieldRun back_done;
+  back_done.m.type("abc").press(keys::backspace).press(keys::backspace).enter();
+  EXPECT_EQ(back_done.text(8, 78, 30), "a");
 }
 
 // The field with a shown default, as the graph-range question uses it.
@@ -162,7 +164,6 @@ TEST(KeyWait, FlushesTypeAheadAndReturnsExtendedKeysWhole) {
   f.m.type_ahead("x");
   f.m.press(keys::down);
   EXPECT_EQ(key_wait(f.s), keys::down);
-  EXPECT_EQ(f.s.last_key, keys::down);
 }
 
 TEST(DirectVideoWrite, EmptyTextChangesNothing) {

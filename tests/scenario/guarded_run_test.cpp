@@ -49,7 +49,7 @@ TEST(GuardedRun, AFaultOfTheReportProgramIsError51ThenTheTitleScreen) {
     m.enter().press("R");
     if (key_after) m.press("x");
     ReportRun run(m);
-    run.run({[](Reporter&) { throw std::runtime_error("a fault"); }, {}});
+    run.run({[](Reporter&) -> std::string { throw std::runtime_error("a fault"); }, {}});
     if (!key_after) {
       EXPECT_EQ(run.at(13, 29, 18), "( 51 , 0 , 60000 )");
       EXPECT_EQ(run.at(12, 13, 53), "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION.");

@@ -14,7 +14,7 @@ using namespace kestrave::testing;
 constexpr std::int64_t second_us = 1'000'000;
 
 // Manual reading 15 (1000 words) with quiz 2, read in 250 seconds.
-void manual_reading_15(FakeMachine& m, int right, const std::string& last_key) {
+void manual_reading_15(FakeMachine& m, int right, const std::string& closing_key) {
   put_readings_marker(m);
   m.put_file('A', "r15", record_file("1000\r\n"));
   m.put_file('A', "q15-2", quiz_file());
@@ -22,7 +22,7 @@ void manual_reading_15(FakeMachine& m, int right, const std::string& last_key) {
   choose(m, 4, 2);
   m.press("Y").type("15").enter().type("2").enter().enter();
   m.press(keys::f3).press(keys::f4, 250 * second_us);
-  answer_quiz(m, right, last_key);
+  answer_quiz(m, right, closing_key);
 }
 
 TEST(ManualReading, StoresTheRecordOfTheExample) {

@@ -63,7 +63,7 @@ TEST(OneDrive, AStoreWithTheHandOffFileGoneWritesItAnew) {
   std::filesystem::remove(m.drive_dir('B') + "/KVRXD");
   m.enter();  // the store's data-disk prompt
   ExerciseResult r;
-  r.kind = 'D';
+  r.kind = ExerciseKind::push_down;
   r.label = "D   1";
   r.maximum_text = r.minimum_text = "****";
   r.average_text = " 240";

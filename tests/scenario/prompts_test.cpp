@@ -44,9 +44,8 @@ TEST(Countdown, WaitsForTheTuneAndAKey) {
 TEST(Prompts, FixedTextsAtTheirPlaces) {
   PromptRun p;
   p.m.type("7").enter();
-  rating_prompt(p.t, 3);
+  EXPECT_EQ(rating_prompt(p.t, 3), "7");
   EXPECT_EQ(p.at(2, 3, 47), "ENTER YOUR RATING FOR STATEMENT NUMBER 3?(1-10)");
-  EXPECT_EQ(p.t.field_text, "7");
 
   loading_line(p.t, "PHRASE", 7);
   EXPECT_EQ(p.at(2, 18, 44), "LOADING IN PHRASE RECOGNITION LIST NUMBER 7 ");
@@ -67,9 +66,12 @@ TEST(Prompts, FixedTextsAtTheirPlaces) {
 TEST(Prompts, TheChangesQuestionWantsYesOrNo) {
   PromptRun p;
   p.m.press(keys::esc).press("x").press(keys::f1).press("n");
-  changes_question(p.t);
-  EXPECT_EQ(p.t.last_key, "n");
+  EXPECT_FALSE(changes_question(p.t));
   EXPECT_EQ(p.m.scripted_keyboard().script_done(), true);
+  PromptRun yes;
+  yes.m.press("x").press("Y");
+  EXPECT_TRUE(changes_question(yes.t));
+  EXPECT_EQ(yes.m.scripted_keyboard().script_done(), true);
 }
 
 }  // namespace

@@ -41,9 +41,10 @@ TEST(Quiz, CountsRightAnswersAndShowsBothMarks) {
   // rest right; a key outside 1-5 asks again.
   run.m.press("1").enter().press(keys::esc).press("1");
   for (int q = 3; q <= 10; ++q) run.m.enter().press(std::to_string((q - 1) % 5 + 1));
-  run.m.enter();
-  const float correct = give_quiz(run.t, sample_quiz(), "7", "2");
-  EXPECT_EQ(correct, 9);
+  run.m.press(keys::esc);
+  const QuizResult result = give_quiz(run.t, sample_quiz(), "7", "2");
+  EXPECT_EQ(result.correct, 9);
+  EXPECT_EQ(result.closing_key, keys::esc);
   ASSERT_EQ(verdicts.size(), 10u);
   EXPECT_EQ(verdicts[0].substr(16, 45), "GOOD JOB!!!! PRESS THE ENTER KEY TO CONTINUE.");
   EXPECT_EQ(verdicts[1], "I'M SORRY, THE CORRECT ANSWER IS 2.         PRESS THE ENTER KEY TO CONTINUE.");

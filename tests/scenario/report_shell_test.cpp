@@ -49,20 +49,33 @@ TEST(ReportProgram, TheQuestionWantsROrGAndEscAsksToLeave) {
   jo_smith_handed_over(m);
   int tables = 0;
   int graphs = 0;
-  ReportViews views{[&](Reporter&) { ++tables; }, [&](Reporter&) { ++graphs; }};
+  ReportViews views{[&](Reporter&) {
+                      ++tables;
+                      return std::string();
+                    },
+                    [&](Reporter&) {
+                      ++graphs;
+                      return std::string();
+                    }};
   m.enter().press("X").press("r").press("G").press(keys::esc).press("N");
   ReportRun run(m);
   run.run(views);
   EXPECT_EQ(tables, 1);
   EXPECT_EQ(graphs, 1);
-  EXPECT_EQ(run.r.chosen_view, keys::esc);
   EXPECT_EQ(run.at(2, 3, 54), question);
+
+  FakeMachine leaving;
+  jo_smith_handed_over(leaving);
+  leaving.enter().press(keys::esc);
+  ReportRun esc(leaving);
+  esc.run(views);
+  EXPECT_EQ(esc.at(2, 3, 46), "DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)");
 }
 
 TEST(ReportProgram, LeavingAViewWithEscAsksToLeave) {
   FakeMachine m;
   jo_smith_handed_over(m);
-  ReportViews views{[](Reporter& r) { r.last_key = keys::esc; }, {}};
+  ReportViews views{[](Reporter&) { return std::string(keys::esc); }, {}};
   m.enter().press("R");
   ReportRun run(m);
   run.run(views);

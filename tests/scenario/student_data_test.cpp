@@ -209,8 +209,8 @@ TEST(ProgressReport, WithoutTheReportProgramTheFileIsMissing) {
 
 ExerciseResult result(float speed, float comprehension) {
   ExerciseResult r;
-  r.kind = 'D';
-  r.label = exercise_label('D', 1);
+  r.kind = ExerciseKind::push_down;
+  r.label = exercise_label(ExerciseKind::push_down, 1);
   r.maximum_text = "****";
   r.average_text = four_char_form(speed);
   r.minimum_text = "****";

@@ -43,12 +43,12 @@ inline void open_jo_smith_on_the_typed_date(FakeMachine& m) {
 }
 
 // Answers the ten questions of quiz_file(): right ones with 1, the others
-// with 2, each verdict acknowledged by Enter (the last one by last_key).
-inline void answer_quiz(FakeMachine& m, int right, const std::string& last_key = "\r",
+// with 2, each verdict acknowledged by Enter (the last one by closing_key).
+inline void answer_quiz(FakeMachine& m, int right, const std::string& closing_key = "\r",
                         std::int64_t first_delay_us = FakeMachine::default_key_delay_us) {
   for (int q = 1; q <= 10; ++q) {
     m.press(q <= right ? "1" : "2", q == 1 ? first_delay_us : FakeMachine::default_key_delay_us);
-    m.press(q == 10 ? last_key : "\r");
+    m.press(q == 10 ? closing_key : "\r");
   }
 }
 

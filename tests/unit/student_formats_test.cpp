@@ -69,23 +69,23 @@ TEST(Names, StemsOfTypedNames) {
 }
 
 TEST(ProgressRecord, LabelsAndTheManualReadingExample) {
-  EXPECT_EQ(exercise_label('C', 5), "C   5");
-  EXPECT_EQ(exercise_label('U', 12), "U  12");
-  EXPECT_EQ(exercise_label('M', 15), "M  15");
-  EXPECT_EQ(exercise_label('D', 999), "D 999");
-  EXPECT_EQ(exercise_label('O', 1000), "O1000");
-  EXPECT_EQ(exercise_label('P', 123456), "P3456");
+  EXPECT_EQ(exercise_label(ExerciseKind::on_screen, 5), "C   5");
+  EXPECT_EQ(exercise_label(ExerciseKind::push_up, 12), "U  12");
+  EXPECT_EQ(exercise_label(ExerciseKind::manual, 15), "M  15");
+  EXPECT_EQ(exercise_label(ExerciseKind::push_down, 999), "D 999");
+  EXPECT_EQ(exercise_label(ExerciseKind::non_manual, 1000), "O1000");
+  EXPECT_EQ(exercise_label(ExerciseKind::power, 123456), "P3456");
 
   ExerciseResult r;
-  r.kind = 'M';
-  r.label = exercise_label('M', 15);
+  r.kind = ExerciseKind::manual;
+  r.label = exercise_label(ExerciseKind::manual, 15);
   r.maximum_text = "****";
   r.average_text = " 240";
   r.minimum_text = "****";
   r.comprehension_text = "  80";
   r.quiz_number = 2;
   EXPECT_EQ(progress_record("07/04/85", r), "07/04/85M  15**** 240**** 2  80");
-  r.kind = 'D';
+  r.kind = ExerciseKind::push_down;
   EXPECT_EQ(progress_record("07-04-85", r), "07-04-85M  15**** 240****SR  80");
   r.label = "TOO LONG LABEL";
   EXPECT_EQ(progress_record("07-04-85", r).size(), 31u);
