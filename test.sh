@@ -2,12 +2,22 @@
 # Sets up what a fresh Debian machine lacks, then builds and runs every test:
 # unit, scenario and terminal tests, the tests again under the address
 # and undefined-behaviour sanitizers, and a short run of every fuzz target
-# over its kept inputs (a clang build of its own).
+# over its kept inputs (a clang build of its own). The last line says how
+# the whole run went: all tests passed, or which step failed.
 set -euo pipefail
 cd "$(dirname "$0")"
+step="installing the packages"
+total=0
+log=$(mktemp)
+trap 'status=$?; rm -f "$log"
+  if [ "$status" -ne 0 ]; then echo "kestrave: FAILED in $step (status $status) after $SECONDS s" >&2; fi' EXIT
 tools/install-packages.sh test
 # The tests run side by side, as many at once as the machine has processors.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-cmake --workflow --preset default
-cmake --workflow --preset sanitize
-cmake --workflow --preset fuzz
+for preset in default sanitize fuzz; do
+  step="the $preset workflow"
+  cmake --workflow --preset "$preset" 2>&1 | tee "$log"
+  ran=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  total=$((total + ${ran:-0}))
+done
+echo "kestrave: all $total tests passed in $SECONDS s"
