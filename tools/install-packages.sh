@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs and the machine lacks.
 # Usage: tools/install-packages.sh build|test
+# When another apt or dpkg holds the package manager's lock (as just after a
+# machine starts, when the daily update runs), it waits up to
+# KESTRAVE_APT_LOCK_TIMEOUT seconds (300) for it. KESTRAVE_APT_ROOT points
+# apt and dpkg at another root folder than / (a test's own, with its own
+# status file and locks), where no sudo is needed.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev)
 # dpkg-dev declares the package's dependencies; man-db finds the installed
-# manual pages. clang and its runtime (libFuzzer, the sanitizers) build the fuzz targets.
-# poppler-utils' pdftotext reads the text of kvdisk's PDF charts.
-test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils)
+# manual pages. clang and its runtime (libFuzzer, the sanitizers) build the
+# fuzz targets; poppler-utils' pdftotext reads the text of kvdisk's PDF
+# charts; lintian checks the Debian package.
+test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
@@ -15,19 +21,50 @@ case "${1:-build}" in
   *) echo "usage: $0 build|test" >&2; exit 2 ;;
 esac
 
+lock_timeout=${KESTRAVE_APT_LOCK_TIMEOUT:-300}
+root=${KESTRAVE_APT_ROOT:-}
+dpkg_query=(dpkg-query)
+apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_timeout")
+if [ -n "$root" ]; then
+  dpkg_query+=("--admindir=$root/var/lib/dpkg")
+  apt_get+=(-o "Dir=$root" -o "Dir::State::status=$root/var/lib/dpkg/status")
+elif [ "$(id -u)" -ne 0 ]; then
+  apt_get=(sudo "${apt_get[@]}")
+fi
+
+# A package counts as there once it is unpacked and configured, also when
+# its configuration was cut short (half-configured) or its triggers are
+# still to run: apt finishes those on its next run.
 missing=()
 for p in "${wanted[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  status=$("${dpkg_query[@]}" -W -f='${Status}' "$p" 2>/dev/null || true)
+  case $status in
+    "install ok installed" | "install ok half-configured" | "install ok triggers-pending" | \
+      "install ok triggers-awaited" | "hold ok installed" | "hold ok triggers-pending") ;;
+    *) missing+=("$p") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# apt-get update does not wait for the lock of the package lists itself:
+# try again until the other apt is done or the time is up.
+update() {
+  local waited=0 errors
+  errors=$(mktemp)
+  while ! "${apt_get[@]}" update -qq 2>"$errors"; do
+    if grep -q "Could not get lock" "$errors" && [ "$waited" -lt "$lock_timeout" ]; then
+      [ "$waited" -eq 0 ] && echo "Waiting for the other package manager to finish (up to $lock_timeout s)" >&2
+      sleep 1
+      waited=$((waited + 1))
+      continue
+    fi
+    cat "$errors" >&2
+    rm -f "$errors"
+    return 1
+  done
+  rm -f "$errors"
+}
+
 echo "Installing the Debian packages this project needs: ${missing[*]}"
-if [ "$(id -u)" -eq 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-else
-  sudo apt-get update -qq
-  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
+update
+"${apt_get[@]}" install -y -q "${missing[@]}"
