@@ -47,6 +47,8 @@ class DriveFolder {
   std::uintmax_t used_bytes() const;
   // Removes the temporary files a rewrite cut short left behind.
   void remove_leftovers() const;
+  // The folder's own descriptor, for a lock held beyond this operation.
+  FileDescriptor take_descriptor() { return std::move(fd_); }
 
  private:
   std::string path_;

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/drive_folder.hpp"
@@ -96,6 +97,21 @@ bool Drives::exists(std::string_view name) {
   if (!folder.is_open()) return false;
   const auto entry = folder.find(parsed->file_name());
   return entry && entry->kind == EntryKind::regular;
+}
+
+DriveLock Drives::lock(char drive, LockKind kind) {
+  DriveFolder folder(disk(drive).folder);
+  if (!folder.is_open()) return {};
+  FileDescriptor fd = folder.take_descriptor();
+  const int how = kind == LockKind::shared ? LOCK_SH : LOCK_EX;
+  if (::flock(fd.get(), how | LOCK_NB) == 0) return DriveLock(std::move(fd));
+  if (errno != EWOULDBLOCK) return {};  // a folder that takes no lock is used as it is
+  if (hook_) hook_(Moment::lock_busy, &disk(drive) == &b_ ? 'B' : 'A', "", kind == LockKind::exclusive);
+  while (::flock(fd.get(), how) != 0) {
+    if (errno != EINTR) return {};
+    end_if_requested();
+  }
+  return DriveLock(std::move(fd));
 }
 
 std::optional<std::string> Drives::host_path(const DosName& name) {

@@ -17,6 +17,7 @@
 
 #include "platform/dos_name.hpp"
 #include "platform/error_locations.hpp"
+#include "platform/file_descriptor.hpp"
 
 namespace kestrave {
 
@@ -39,6 +40,22 @@ struct RewriteCutShort {};
 // folder.
 std::string data_disk_file(std::string_view name);
 
+// A drive's advisory lock, held until the object goes: a store holds it
+// exclusively from the reading of the student file to the writing of it,
+// so that no other program on the same disk comes in between. It is the
+// lock (flock) of the drive's folder itself, so that a disk that takes no
+// writes needs no lock file; a folder that cannot be opened gives no lock,
+// and the operations under it fail as they would.
+class DriveLock {
+ public:
+  DriveLock() = default;
+  explicit DriveLock(FileDescriptor fd) : fd_(std::move(fd)) {}
+  bool held() const { return fd_.valid(); }
+
+ private:
+  FileDescriptor fd_;
+};
+
 class Drives {
  public:
   Drives(std::string drive_a_dir, std::string drive_b_dir);
@@ -56,6 +73,12 @@ class Drives {
   std::string read_record(std::string_view name, std::size_t length, std::int64_t n);
   void write_record(std::string_view name, std::size_t length, std::int64_t n, std::string_view record);
 
+  // Takes the drive's lock, waiting while another program holds it
+  // (exclusive: for a store; shared: for a reader that must see a store
+  // whole).
+  enum class LockKind { exclusive, shared };
+  [[nodiscard]] DriveLock lock(char drive, LockKind kind = LockKind::exclusive);
+
   // The host path of an existing file on the named drive, for the launcher
   // (the program disk's programs are links to the installed binaries).
   std::optional<std::string> host_path(const DosName& name);
@@ -70,7 +93,9 @@ class Drives {
   // Tests change the disk at the two moments of every file operation: as
   // it starts (before the drive is looked at) and once the name and the
   // drive have been checked, just before the file is opened.
-  enum class Moment { starting, opening };
+  // A lock another program holds is a third moment, as the wait begins
+  // (the file name is empty).
+  enum class Moment { starting, opening, lock_busy };
   using FileHook = std::function<void(Moment, char drive, const std::string& file_name, bool writing)>;
   void set_file_hook(FileHook hook) { hook_ = std::move(hook); }
 

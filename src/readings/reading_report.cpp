@@ -127,20 +127,12 @@ void reading_report(Trainer& t, const ReportValues& v) {
 }
 
 void store_report(Trainer& t, const ReportValues& v) {
-  const ExerciseResult record = record_of(v);
-  if (t.file_open_flag != 1) {
-    append_progress_record(t, record);  // says that nothing can be stored
-    return;
-  }
-  const StudentRecord kept = t.student;
-  if (v.new_best) t.student.*best_speed_of(v.kind) = *v.new_best;
-  if (v.raises_counter) t.student.*counter_of(v.kind) += 1;
-  try {
-    append_progress_record(t, record);
-  } catch (...) {
-    t.student = kept;
-    throw;
-  }
+  // The kind's best and counter change as the disk holds them at the store:
+  // a best another program stored meanwhile is raised only when beaten.
+  append_progress_record(t, record_of(v), [&v](StudentRecord& s) {
+    if (v.new_best && *v.new_best > s.*best_speed_of(v.kind)) s.*best_speed_of(v.kind) = *v.new_best;
+    if (v.raises_counter) s.*counter_of(v.kind) += 1;
+  });
 }
 
 }  // namespace kestrave

@@ -53,7 +53,7 @@ ProgressRecords::ProgressRecords(Reporter& r, std::int64_t count, std::int64_t f
   const std::int64_t end = std::min(last, count_);
   if (first_ > end) return;
   Drives& drives = r.machine.drives();
-  const std::string name = progress_file_name(r.student_file_name);
+  const std::string name = data_disk_file(progress_file_name(r.student_file_name));
   // A file that is not there fails as a whole read of it fails.
   if (!drives.exists(name)) {
     bytes_ = drives.read_file(name).substr(0, 0);

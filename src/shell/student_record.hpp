@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace kestrave {
@@ -42,6 +43,10 @@ struct StudentRecord {
 
   bool operator==(const StudentRecord&) const = default;
 };
+
+// What a store changes in the student, made to the student as the disk
+// holds it at the moment of the store.
+using StudentChange = std::function<void(StudentRecord&)>;
 
 // The order of the items in the file.
 inline constexpr std::array<std::string StudentRecord::*, 8> student_text_items = {

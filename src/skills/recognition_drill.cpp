@@ -109,21 +109,15 @@ void run_exercise(Trainer& t, const DrillKind& kind, const RecognitionExercise& 
   show_results(t, rate, seconds, rates, previous_best);
 }
 
-// The kind's best average and its date become the drill's, written to the
-// student file; should the write fail, the run state keeps what the file
-// holds.
+// The kind's best average and its date become the drill's when it beats
+// the best the student file holds at the store.
 void store_with_best(Trainer& t, const DrillKind& kind, float average) {
-  const StudentRecord kept = t.student;
-  if (average > t.student.*kind.best) {
-    t.student.*kind.best = average;
-    t.student.*kind.best_date = t.todays_date;
-  }
-  try {
-    update_with_prompt(t);
-  } catch (...) {
-    t.student = kept;
-    throw;
-  }
+  update_with_prompt(t, [&](StudentRecord& s) {
+    if (average > s.*kind.best) {
+      s.*kind.best = average;
+      s.*kind.best_date = t.todays_date;
+    }
+  });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "student/date_check.hpp"
 #include "student/screen_printout.hpp"
 #include "student/student_file.hpp"
+#include "student/student_store.hpp"
 
 namespace kestrave {
 
@@ -148,7 +149,13 @@ AfterKey modify_goals(Trainer& t) {
 // Back to the menu, the student file updated first.
 AfterKey leave(Trainer& t) {
   clear_key_help_line(t);
-  update_with_prompt(t);
+  // The goals as entered go into the student as the disk holds it.
+  const StudentRecord entered = t.student;
+  update_with_prompt(t, [&entered](StudentRecord& s) {
+    s.goal_date = entered.goal_date;
+    s.goal_speed = entered.goal_speed;
+    s.goal_comprehension = entered.goal_comprehension;
+  });
   clear_prompt_line(t);
   return AfterKey::leave;
 }
@@ -159,17 +166,13 @@ void general_information(Trainer& t) {
   const KeyBinding<Trainer> bindings[] = {{keys::f6, print_screen}, {keys::f1, modify_goals}, {keys::esc, leave}};
   // Goals are kept only once they are stored: a failure on the way (the
   // printer, the update) leaves the student as the disk holds it.
-  const StudentRecord stored = t.student;
-  try {
-    draw_screen(t);
-    do {
-      command_keys_prompt(t);
-      show_key_help_line(t, KeyHelp::general_information);
-    } while (run_bound_key(bindings, t, key_wait(t)) == AfterKey::stay);
-  } catch (const std::exception&) {
-    t.student = stored;
-    throw;
-  }
+  StudentGuard stored(t);
+  draw_screen(t);
+  do {
+    command_keys_prompt(t);
+    show_key_help_line(t, KeyHelp::general_information);
+  } while (run_bound_key(bindings, t, key_wait(t)) == AfterKey::stay);
+  stored.keep();
 }
 
 }  // namespace kestrave

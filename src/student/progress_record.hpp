@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/run_state.hpp"
+#include "shell/student_record.hpp"
 #include "student/exercise_kind.hpp"
 
 namespace kestrave {
@@ -33,8 +34,10 @@ std::string exercise_label(ExerciseKind kind, double number);
 // comprehension, filled with blanks or cut to 31 characters.
 std::string progress_record(const std::string& date, const ExerciseResult& result);
 
-// Appends the record and updates the student. With no student file open
-// nothing can be stored: it says so on the prompt line and writes nothing.
-void append_progress_record(Trainer& t, const ExerciseResult& result);
+// Appends the record and updates the student, with the exercise's own
+// change to the student (a best, a counter) made in the same store. With no
+// student file open nothing can be stored: it says so on the prompt line
+// and writes nothing.
+void append_progress_record(Trainer& t, const ExerciseResult& result, const StudentChange& change = {});
 
 }  // namespace kestrave

@@ -82,39 +82,3 @@ void write_handoff_file(Drives& drives, const std::string& drive_prefix, const s
 }
 
 }  // namespace kestrave
-
-namespace kestrave {
-
-bool data_disk_check_for_store(Trainer& t) {
-  // A data disk whose hand-off file has gone gets it anew from the update,
-  // as a freshly initialised disk has it; otherwise every store would fail
-  // for ever.
-  if (!t.machine.drives().exists(data_disk_file(handoff_file_name(t.drive_prefix())))) {
-    t.first_handoff_item = "DATA";
-    return true;
-  }
-  return data_disk_check(t);
-}
-
-void update_student_file(Trainer& t) {
-  if (t.file_open_flag != 1) return;
-  while (!data_disk_check_for_store(t)) {
-    data_disk_prompt(t);
-    key_wait(t);
-  }
-  clear_prompt_line(t);
-  print_at(t, 2, 26, "UPDATING FILE INFORMATION");
-  const std::string no_file = no_file_value;
-  write_handoff_file(t.machine.drives(), t.drive_prefix(), t.first_handoff_item, &no_file);
-  clear_key_help_line(t);
-  write_student_items(t.machine.drives(), t.student_file_name, t.student);
-  clear_prompt_line(t);
-}
-
-void update_with_prompt(Trainer& t) {
-  data_disk_prompt(t);
-  key_wait(t);
-  update_student_file(t);
-}
-
-}  // namespace kestrave

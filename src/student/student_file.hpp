@@ -31,17 +31,17 @@ void read_student_file(Trainer& t, const std::string& name);
 // them silent); what was read before a failure stays in the run state.
 void take_over_handed_student(Trainer& t);
 
-// Writes the run state's student record back to the student file and
-// leaves the no-file value in the hand-off file, after making sure the data
-// disk is in its drive. With no student file open there is nothing to keep:
-// it touches nothing.
+// Writes the student file back (as the disk holds it, with what other
+// programs stored) and leaves the no-file value in the hand-off file,
+// after making sure the data disk is in its drive: the store of no change.
+// With no student file open there is nothing to keep: it touches nothing.
 void update_student_file(Trainer& t);
 // The data-disk check of a store (the update, the progress-record append):
 // a data disk whose hand-off file has gone counts as the data disk, and
-// the update writes the file anew.
+// the store writes the file anew, if the student's own file is there.
 bool data_disk_check_for_store(Trainer& t);
-// The data-disk prompt and a key first, then the update.
-void update_with_prompt(Trainer& t);
+// The data-disk prompt and a key first, then the store of the change.
+void update_with_prompt(Trainer& t, const StudentChange& change = {});
 
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,
                         const std::string* second);

@@ -97,7 +97,9 @@ TEST(DataDiskLinks, AStudentFileThatIsALinkIsNotThere) {
 }
 
 // Links planted under the student's files while the trainer runs: the
-// store replaces the links by the files and never writes through them.
+// store replaces the links by the files and never writes through them. A
+// student file that has become a link is not there: the store, which reads
+// it first, gives "not present" and writes nothing.
 TEST(DataDiskLinks, TheUpdateAndTheAppendReplaceTheLinksNotWhatTheyPointTo) {
   FakeMachine m;
   const OutsideFile outside(outside_path(m), fresh_student_file("SOMEONE ELSE", "01/05/84"));
@@ -105,7 +107,7 @@ TEST(DataDiskLinks, TheUpdateAndTheAppendReplaceTheLinksNotWhatTheyPointTo) {
   TrainerRun run(m);
   run.run();
   ASSERT_EQ(run.t.file_open_flag, 1);
-  for (const char* name : {"KVRXD", "JO-", "JO-.DAT", ".kestrave-JO-.new", ".kestrave-JO-.DAT.new"})
+  for (const char* name : {"KVRXD", "JO-.DAT", ".kestrave-JO-.new", ".kestrave-JO-.DAT.new"})
     plant_link(m, name, outside.path());
   append_progress_record(run.t, drill_result());
   EXPECT_TRUE(outside.untouched());
@@ -114,6 +116,13 @@ TEST(DataDiskLinks, TheUpdateAndTheAppendReplaceTheLinksNotWhatTheyPointTo) {
   EXPECT_EQ(m.file('B', "KVRXD"), nothing_pending);
   for (const char* name : {"KVRXD", "JO-", "JO-.DAT"})
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m.drive_dir('B') + "/" + name))) << name;
+
+  plant_link(m, "JO-", outside.path());
+  EXPECT_EQ(code_of([&] { append_progress_record(run.t, drill_result()); }), 53);
+  EXPECT_EQ(code_of([&] { update_student_file(run.t); }), 53);
+  EXPECT_TRUE(outside.untouched());
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85D   1**** 240****SR  80");
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(m.drive_dir('B') + "/JO-")));
 }
 
 // A named pipe under a name the trainer reads blocks an ordinary open for

@@ -8,6 +8,7 @@
 #include "platform/pc_error.hpp"
 #include "readings/reading_report.hpp"
 #include "readings/report_preparation.hpp"
+#include "student/student_file.hpp"
 #include "support/trainer_run.hpp"
 
 namespace kestrave {
@@ -124,7 +125,9 @@ TEST(ReadingReport, EscAndYLeaveWithNothingStoredOrChanged) {
 
 TEST(ReadingReport, SelfRatedKindsShowTheirRating) {
   OpenStudent o;
+  // The store counts on from the counter the disk holds.
   o.t.student.other_reading_counter = 3;
+  write_student_items(o.m.drives(), "b:JO-", o.t.student);
   o.m.press(keys::f2);
   reading_report(o.t, prepare_counted_report(o.t.student, ExerciseKind::non_manual, 500, 100, 64));
   EXPECT_EQ(o.at(4, 6, 70), "* READING AND COMPREHENSION RESULTS FOR OFF-LINE READINGS AND DRILLS *");
