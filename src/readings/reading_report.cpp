@@ -92,6 +92,22 @@ void print_report(Trainer& t, const ReportValues& v) {
   }
 }
 
+// F2: the store. A disk in the drive that does not hold the student's file
+// (the stick taken out, an empty folder) shows the error of a file not
+// present, with nothing written; then the report is drawn again, so that
+// the student can put the disk back and store again.
+bool stored(Trainer& t, const ReportValues& v) {
+  try {
+    store_report(t, v);
+  } catch (const PcError& e) {
+    if (e.code() != err::file_not_found) throw;
+    show_error_screen(t, e, trainer_error_texts);
+    draw_reading_report(t, v);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void draw_reading_report(Trainer& t, const ReportValues& v) {
@@ -116,13 +132,12 @@ void reading_report(Trainer& t, const ReportValues& v) {
     show_key_help_line(t, KeyHelp::report);
     const std::string key = key_wait(t);
     if (key == keys::f6) print_report(t, v);
-    if (key == keys::f2) break;
+    if (key == keys::f2 && stored(t, v)) break;
     if (key == keys::esc && yes_to(t, leave_unstored_question)) {
       clear_prompt_line(t);
       return;
     }
   }
-  store_report(t, v);
   clear_prompt_line(t);
 }
 

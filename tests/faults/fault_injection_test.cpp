@@ -480,10 +480,13 @@ TEST_P(FaultInjection, ShowsItsErrorGoesOnAndLeavesEveryFileWhole) {
     EXPECT_EQ(hit.error_row_12.substr(static_cast<std::size_t>(c.col - 2), message.size()), message);
   }
 
-  // The program goes on: the trainer's menu bar, the report program's
-  // title and data-disk prompt.
+  // The program goes on: the trainer's menu bar (or, after a file not
+  // present at a report's store, the report again, to be stored once the
+  // disk is back), the report program's title and data-disk prompt.
   if (trainer) {
-    EXPECT_NE(hit.after_row_2.find("FUNCTIONS"), std::string::npos) << hit.after_row_2;
+    const bool report_kept = point.kind != 0 && std::string(c.message) == not_present;
+    EXPECT_NE(hit.after_row_2.find(report_kept ? "USE THE COMMAND KEYS" : "FUNCTIONS"), std::string::npos)
+        << hit.after_row_2;
     EXPECT_TRUE(hit.run_state_on_disk);
   } else {
     EXPECT_EQ(hit.after_title, "* THE KESTRAVE *");

@@ -11,6 +11,8 @@
 
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
+#include "readings/reading_report.hpp"
+#include "readings/report_preparation.hpp"
 #include "student/progress_record.hpp"
 #include "student/student_file.hpp"
 #include "support/outside_file.hpp"
@@ -222,6 +224,42 @@ TEST(DataDiskHandOff, TheUpdateWritesAMissingHandOffFileAnew) {
   EXPECT_TRUE(removed);
   EXPECT_EQ(m.file('B', "KVRXD"), nothing_pending);
   EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+}
+
+// An emptied data folder (a stick taken out of its mount point) is not the
+// student's disk: the update and the report's store give "not present" and
+// write nothing, the report stays on the screen, and once the disk is back
+// F2 stores the record.
+TEST(DataDiskHandOff, AnEmptiedFolderIsNotTheDiskUntilTheDiskIsBack) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  TrainerRun run(m);
+  run.run();
+  ASSERT_EQ(run.t.file_open_flag, 1);
+  run.t.todays_date = "07/04/85";
+  const std::string stick = m.drive_dir('B') + "-stick";
+  fs::rename(m.drive_dir('B'), stick);
+  fs::create_directory(m.drive_dir('B'));
+  EXPECT_EQ(code_of([&] { update_student_file(run.t); }), 53);
+  EXPECT_EQ(folder_entries(m.drive_dir('B')), std::vector<std::string>{});
+
+  std::vector<std::string> seen;  // row 12 and the folder as each key is taken
+  m.scripted_keyboard().on_take = [&](const std::string&) {
+    seen.push_back(run.at(12, 14, 52) + " " + std::to_string(folder_entries(m.drive_dir('B')).size()));
+    if (seen.size() == 3) {  // the disk back before the second F2
+      fs::remove_all(m.drive_dir('B'));
+      fs::rename(stick, m.drive_dir('B'));
+    }
+  };
+  m.press(keys::f2).enter().press(keys::f2);
+  reading_report(run.t, prepare_counted_report(run.t.student, ExerciseKind::non_manual, 500, 100, 64));
+  m.scripted_keyboard().on_take = {};
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[1], "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE. 0");
+  EXPECT_EQ(seen[2], "            AVERAGE SPEED:   300 Words Per Minute    0");
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85O   1**** 300****SR  64");
+  EXPECT_EQ(read_student_items(m.drives(), "b:JO-").next_record_number, 2);
+  EXPECT_EQ(m.file('B', "KVRXD"), nothing_pending);
 }
 
 // Texts of a student file not written by the trainer: a double quote in the

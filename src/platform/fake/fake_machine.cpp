@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 std::string ScriptedKeyboard::take(std::string key) {
   last_taken_us_ = time_.now_us();
   idle_since_us_ = -1;
+  if (on_take) on_take(key);
   return key;
 }
 
@@ -127,7 +128,8 @@ FakeMachine::FakeMachine(const Options& options) {
   if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
   root_ = tmpl;
   fs::create_directories(root_ + "/a");
-  fs::create_directories(root_ + "/b");
+  drive_b_ = options.shared_drive_b.empty() ? root_ + "/b" : options.shared_drive_b;
+  fs::create_directories(drive_b_);
   fs::create_directories(programs_dir());
   for (const DiskProgram& p : disk_programs) {
     const std::string path = programs_dir() + "/" + p.installed;
@@ -140,7 +142,7 @@ FakeMachine::FakeMachine(const Options& options) {
   calendar_owner_ = std::make_unique<Calendar>([host_date] { return host_date; });
   if (options.handed_date) calendar_owner_->set(*options.handed_date);
   speaker_owner_ = std::make_unique<Speaker>(vtime_, sink_);
-  drives_owner_ = std::make_unique<Drives>(root_ + "/a", root_ + "/b");
+  drives_owner_ = std::make_unique<Drives>(root_ + "/a", drive_b_);
   launcher_owner_ = std::make_unique<Launcher>(*drives_owner_, *calendar_owner_, starter_, programs_dir());
 
   keyboard_ = &kb_;
@@ -175,7 +177,7 @@ FakeMachine& FakeMachine::type(const std::string& text, std::int64_t delay_us) {
   return *this;
 }
 
-std::string FakeMachine::drive_dir(char drive) const { return root_ + (drive == 'B' || drive == 'b' ? "/b" : "/a"); }
+std::string FakeMachine::drive_dir(char drive) const { return drive == 'B' || drive == 'b' ? drive_b_ : root_ + "/a"; }
 
 void FakeMachine::put_file(char drive, const std::string& name, const std::string& bytes) {
   fs::create_directories(drive_dir(drive));

@@ -72,6 +72,9 @@ class ScriptedKeyboard : public Keyboard {
   // counts one): a real keyboard wakes the program as often.
   std::int64_t waits() const { return waits_; }
   std::int64_t idle_limit_us = 120'000'000;
+  // Lets a test look at the screen, or change the disks, as the program
+  // takes a key (before it acts on it).
+  std::function<void(const std::string&)> on_take;
 
  private:
   struct Step {
@@ -141,6 +144,9 @@ class FakeMachine : public Machine {
     CalendarDate host_date{1985, 7, 4};
     // The date handed over by the program that started this one.
     std::optional<CalendarDate> handed_date;
+    // Drive B's folder when another machine's (a second program on the
+    // same data disk); by default a folder of this machine's own.
+    std::string shared_drive_b;
   };
   FakeMachine();
   explicit FakeMachine(const Options& options);
@@ -174,6 +180,7 @@ class FakeMachine : public Machine {
 
  private:
   std::string root_;
+  std::string drive_b_;
   VirtualTime vtime_;
   ScriptedKeyboard kb_{vtime_};
   std::unique_ptr<ExerciseClock> clock_owner_;
