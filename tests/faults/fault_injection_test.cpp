@@ -484,7 +484,7 @@ TEST_P(FaultInjection, ShowsItsErrorGoesOnAndLeavesEveryFileWhole) {
   // present at a report's store, the report again, to be stored once the
   // disk is back), the report program's title and data-disk prompt.
   if (trainer) {
-    const bool report_kept = point.kind != 0 && std::string(c.message) == not_present;
+    const bool report_kept = point.kind.has_value() && std::string(c.message) == not_present;
     EXPECT_NE(hit.after_row_2.find(report_kept ? "USE THE COMMAND KEYS" : "FUNCTIONS"), std::string::npos)
         << hit.after_row_2;
     EXPECT_TRUE(hit.run_state_on_disk);
