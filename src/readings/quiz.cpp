@@ -1,6 +1,7 @@
 #include "readings/quiz.hpp"
 
 #include <cstddef>
+#include <string>
 
 #include "shell/glyphs.hpp"
 #include "shell/number_form.hpp"
@@ -22,7 +23,12 @@ void show_question(Trainer& t, const Quiz& quiz, int q, float correct_so_far) {
   const int first = 8 * q - 7;
   print_at(t, 7, 5, item(quiz, first));
   print_at(t, 8, 5, item(quiz, first + 1));
-  for (int a = 1; a <= 5; ++a) print_at(t, answer_row(a), 10, item(quiz, first + 1 + a));
+  // Each answer with the key that chooses it in front (columns 5 and 6),
+  // then room for the check mark in column 8.
+  for (int a = 1; a <= 5; ++a) {
+    print_at(t, answer_row(a), 5, std::to_string(a) + ")");
+    print_at(t, answer_row(a), 10, item(quiz, first + 1 + a));
+  }
 }
 
 int chosen_answer(Trainer& t, int q) {

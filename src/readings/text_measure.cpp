@@ -1,5 +1,6 @@
 #include "readings/text_measure.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -48,13 +49,20 @@ std::string right_aligned(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
+// A measure typed with a decimal comma ("7,5" inches) means the decimal
+// point, as much of the world writes it.
+std::string with_decimal_point(std::string typed) {
+  std::replace(typed.begin(), typed.end(), ',', '.');
+  return typed;
+}
+
 // One value: asked until it is in range (Esc counts as 0), then shown as
-// typed, its whole part ending in column 52.
+// typed (a decimal comma as the point), its whole part ending in column 52.
 float ask_measure(Trainer& t, const Measure& m) {
   for (;;) {
     prompt_position(t);
     t.screen().print(m.question);
-    const std::string typed = field_input(t, m.row, value_col, m.limit);
+    const std::string typed = with_decimal_point(field_input(t, m.row, value_col, m.limit));
     const auto value = static_cast<float>(text_value(typed));
     if (value >= m.lowest && value <= m.highest) {
       const bool has_point = typed.find('.') != std::string::npos;

@@ -48,10 +48,7 @@ SpeedSamples samples_of(const std::vector<int>& delay_record) {
 
 }  // namespace
 
-int start_delay_setting(double typed_speed) {
-  const float rounded = 50 * std::floor(static_cast<float>(typed_speed + 25) / 50);
-  return static_cast<int>(std::floor((4000 - rounded) * 0.0200004f));
-}
+int start_delay_setting(double typed_speed) { return delay_for_speed(typed_speed); }
 
 SpeedSamples window_reading(Trainer& t, const OnScreenReading& reading) {
   clear_key_help_line(t);

@@ -74,7 +74,7 @@ std::string comprehension_bar_line(double comprehension) {
 }
 
 void full_graph_printout(Reporter& r, std::int64_t n, double range_high) {
-  print_at(r, 2, 3, printer_ready_prompt);
+  prompt_at(r, 3, printer_ready_prompt);
   if (key_wait(r) == keys::esc) {
     clear_prompt_line(r);
     return;

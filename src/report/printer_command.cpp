@@ -23,7 +23,7 @@ std::optional<char> character_code(const std::string& text) {
 std::optional<std::string> printer_command_entry(Reporter& r) {
   std::optional<char> first;
   while (!first) {
-    print_at(r, 2, 3, "ENTER A PRINTER COMMAND?      chr$(     );   ;chr$(     )");
+    prompt_at(r, 3, "ENTER A PRINTER COMMAND?      chr$(     );   ;chr$(     )");
     const std::string& text = field_input(r, 2, 39, 2);
     if (text == keys::esc) return std::nullopt;
     first = character_code(text);

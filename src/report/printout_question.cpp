@@ -15,7 +15,7 @@ constexpr std::string_view graph_legend_line = "          o REPRESENTS THE READI
 
 void page_or_full_question(Reporter& r, ReportView view, const std::function<void()>& full_printout) {
   for (;;) {
-    print_at(r, 2, 3, "DO YOU WANT A PAGE REPORT OR FULL REPORT?(P/F)");
+    prompt_at(r, 3, "DO YOU WANT A PAGE REPORT OR FULL REPORT?(P/F)");
     const std::string key = key_wait(r);
     if (key == keys::esc) break;
     if (key == "F" || key == "f") {

@@ -59,7 +59,7 @@ void draw_scale(Reporter& r, double high) {
 // The bars' colours, or nothing when the student pressed Esc.
 std::optional<BarColours> colour_question(Reporter& r) {
   for (;;) {
-    print_at(r, 2, 3, "DO YOU WANT THE GRAPH IN COLOR OR BLACK/WHITE?(C/B)");
+    prompt_at(r, 3, "DO YOU WANT THE GRAPH IN COLOR OR BLACK/WHITE?(C/B)");
     const std::string key = key_wait(r);
     if (key == keys::esc) {
       clear_prompt_line(r);

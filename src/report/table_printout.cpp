@@ -26,7 +26,7 @@ std::string page_number_line(int page, std::size_t blanks_before_length) {
 std::optional<std::string> printer_commands(Reporter& r) {
   std::string commands;
   for (;;) {
-    print_at(r, 2, 3, "DO YOU WANT TO ENTER A PRINTER COMMAND?(Y/N)");
+    prompt_at(r, 3, "DO YOU WANT TO ENTER A PRINTER COMMAND?(Y/N)");
     const std::string key = key_wait(r);
     if (key == keys::esc) return std::nullopt;
     if (key != "Y" && key != "y") return commands;
@@ -68,7 +68,7 @@ void full_table_printout(Reporter& r, std::int64_t n) {
     clear_prompt_line(r);
     return;
   }
-  print_at(r, 2, 3, printer_ready_prompt);
+  prompt_at(r, 3, printer_ready_prompt);
   if (key_wait(r) == keys::esc) {
     clear_prompt_line(r);
     return;

@@ -146,7 +146,12 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
     clear_prompt_line(t);
     return;
   }
-  if (const ItemHandler& handler = handler_for(handlers, number)) handler(t);
+  if (const ItemHandler& handler = handler_for(handlers, number)) {
+    handler(t);
+    // An exercise may have written over the frame (a recognition list's
+    // widest lines start on its left edge): the menus find it whole.
+    draw_screen_frame(t);
+  }
 }
 
 }  // namespace

@@ -50,6 +50,11 @@ bool yes_to(Session& s, std::string_view question) {
 
 void clear_prompt_line(Session& s) { print_at(s, 2, 2, s.blank_line); }
 
+void prompt_at(Session& s, int col, std::string_view text) {
+  clear_prompt_line(s);
+  print_at(s, 2, col, text);
+}
+
 void prompt_position(Session& s) {
   clear_prompt_line(s);
   s.screen().locate(2, 3);

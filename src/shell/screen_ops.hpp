@@ -29,6 +29,9 @@ std::string key_wait(Session& s);
 void clear_prompt_line(Session& s);
 // Clears the prompt line and puts the cursor at (2, 3).
 void prompt_position(Session& s);
+// A text on the prompt line from a column, on a line cleared first, so
+// that nothing of a longer question before it stays behind.
+void prompt_at(Session& s, int col, std::string_view text);
 void clear_key_help_line(Session& s);
 // Clears the key-help line and shows a text on it in reverse video.
 void show_key_help(Session& s, std::string_view text, int col = 3);

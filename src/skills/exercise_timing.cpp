@@ -27,16 +27,17 @@ void show_running_clock(Session& s, std::string& shown) {
   shown = clock;
 }
 
-// The first tick count at which a stage of the given length has run out
-// (ticks / 1080.0001 above the length).
-std::int64_t stage_end_tick(double stage_minutes) {
-  auto n = static_cast<std::int64_t>(std::floor(std::max(stage_minutes, 0.0) * 1080.0001));
-  while (static_cast<double>(n) / 1080.0001 <= stage_minutes) ++n;
-  return n;
-}
+// A stage lasts its length on the clock, and a stage that runs out counts
+// that length: the time it took is the time its speed is worked out over.
+std::int64_t stage_length_us(double stage_minutes) { return std::llround(std::max(stage_minutes, 0.0) * 60e6); }
+float stage_seconds(double stage_minutes) { return static_cast<float>(stage_minutes * 60 + 0.001); }
 
-// Elapsed seconds by the tick count: whole seconds of 18 ticks, plus 0.001.
-float tick_seconds(Session& s) { return static_cast<float>(std::floor(read_ticks(s) / 18.0) + 0.001); }
+// Elapsed seconds as the ticks count them: the whole seconds the stage
+// ran (182 ticks of 18.2 a second are 10 seconds), plus 0.001.
+float tick_seconds(Session& s) {
+  const std::int64_t whole = s.machine.clock().elapsed_us() / 1'000'000;
+  return static_cast<float>(static_cast<double>(whole) + 0.001);
+}
 
 float stopped_seconds(Session& s, StageStop stop) {
   if (stop == StageStop::by_clock_seconds) return std::max(whole_seconds(read_clock(s)), 0.02f);
@@ -77,13 +78,14 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
   speaker.tone(300, 1);
   reset_clock(s);
   ExerciseClock& clock = s.machine.clock();
-  const std::int64_t end_tick = stage_end_tick(stage_minutes);
+  const std::int64_t length_us = stage_length_us(stage_minutes);
+  TimeSource& time = s.machine.time();
   std::string shown = "00:00:00";
   for (;;) {
     // Nothing changes on the screen before the clock text does, or before
     // the stage runs out: the wait sleeps until then or a key.
-    const std::string key =
-        s.machine.keyboard().poll_until(std::min(clock.next_change_us(), clock.time_of_tick_us(end_tick)));
+    const std::int64_t end_us = time.now_us() + std::max<std::int64_t>(length_us - clock.elapsed_us(), 0);
+    const std::string key = s.machine.keyboard().poll_until(std::min(clock.next_change_us(), end_us));
     if (key == keys::f4) {
       const float seconds = stopped_seconds(s, stop);
       speaker.tone(500, 1);
@@ -94,19 +96,17 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
       speaker.tone(300, 1);
       reset_clock(s);
     }
-    const double ticks = read_ticks(s);
     show_running_clock(s, shown);
-    if (ticks / 1080.0001 > stage_minutes) {
-      const float seconds = tick_seconds(s);
+    if (clock.elapsed_us() >= length_us) {
       for (int i = 0; i < 100; ++i) speaker.tone(800, 0.1);
-      return seconds;
+      return stage_seconds(stage_minutes);
     }
   }
 }
 
 int delay_for_speed(double words_per_minute) {
-  const float setting = static_cast<float>(4000.0 - words_per_minute) * 0.0200004f;
-  return static_cast<int>(std::floor(setting));
+  const float rounded = 50 * std::floor(static_cast<float>(words_per_minute + 25) / 50);
+  return static_cast<int>(std::floor((4000 - rounded) * 0.0200004f));
 }
 
 int pacing_speed(int delay_setting) { return 4000 - 50 * delay_setting; }

@@ -17,9 +17,10 @@ void clock_line(Session& s);
 void goal_time_line(Session& s);
 
 // What F4 takes as the stage's time: the drills count the ticks (whole
-// seconds of 18 ticks, plus 0.001), the off-computer reading the whole
-// seconds of the clock text (at least 0.02). A stage that runs out always
-// counts the ticks.
+// seconds of 18.2 ticks, plus 0.001), the off-computer reading the whole
+// seconds of the clock text (at least 0.02). A stage that runs out has run
+// its length on the clock, and counts it (plus 0.001): a minute's stage
+// ends as its clock shows 01 MIN 00 SEC and counts 60.001 seconds.
 enum class StageStop { by_ticks, by_clock_seconds };
 
 // Times one stage of at most stage_minutes and returns the measured
@@ -40,7 +41,9 @@ struct Pacing {
   std::int64_t line_end_us = 0;
 };
 
-// The delay setting for a typed speed in words a minute.
+// The delay setting for a typed speed in words a minute: the speed is
+// rounded to the nearest step of 50 (halves upward), so that the speed the
+// setting gives is the typed one rounded, never the next step above it.
 int delay_for_speed(double words_per_minute);
 int pacing_speed(int delay_setting);
 // The pacing speed at (23, 33), in the standard number form.

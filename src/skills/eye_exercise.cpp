@@ -42,11 +42,6 @@ void take_dot(Session& s, ScreenCell cell) {
   s.screen().put_cell(cell.row, cell.col, blank_char, s.screen().attr_at(cell.row, cell.col));
 }
 
-void prompt_at(Session& s, int col, std::string_view text) {
-  clear_prompt_line(s);
-  print_at(s, 2, col, text);
-}
-
 // The form's number from one key; 0 when the student pressed Esc.
 int choose_form(Trainer& t) {
   for (;;) {
@@ -70,9 +65,9 @@ bool set_speed(Trainer& t, Pacing& pacing, int form) {
     if (!typed) return false;
     speed = text_value(*typed);
   } while (!(speed >= lowest_speed && speed <= highest_speed));
-  // The figure shows the speed as typed; the dot moves at the setting's.
-  print_line_at(t, 23, 33, number_form(speed));
+  // The figure shows the speed the dot moves at: the setting's.
   pacing.delay_setting = delay_for_speed(speed);
+  print_line_at(t, 23, 33, number_form(pacing_speed(pacing.delay_setting)));
   prompt_at(t, 3, "PRESS ANY KEY TO START THE DOT MOVING");
   if (key_wait(t) == keys::esc) return false;
   prompt_at(t, 28, "WATCH THE MOVING DOT!!!");

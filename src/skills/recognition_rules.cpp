@@ -98,7 +98,8 @@ std::vector<std::string> exercise_problems(ListKind kind, const RecognitionExerc
   const double longest_chars = static_cast<double>(longest);
   if (ex.width != longest_chars)
     problems.push_back("width " + number(ex.width) + " is not the longest candidate's length " + number(longest_chars));
-  if (ex.width > max_display_width) problems.push_back("width " + number(ex.width) + " is over 72");
+  if (ex.width > framed_list_width)
+    problems.push_back("width " + number(ex.width) + " is over " + std::to_string(framed_list_width));
   return problems;
 }
 

@@ -27,6 +27,11 @@ inline constexpr std::array<ListKindInfo, 3> list_kinds = {{
     {ListKind::phrases, "phr", 20},
 }};
 
+// The widest list a disk should hold: its candidate lines then start at
+// column 2, inside the screen's frame. The drill still runs lists up to
+// max_display_width, whose lines cover the frame's left edge.
+inline constexpr int framed_list_width = 70;
+
 const ListKindInfo& list_kind_info(ListKind kind);
 // "ch7", "w12", "phr3".
 std::string list_file_name(ListKind kind, int number);
@@ -40,7 +45,8 @@ bool holds_target(ListKind kind, std::string_view candidate, std::string_view ta
 // What is wrong with an exercise, one short text per fault (none when it
 // is drillable): the answer must be a whole number 1 to 9 naming the only
 // candidate line that holds the target, N at least 1, W the length of the
-// longest candidate and at most 72, the target 1 to 79 characters.
+// longest candidate and at most 70 (framed_list_width), the target 1 to 79
+// characters.
 std::vector<std::string> exercise_problems(ListKind kind, const RecognitionExercise& exercise);
 
 }  // namespace kestrave

@@ -101,7 +101,7 @@ bool initialise(Trainer& t, NewStudent& n) {
   const std::string records = data_disk_file(progress_file_name(file_name));
   if (drives.exists(records)) drives.write_file(records, "");
   write_handoff_file(drives, t.drive_prefix(), "DATA", nullptr);
-  print_at(t, 2, 3, "INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.");
+  prompt_at(t, 3, "INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.");
   key_wait(t);
   clear_prompt_line(t);
   return true;

@@ -32,7 +32,7 @@ std::string printed_row(const Screen& screen, int row, bool bar_characters) {
 }  // namespace
 
 void screen_printout(Session& s, const ScreenPrintoutForm& form) {
-  print_at(s, 2, 3, form.prompt);
+  prompt_at(s, 3, form.prompt);
   if (key_wait(s) == keys::esc) {
     clear_prompt_line(s);
     return;

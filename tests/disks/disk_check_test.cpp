@@ -65,10 +65,10 @@ TEST_F(ProgramDiskFixture, EachFaultOfAListGivesOneClearLine) {
        "phr9: exercise 3: candidate lines 3, 5 all hold the target \"mark\""},
       {"w20",
        [](auto& items) {
-         items[13 * 9 + 2] = "\"" + std::string(69, 'x') + "mark\"";
-         items[13 * 9 + 12] = "73";
+         items[13 * 9 + 2] = "\"" + std::string(67, 'x') + "mark\"";
+         items[13 * 9 + 12] = "71";
        },
-       "w20: exercise 10: width 73 is over 72"},
+       "w20: exercise 10: width 71 is over 70"},
       {"ch10", [](auto& items) { items[12] = "15"; },
        "ch10: exercise 1: width 15 is not the longest candidate's length 16"},
   };

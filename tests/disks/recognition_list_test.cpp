@@ -155,16 +155,17 @@ TEST(RecognitionRules, EachBrokenRuleIsNamed) {
 
 TEST(RecognitionRules, ScreenLimitsOfTargetAndWidth) {
   RecognitionExercise ex = good_exercise();
-  const std::string wide = "from" + std::string(69, 'x');
+  // 71 characters: the lines would start at column 1, on the frame.
+  const std::string wide = "from" + std::string(67, 'x');
   const std::string long_target(80, 'y');
-  const std::string long_line = long_target.substr(0, 72);
-  ex.candidates[3] = wide;  // 73 characters
-  ex.width = 73;
-  EXPECT_EQ(exercise_problems(ListKind::characters, ex), std::vector<std::string>{"width 73 is over 72"});
+  const std::string long_line = long_target.substr(0, 70);
+  ex.candidates[3] = wide;
+  ex.width = 71;
+  EXPECT_EQ(exercise_problems(ListKind::characters, ex), std::vector<std::string>{"width 71 is over 70"});
   ex = good_exercise();
   ex.target = long_target;
   ex.candidates[3] = long_line;  // the views of an exercise need their texts alive
-  ex.width = 72;
+  ex.width = 70;
   const auto problems = exercise_problems(ListKind::characters, ex);
   ASSERT_FALSE(problems.empty());
   EXPECT_EQ(problems.front(), "target of 80 characters (at most 79)");

@@ -170,6 +170,16 @@ TEST(TablePrintout, EscAtAQuestionPrintsNothing) {
   }
 }
 
+// The shorter question after the longer one leaves nothing of it behind.
+TEST(TablePrintout, ThePrinterCommandQuestionStandsAlone) {
+  ReportMachine m;
+  hand_over_records(m, 1);
+  m.enter().press("r").press(keys::f6).press("F");
+  ViewRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(2, 2, 78), " DO YOU WANT TO ENTER A PRINTER COMMAND?(Y/N)" + std::string(33, ' '));
+}
+
 TEST(TablePrintout, EscWhilePrintingStopsAfterTheRecordBeingPrinted) {
   ReportMachine m;
   hand_over_records(m, 120);

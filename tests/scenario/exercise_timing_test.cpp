@@ -19,13 +19,28 @@ struct TimingRun {
   std::int64_t now() { return m.virtual_time().now_us(); }
 };
 
-TEST(TimedStage, ALeftStageEndsAtTick1081) {
-  TimingRun r;
-  r.m.press(keys::f3);
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
-  EXPECT_EQ(tones_at(r.m, 800), 100);
-  EXPECT_EQ(r.m.clock().ticks(), 1081);
-  EXPECT_EQ(r.at(22, 46, 2), "59");  // tick 1081 comes at 59.4 s
+// A stage left to run out lasts the time its seconds say (to a tick, 0.3 %
+// of the shortest), and its clock line shows that time at the end.
+TEST(TimedStage, ALeftStageLastsWhatItCountsAndTheClockShowsIt) {
+  const struct {
+    double minutes;
+    float seconds;
+    const char* minutes_shown;
+    const char* seconds_shown;
+  } cases[] = {
+      {1, 60.001f, "01", "00"},    {0.75, 45.001f, "00", "45"}, {0.5, 30.001f, "00", "30"},
+      {0.33, 19.801f, "00", "20"}, {1.5, 90.001f, "01", "30"},  {2, 120.001f, "02", "00"},
+  };
+  for (const auto& c : cases) {
+    TimingRun r;
+    r.m.press(keys::f3);
+    const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
+    EXPECT_FLOAT_EQ(timed_stage(r.t, c.minutes, StageStop::by_ticks), c.seconds) << c.minutes;
+    EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, c.seconds, c.seconds * 0.003) << c.minutes;
+    EXPECT_EQ(r.at(22, 38, 2), c.minutes_shown) << c.minutes;
+    EXPECT_EQ(r.at(22, 46, 2), c.seconds_shown) << c.minutes;
+    EXPECT_EQ(tones_at(r.m, 800), 100) << c.minutes;
+  }
 }
 
 TEST(TimedStage, StopsAndFloorsAsItIsTold) {
@@ -64,8 +79,8 @@ TEST(TimedStage, APausedMinuteIsNotCounted) {
   std::string clock_after_pause;
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
   EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
-  // 25 s, a minute's pause, then the rest of the minute (to tick 1081).
-  EXPECT_NEAR(static_cast<double>(r.now() - start), 60e6 + 1081 / 18.2 * 1e6, 0.003e6);
+  // 25 s, a minute's pause, then the rest of the minute.
+  EXPECT_NEAR(static_cast<double>(r.now() - start), 60e6 + 60e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 400), 1);
   EXPECT_EQ(tones_at(r.m, 500), 0);  // the F4 during the pause did nothing
 }
@@ -83,7 +98,7 @@ TEST(TimedStage, F3RestartsTheClock) {
   r.m.press(keys::f3).press(keys::f3, 39 * second_us);
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
   EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
-  EXPECT_NEAR(static_cast<double>(r.now() - start), 39e6 + 1081 / 18.2 * 1e6, 0.003e6);
+  EXPECT_NEAR(static_cast<double>(r.now() - start), 39e6 + 60e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 300), 2);
 }
 
@@ -91,7 +106,7 @@ TEST(Pacing, DelaySettingFromATypedSpeed) {
   const struct {
     double wpm;
     int setting;
-  } cases[] = {{100, 78}, {2050, 39}, {1234, 55}, {4000, 0}, {101, 77}, {50, 79}};
+  } cases[] = {{100, 78}, {2050, 39}, {1234, 55}, {4000, 0}, {101, 78}, {124, 78}, {125, 77}, {50, 79}};
   for (const auto& c : cases) EXPECT_EQ(delay_for_speed(c.wpm), c.setting) << c.wpm;
 }
 

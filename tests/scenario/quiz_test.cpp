@@ -61,7 +61,10 @@ TEST(Quiz, TheQuestionScreen) {
   EXPECT_THROW(give_quiz(run.t, sample_quiz(), "12", "1"), ScriptEnded);
   EXPECT_EQ(run.at(7, 5, 25), "QUESTION 1 FIRST LINE    ");
   EXPECT_EQ(run.at(8, 5, 11), "SECOND LINE");
-  for (int a = 1; a <= 5; ++a) EXPECT_EQ(run.at(2 * a + 8, 10, 8), "ANSWER " + std::to_string(a));
+  // Each answer with its key in front; the chosen one, 3, checked.
+  for (int a = 1; a <= 5; ++a)
+    EXPECT_EQ(run.at(2 * a + 8, 5, 13),
+              a == 3 ? "3) √ ANSWER 3" : std::to_string(a) + ")   ANSWER " + std::to_string(a));
   EXPECT_EQ(run.at(4, 40, 12), "QUESTION: 1 ");
   EXPECT_EQ(run.at(4, 60, 19), "CORRECT ANSWERS: 0 ");
   EXPECT_EQ(run.at(2, 3, 33), "I'M SORRY, THE CORRECT ANSWER IS ");
@@ -96,6 +99,7 @@ TEST(Quiz, EveryBundledQuizFitsTheScreen) {
         EXPECT_EQ(run.at(7, 5, static_cast<int>(quiz[first].size())), quiz[first]) << name << " " << question;
         for (int a = 1; a <= 5; ++a) {
           const std::string& answer = quiz[first + 1 + static_cast<std::size_t>(a)];
+          EXPECT_EQ(run.at(2 * a + 8, 5, 2), std::to_string(a) + ")") << name << " " << question;
           EXPECT_EQ(run.at(2 * a + 8, 10, static_cast<int>(answer.size())), answer) << name << " " << question;
         }
         for (int row = 4; row <= 24; ++row)

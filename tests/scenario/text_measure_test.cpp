@@ -39,6 +39,16 @@ TEST(TextMeasure, YesAsksAllThreeAgain) {
   EXPECT_EQ(run.at(2, 2, 78), std::string(78, ' '));
 }
 
+// "7,5" inches is 7.5, as "7.5" is: 28 words a line, 1 line an inch, 210
+// words; shown with the decimal point.
+TEST(TextMeasure, ADecimalCommaIsTheDecimalPoint) {
+  MeasureRun run;
+  run.m.type("28").enter().type("1").enter().type("7,5").enter().press("N");
+  EXPECT_EQ(text_measure_entry(run.t), 210);
+  EXPECT_EQ(run.at(14, 31, 24), "TOTAL INCHES:        7.5");
+  EXPECT_EQ(run.at(16, 32, 21), "TOTAL WORDS:      210");
+}
+
 TEST(TextMeasure, ARefusedValueIsBlankedAndAskedAgain) {
   MeasureRun run;
   run.m.type("10").enter().type("4").enter().type("100").enter();

@@ -98,7 +98,7 @@ TEST(EyeExercise, TheDwellFollowsTheSpeed) {
   const struct {
     const char* speed;
     double dwell_us;
-  } cases[] = {{"4000", 2500}, {"2000", 5000}, {"1234", 8000}, {"100", 100'000}};
+  } cases[] = {{"4000", 2500}, {"2000", 5000}, {"1234", 8000}, {"100", 100'000}, {"101", 100'000}};
   for (const auto& c : cases) {
     DotWatchingMachine m;
     start_dot(m, "1", c.speed);
@@ -140,14 +140,21 @@ TEST(EyeExercise, F3AndF4StopAtTheLimitsAndActFromTheNextCell) {
   }
 }
 
-TEST(EyeExercise, ATypedSpeedShowsAsTypedAndF3F4StepFromTheSetting) {
+// The figure shows the speed the dot moves at: the typed one rounded to
+// the nearest 50, as the window reading's start speed is.
+TEST(EyeExercise, ATypedSpeedShowsThePaceAndF3F4StepFromIt) {
   const struct {
+    const char* typed;
     std::string key;
     const char* figure;
-  } cases[] = {{"", "SPEED: 1234 Words"}, {keys::f3, "SPEED: 1300 Words"}, {keys::f4, "SPEED: 1200 Words"}};
+  } cases[] = {{"1234", "", "SPEED: 1250 Words"},
+               {"1234", keys::f3, "SPEED: 1300 Words"},
+               {"1234", keys::f4, "SPEED: 1200 Words"},
+               {"101", "", "SPEED: 100  Words"},
+               {"125", "", "SPEED: 150  Words"}};
   for (const auto& c : cases) {
     DotWatchingMachine m;
-    start_dot(m, "3", "1234");
+    start_dot(m, "3", c.typed);
     if (!c.key.empty()) m.press(c.key, 30 * ms_us);
     m.press(keys::esc, 30 * ms_us);
     m.watcher.watching = false;

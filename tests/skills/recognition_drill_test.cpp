@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "platform/drives.hpp"
 #include "platform/keys.hpp"
 #include "skills/recognition_drill.hpp"
+#include "skills/recognition_list.hpp"
 #include "student/student_file.hpp"
 #include "support/trainer_run.hpp"
 
@@ -306,6 +308,63 @@ TEST(RecognitionDrill, EachExerciseStartsOnACleanArea) {
   EXPECT_EQ(run.at(7, 2, 78), std::string(78, ' '));
   EXPECT_EQ(run.at(8, 2, 78), std::string(38, ' ') + "\u2191" + std::string(39, ' '));
   for (int row = 9; row <= 24; ++row) EXPECT_EQ(run.at(row, 2, 78), std::string(78, ' ')) << row;
+}
+
+// The screen frame's two edges on rows 2 to 24.
+bool frame_whole(FakeMachine& m, int first_row, int last_row) {
+  for (int row = first_row; row <= last_row; ++row)
+    if (m.screen().char_at(row, 1) != 222 || m.screen().char_at(row, 80) != 221) return false;
+  return true;
+}
+
+// Every bundled words list keeps its nine lines inside the frame: at each
+// search (seen at the tone of a wrong key) the frame's edges are whole, and
+// so they are on the menu bar after the drill.
+TEST(RecognitionDrill, EveryBundledWordsListLeavesTheFrameWhole) {
+  const std::string disk = KESTRAVE_PROGRAM_DISK;
+  Drives bundled(disk, disk);
+  for (int n = 1; n <= 20; ++n) {
+    const std::string name = "w" + std::to_string(n);
+    const RecognitionList list = load_recognition_list(bundled, name);
+    FakeMachine m;
+    program_disk_with(m, name, bundled.read_file(name));
+    start_drill(m, 2, std::to_string(n));
+    for (int e = 1; e <= 10; ++e) {
+      const int answer = static_cast<int>(recognition_exercise(list, e).answer);
+      m.enter().press(std::to_string(answer % 9 + 1)).press(std::to_string(answer)).enter();
+    }
+    m.enter();  // the data disk
+    int searches = 0;
+    m.sound().on_play = [&](const Tone& tone) {
+      if (tone.freq_hz != 200 || tone.duration_ticks != 5) return;
+      ++searches;
+      EXPECT_TRUE(frame_whole(m, 2, 24)) << name << " exercise " << searches;
+    };
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(searches, 10) << name;
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << name;
+    EXPECT_TRUE(frame_whole(m, 2, 24)) << name;
+  }
+}
+
+// A list of lines 72 wide (as an own disk may hold) covers the frame's left
+// edge while it is searched; the menus after it find the frame whole.
+TEST(RecognitionDrill, TheFrameIsWholeAgainAfterAListThatCoveredIt) {
+  FakeMachine m;
+  std::array<Block, 10> blocks{};
+  for (Block& b : blocks) {
+    for (std::string& c : b.candidates) c += std::string(72 - c.size(), '.');
+    b.width = "72";
+  }
+  program_disk_with(m, "w1", list_file(blocks));
+  start_drill(m, 2, "1");
+  answer_all(m, second_us);
+  m.enter();  // the data disk
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+  EXPECT_TRUE(frame_whole(m, 2, 24));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ add_executable(skills_tests
   ${CMAKE_CURRENT_LIST_DIR}/recognition_drill_test.cpp
 )
 target_include_directories(skills_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+target_compile_definitions(skills_tests PRIVATE KESTRAVE_PROGRAM_DISK="${PROJECT_SOURCE_DIR}/content/program-disk")
 target_link_libraries(skills_tests PRIVATE kestrave_trainer kestrave_skills kestrave_platform_fake GTest::gtest_main)
 gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
 

@@ -51,10 +51,11 @@ TEST(IdleWaits, ARunningStageWakesOnlyForTheClockSeconds) {
   EXPECT_GE(stage_waits, 60);
   EXPECT_LE(stage_waits, 64);
   // The prompt, the key-help line and the clock's digits as they change
-  // (a change counts once for each cell), not a write on every pass.
-  EXPECT_LT(r.m.screen().generation() - seen, 200u);
-  EXPECT_EQ(r.m.screen().text_at(22, 38, 2), "00");
-  EXPECT_EQ(r.m.screen().text_at(22, 46, 2), "59");  // tick 1081 comes at 59.4 s
+  // (a change counts once for each cell: 60 seconds and the minute, some
+  // 120 cells), not a write on every pass.
+  EXPECT_LT(r.m.screen().generation() - seen, 210u);
+  EXPECT_EQ(r.m.screen().text_at(22, 38, 2), "01");
+  EXPECT_EQ(r.m.screen().text_at(22, 46, 2), "00");
 }
 
 TEST(IdleWaits, ACountdownSecondSleepsUntilTheClockShowsIt) {

@@ -20,8 +20,8 @@ struct Exercise {
   int answer = 1;  // the line holding the target, 1 to 9
 };
 
-// The longest a candidate line may be.
-inline constexpr std::size_t line_cap = static_cast<std::size_t>(max_display_width);
+// The longest a candidate line may be: lines inside the screen's frame.
+inline constexpr std::size_t line_cap = static_cast<std::size_t>(framed_list_width);
 
 // Ten answers that use every line number 1 to 9 once and one of them twice,
 // in a random order.
