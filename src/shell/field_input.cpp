@@ -18,13 +18,13 @@ class FieldEditor {
   FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown)
       : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown) {}
 
-  std::string run() {
+  FieldEntry run() {
     start();
     for (;;) {
       std::string key = std::move(first_key_);
       first_key_.clear();
       while (key.empty()) key = s_.machine.keyboard().poll_until(no_deadline_us);
-      if (!take(key)) return text_;
+      if (!take(key)) return {text_, cut_};
     }
   }
 
@@ -36,6 +36,7 @@ class FieldEditor {
     sc().set_colours(15, 0);
     keyboard_flush(s_);
     text_.clear();
+    cut_ = false;
     y_ = y0_;
     x_ = x0_;
     if (y_ == 2) {
@@ -110,6 +111,7 @@ class FieldEditor {
     }
     const bool was_full = static_cast<int>(text.size()) > limit_;
     text.pop_back();
+    cut_ = false;  // what is shown is edited now
     if (y_ != 2) {
       if (x_ == 2) {
         print_at(s_, y_, 2, " ");
@@ -130,7 +132,10 @@ class FieldEditor {
 
   void type_character(const std::string& key) {
     std::string& text = text_;
-    if (static_cast<int>(text.size()) > limit_) return;  // full: ignored without a sound
+    if (static_cast<int>(text.size()) > limit_) {
+      cut_ = true;  // full: ignored without a sound, but noted
+      return;
+    }
     text += key;
     if (text.size() == 1) {
       // The first character clears whatever the caller showed in the field.
@@ -154,6 +159,7 @@ class FieldEditor {
   const ShownDefault* shown_;
   std::string first_key_;
   std::string text_;
+  bool cut_ = false;
   int y_ = 0;
   int x_ = 0;
 };
@@ -161,11 +167,15 @@ class FieldEditor {
 }  // namespace
 
 std::string field_input(Session& s, int row, int col, int limit) {
-  return FieldEditor(s, row, col, limit, nullptr).run();
+  return FieldEditor(s, row, col, limit, nullptr).run().text;
 }
 
 std::string field_input(Session& s, int row, int col, int limit, const ShownDefault& shown) {
-  return FieldEditor(s, row, col, limit, &shown).run();
+  return FieldEditor(s, row, col, limit, &shown).run().text;
+}
+
+FieldEntry field_entry(Session& s, int row, int col, int limit) {
+  return FieldEditor(s, row, col, limit, nullptr).run();
 }
 
 }  // namespace kestrave

@@ -27,4 +27,13 @@ struct ShownDefault {
 std::string field_input(Session& s, int row, int col, int limit);
 std::string field_input(Session& s, int row, int col, int limit, const ShownDefault& shown);
 
+// What a field took, and whether it dropped characters typed while it was
+// full and not rubbed out since (cut: the text is what was typed, cut
+// short, as "12/23/2026" in a field of 8 becomes "12/23/20").
+struct FieldEntry {
+  std::string text;
+  bool cut = false;
+};
+FieldEntry field_entry(Session& s, int row, int col, int limit);
+
 }  // namespace kestrave

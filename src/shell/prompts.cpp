@@ -12,10 +12,16 @@
 namespace kestrave {
 
 std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit) {
+  std::optional<FieldEntry> answer = ask_entry(t, question, row, col, limit);
+  if (!answer) return std::nullopt;
+  return std::move(answer->text);
+}
+
+std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit) {
   prompt_position(t);
   t.screen().print(question);
-  std::string answer = field_input(t, row, col, limit);
-  if (answer != keys::esc) return answer;
+  FieldEntry answer = field_entry(t, row, col, limit);
+  if (answer.text != keys::esc) return answer;
   clear_prompt_line(t);
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/field_input.hpp"
 #include "shell/run_state.hpp"
 
 namespace kestrave {
@@ -13,6 +14,8 @@ namespace kestrave {
 // A question on the prompt line and its field: the answer typed, or nothing
 // (the prompt line cleared) when the student pressed Esc.
 std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit);
+// The same, telling also whether the field was cut (field_entry).
+std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit);
 
 // "SPEED:     " and the speed unit label at (23, 27).
 void speed_label(Trainer& t);

@@ -48,10 +48,10 @@ CheckedDate date_check(std::string_view input) {
   return {t, valid};
 }
 
-CheckedDate checked_date_entry(std::string_view text) {
+CheckedDate checked_date_entry(std::string_view text, bool cut) {
   const CheckedDate first = date_check(text);
   CheckedDate second = date_check(first.text.substr(0, 8));
-  second.valid = second.valid && first.valid;  // what the first check refused stays refused
+  second.valid = second.valid && first.valid && !cut;  // what the first check refused stays refused
   return second;
 }
 

@@ -18,7 +18,10 @@ struct CheckedDate {
 CheckedDate date_check(std::string_view text);
 
 // The date check, the first 8 characters kept, and the check again: what
-// every caller does with a typed date. Valid only when both checks pass.
-CheckedDate checked_date_entry(std::string_view text);
+// every caller does with a typed date. Valid only when both checks pass,
+// and never for a date whose field was cut (cut: more was typed than the
+// field holds, as "12/23/2026" in a field of 8, which would otherwise be
+// taken as 12/23/20).
+CheckedDate checked_date_entry(std::string_view text, bool cut = false);
 
 }  // namespace kestrave

@@ -15,7 +15,8 @@ void date_prompt(Trainer& t) {
     clear_prompt_line(t);
     print_at(t, 2, 3, "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");
     t.machine.speaker().play(tunes::date);
-    date = checked_date_entry(field_input(t, 2, 41, 7));
+    const FieldEntry typed = field_entry(t, 2, 41, 7);
+    date = checked_date_entry(typed.text, typed.cut);
   } while (!date.valid);
   t.todays_date = date.text;
   const auto part = [&](std::size_t pos) { return static_cast<int>(text_value(date.text.substr(pos, 2))); };

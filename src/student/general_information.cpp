@@ -123,8 +123,8 @@ void goal_entry(Trainer& t) {
   for (;;) {
     prompt_position(t);
     t.screen().print("ENTER THE NEW GOAL DATE?");
-    const std::string typed = field_input(t, 14, 43, 7);
-    const CheckedDate date = checked_date_entry(typed.empty() ? s.goal_date : typed);
+    const FieldEntry typed = field_entry(t, 14, 43, 7);
+    const CheckedDate date = checked_date_entry(typed.text.empty() ? s.goal_date : typed.text, typed.cut);
     if (date.valid) {
       s.goal_date = date.text;
       print_at(t, 14, 43, s.goal_date);

@@ -60,9 +60,9 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
     n.stem = n.name.substr(0, 3);
     show_name(t, n);
   }
-  const std::optional<std::string> typed_date = ask(t, "ENTER THE CURRENT DATE?", 10, 30, 7);
+  const std::optional<FieldEntry> typed_date = ask_entry(t, "ENTER THE CURRENT DATE?", 10, 30, 7);
   if (!typed_date) return;
-  const CheckedDate date = checked_date_entry(typed_date->empty() ? n.date : *typed_date);
+  const CheckedDate date = checked_date_entry(typed_date->text.empty() ? n.date : typed_date->text, typed_date->cut);
   print_at(t, 10, 30, std::string(10, ' '));
   // Only a date that passed the check is taken; otherwise the one before stays.
   if (date.valid) n.date = date.text;

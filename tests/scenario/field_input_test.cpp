@@ -20,12 +20,26 @@ TEST(FieldInput, TakesAtMostLimitPlusOneCharacters) {
     int limit;
     const char* typed;
     const char* result;
-  } cases[] = {{1, "abc", "ab"}, {7, "7/4/85", "7/4/85"}, {2, "1234", "123"}, {0, "xy", "x"}};
+    bool cut;
+  } cases[] = {{1, "abc", "ab", true},
+               {7, "7/4/85", "7/4/85", false},
+               {7, "12/23/20", "12/23/20", false},
+               {7, "12/23/2026", "12/23/20", true},
+               {2, "1234", "123", true},
+               {0, "xy", "x", true}};
   for (const auto& c : cases) {
     FieldRun f;
     f.m.type(c.typed).enter();
-    EXPECT_EQ(f.text(8, 30, c.limit), c.result);
+    const FieldEntry entry = field_entry(f.s, 8, 30, c.limit);
+    EXPECT_EQ(entry.text, c.result);
+    EXPECT_EQ(entry.cut, c.cut) << c.typed;  // the characters it could not take are noted
   }
+  // Rubbed out and typed again, the text is what the student sees.
+  FieldRun again;
+  again.m.type("12/23/2026").press(keys::backspace).type("6").enter();
+  const FieldEntry entry = field_entry(again.s, 8, 30, 7);
+  EXPECT_EQ(entry.text, "12/23/26");
+  EXPECT_FALSE(entry.cut);
 }
 
 TEST(FieldInput, EscAndEnterEndTheField) {

@@ -48,8 +48,9 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   hand_over_jo_smith(m);
   choose(m, 1, 2);
   m.press(keys::f1);
-  m.type("2/30/24").enter();   // refused: no 30th in February
-  m.type("1/5/1986").enter();  // refused: a year of four digits
+  m.type("2/30/24").enter();     // refused: no 30th in February
+  m.type("1/5/1986").enter();    // refused: a year of four digits
+  m.type("12/23/2026").enter();  // refused as typed, not cut to 12/23/20
   m.type("12/31/85").enter();
   m.type("-5").enter();  // refused
   m.type("35.6").enter();
@@ -59,6 +60,7 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   TrainerRun run(m);
   run.run();
   EXPECT_EQ(run.t.student.goal_date, "12/31/85");
+  EXPECT_EQ(run.at(14, 43, 10), "12/31/85  ");  // nothing of the longer entries is left
   EXPECT_FLOAT_EQ(run.t.student.goal_speed, 35.6f);
   EXPECT_FLOAT_EQ(run.t.student.goal_comprehension, 100);
   EXPECT_EQ(run.at(15, 43, 4), "  36");

@@ -76,12 +76,13 @@ TEST(StartUp, TodaysDateIsOfThisCentury) {
   for (const auto& c : cases) {
     FakeMachine m(host_on({1986, 1, 2}));
     TrainerRun run(m);
-    m.type("1/5/1984").enter();  // refused: a year of four digits
+    m.type("1/5/1984").enter();    // refused: a year of four digits
+    m.type("12/23/2026").enter();  // refused as typed, not cut to 12/23/20
     m.type(c.typed).enter();
     run.run();
     EXPECT_EQ(run.t.todays_date, c.todays_date) << c.typed;
     EXPECT_EQ(m.calendar().today(), c.calendar) << c.typed;
-    EXPECT_EQ(tones_at(m, 65.41), 2) << c.typed;  // the prompt came twice
+    EXPECT_EQ(tones_at(m, 65.41), 3) << c.typed;  // the prompt came three times
   }
 }
 

@@ -43,6 +43,16 @@ TEST(DataDisk, InitialiseThenOpenOnTwoDrives) {
   EXPECT_EQ(run.t.student.name, "JO SMITH");
 }
 
+TEST(DataDisk, ANewStudentsDateWithAFourDigitYearIsRefused) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  initialise_student(m, "JO SMITH", "12/23/2026");  // not cut to 12/23/20: today's date stays
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(10, 30, 10), "07/04/85  ");
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "07/04/85"));
+}
+
 TEST(DataDisk, InitialiseThenOpenOnOneDrive) {
   FakeMachine::Options one;
   one.drives = 1;

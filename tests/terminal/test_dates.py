@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Today's date in a real terminal: a date of this century at the date
-prompt reaches the menu and General Information shows it; then the whole
+prompt reaches the menu and General Information shows it; a year of four
+digits, typed into each of the three date fields (today's date, the new
+student's date, the goal date), is refused there, not cut to two; then the whole
 chain trainer -> report program -> trainer, in which the date typed in the
 trainer is the date the trainer has again when it comes back (not the
 host's)."""
@@ -25,6 +27,11 @@ def check(inst: Installed) -> None:
             t.send_keys(*names, gap_s=GAP_S)
 
         t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+        t.type_text("12/23/2026")
+        t.wait_for("(MM/DD/YY)  12/23/20")
+        keys("Enter")
+        # Refused: the prompt asks again, with an empty field.
+        t.wait_for(r"PLEASE ENTER TODAY'S DATE\?\(MM/DD/YY\) +▌", regex=True)
         t.type_text("12/23/26")
         keys("Enter")
         t.wait_for(MENU)
@@ -39,6 +46,14 @@ def check(inst: Installed) -> None:
         t.type_text("KIM LEE")
         keys("Enter")
         t.wait_for("ENTER THE CURRENT DATE?")
+        t.type_text("12/23/2026")
+        keys("Enter")
+        # Refused: today's date stays (12/23/20 would be the year cut).
+        t.wait_for("DATE    : 12/23/26  ")
+        keys("F1")
+        t.wait_for("ENTER YOUR NAME?")
+        keys("Enter")  # the name stays
+        t.wait_for("ENTER THE CURRENT DATE?")
         t.type_text("12/23/26")
         keys("Enter")
         t.wait_for("DATE    : 12/23/26")
@@ -50,6 +65,17 @@ def check(inst: Installed) -> None:
 
         date = general_information_date(t, keys)
         assert date == "12/23/26", t.capture()
+        # F1 MODIFY GOALS: the goal date refuses the long year and asks again.
+        keys("F1")
+        t.wait_for("ENTER THE NEW GOAL DATE?")
+        t.type_text("12/23/2026")
+        keys("Enter")
+        t.wait_for("GOAL DATE: █0/00/00   ")  # the field again, on the goal date that stays
+        assert "ENTER THE NEW GOAL DATE?" in t.row(2), t.capture()
+        t.type_text("1/31/27")
+        keys("Enter")
+        t.wait_for("ENTER THE NEW GOAL SPEED?")
+        assert t.row(14)[31:53] == "GOAL DATE: 01/31/27   ", t.capture()
         leave_with_ctrl_c(t)
 
     with inst.trainer() as t:

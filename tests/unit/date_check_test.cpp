@@ -42,6 +42,8 @@ TEST(DateCheck, EntryKeepsEightCharactersAndChecksAgain) {
   EXPECT_FALSE(checked_date_entry("12/23/2026").valid);
   EXPECT_TRUE(checked_date_entry("7/4/85").valid);
   EXPECT_TRUE(checked_date_entry("12/23/26").valid);
+  // "12/23/2026" typed into a field of 8 comes as "12/23/20", cut.
+  EXPECT_FALSE(checked_date_entry("12/23/20", true).valid);
 }
 
 }  // namespace
