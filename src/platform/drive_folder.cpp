@@ -57,6 +57,21 @@ std::string unique_suffix() {
 
 }  // namespace
 
+int create_private_folders(const std::string& path) {
+  if (path.empty()) return ENOENT;
+  // Each folder on the way down, the last one included.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string folder = path.substr(0, end);
+    if (!folder.empty() && folder.back() != '/' && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+      return errno;
+    }
+    if (end == std::string::npos) break;
+  }
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 DriveFolder::DriveFolder(const std::string& path) : path_(path) {
   fd_.reset(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd_) error_ = errno;
@@ -105,8 +120,9 @@ FileDescriptor DriveFolder::create_temporary(const std::string& upper_name, std:
   for (int i = 0; i < max_temporary_tries; ++i) {
     temp_name = std::string(temporary_prefix) + upper_name + "." + unique_suffix();
     // O_EXCL also refuses a link planted under the name, dangling or not.
+    // The owner alone may read it: a student's progress is nobody else's.
     FileDescriptor fd(
-        ::openat(fd_.get(), temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        ::openat(fd_.get(), temp_name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (fd) {
       error = 0;
       return fd;

@@ -13,6 +13,11 @@
 
 namespace kestrave {
 
+// Creates the folder and every missing folder above it, each readable by
+// its owner alone (0700): a student's progress is nobody else's. Folders
+// that exist already are left as they are. 0 or errno.
+int create_private_folders(const std::string& path);
+
 enum class EntryKind { regular, link, other };
 
 struct FolderEntry {

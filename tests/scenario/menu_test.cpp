@@ -43,6 +43,20 @@ TEST(MenuBar, MovesAlongTheBarAndStopsAtItsEnds) {
   }
 }
 
+// Keys that came in one read (sent in one write, a paste) are all taken,
+// though each key wait empties the type-ahead first.
+TEST(PullDown, KeysThatCameTogetherAreAllTaken) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  m.enter().press_together({keys::down, keys::down, keys::down});
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.screen().attr_at(7, 6), 0x07);  // the fourth entry is current
+  EXPECT_EQ(m.screen().attr_at(4, 6), 0x70);
+  EXPECT_EQ(run.at(7, 6, 22), " Initialize Data Disk ");
+  EXPECT_EQ(tones_at(m, 523), 1);
+}
+
 TEST(PullDown, DrawsTheBoxAndMovesTheHighlight) {
   FakeMachine m;
   answer_date_prompt(m);

@@ -13,7 +13,7 @@ def check(inst: Installed) -> None:
         blank = " " * 60
         expected = [blank] * 9 + [
             " " * 14 + "Please make this window larger:" + " " * 15,
-            " " * 14 + "at least 80 columns and 25 rows." + " " * 14,
+            " " * 14 + "at least 80 columns and 24 rows." + " " * 14,
             " " * 20 + "(It is 60 x 20 now.)" + " " * 20,
         ] + [blank] * 8
         shown = [t.row(r).ljust(60) for r in range(1, 21)]

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/drive_folder.hpp"
 #include "platform/fake/fake_machine.hpp"
 #include "platform/pc_error.hpp"
 #include "support/outside_file.hpp"
@@ -39,6 +40,29 @@ TEST(Drives, MatchesNamesWithoutRegardToCase) {
   EXPECT_FALSE(m.file('B', "KVRXD"));
   m.drives().write_file("b:JO-", "new");
   EXPECT_EQ(m.file('B', "JO-"), "new");  // a new file gets the DOS spelling
+}
+
+// Others on the machine cannot read a student's progress: every file the
+// drives write (a new one, or an old one rewritten) and every folder made
+// for the data is the owner's alone.
+TEST(Drives, TheDataIsTheOwnersAlone) {
+  namespace fs = std::filesystem;
+  FakeMachine m;
+  m.put_file('B', "JO-", "readable by all");
+  fs::permissions(fs::path(m.drive_dir('B')) / "JO-", fs::perms(0644));
+  m.drives().write_file("B:JO-", "rewritten");
+  m.drives().write_file("B:KVRXD", "new");
+  for (const char* name : {"JO-", "KVRXD"})
+    EXPECT_EQ(fs::status(fs::path(m.drive_dir('B')) / name).permissions(), fs::perms(0600)) << name;
+
+  const fs::path root = m.drive_dir('B');
+  fs::permissions(root, fs::perms(0755));
+  ASSERT_EQ(create_private_folders((root / "share/kestrave/disk-b").string()), 0);
+  for (const char* folder : {"share", "share/kestrave", "share/kestrave/disk-b"})
+    EXPECT_EQ(fs::status(root / folder).permissions(), fs::perms(0700)) << folder;
+  EXPECT_EQ(fs::status(root).permissions(), fs::perms(0755));  // one that was there is left alone
+  EXPECT_EQ(create_private_folders((root / "share/kestrave/disk-b").string()), 0);
+  EXPECT_EQ(create_private_folders((root / "JO-/x").string()), ENOTDIR);
 }
 
 TEST(Drives, FailuresCarryThePcErrorCodes) {

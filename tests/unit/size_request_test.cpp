@@ -1,9 +1,10 @@
-// The request to enlarge a terminal smaller than 80 x 25, as the whole
-// terminal shows it.
+// How much of the screen a terminal shows, and the request to enlarge one
+// smaller than 80 x 24, as the whole terminal shows it.
 #include "platform/real/size_request.hpp"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace kestrave {
@@ -28,14 +29,24 @@ TEST(SizeRequest, CentredWithTheTerminalsSize) {
             "                                        \n"
             "                                        \n"
             "    Please make this window larger:     \n"
-            "    at least 80 columns and 25 rows.    \n"
+            "    at least 80 columns and 24 rows.    \n"
             "          (It is 40 x 8 now.)           \n"
             "                                        \n"
             "                                        \n");
-  EXPECT_EQ(shown(79, 25).substr(80 * 11, 80 * 3),
+  EXPECT_EQ(shown(79, 24).substr(80 * 11, 80 * 3),
             "                        Please make this window larger:                        \n"
-            "                       at least 80 columns and 25 rows.                        \n"
-            "                             (It is 79 x 25 now.)                              \n");
+            "                       at least 80 columns and 24 rows.                        \n"
+            "                             (It is 79 x 24 now.)                              \n");
+}
+
+TEST(SizeRequest, TwentyFourRowsShowTheScreenWithoutItsTopEdge) {
+  const struct {
+    int cols, rows;
+    std::optional<int> hidden;
+  } cases[] = {
+      {80, 25, 0}, {132, 50, 0}, {80, 24, 1}, {100, 24, 1}, {79, 25, std::nullopt}, {80, 23, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hidden_top_rows(c.cols, c.rows), c.hidden) << c.cols << " x " << c.rows;
 }
 
 TEST(SizeRequest, CutToATinyTerminal) {

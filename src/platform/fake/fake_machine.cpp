@@ -20,6 +20,12 @@ std::string ScriptedKeyboard::take(std::string key) {
   return key;
 }
 
+std::string ScriptedKeyboard::take_step() {
+  queue_.arrive(script_.front().keys);
+  script_.pop_front();
+  return take(queue_.take());
+}
+
 void ScriptedKeyboard::end_if_idle_past(std::int64_t when_us) {
   if (!script_.empty()) return;
   if (idle_since_us_ < 0) idle_since_us_ = time_.now_us();
@@ -33,36 +39,22 @@ std::string ScriptedKeyboard::poll() {
   ++waits_;
   time_.advance_us(poll_period_us);
   const std::int64_t now = time_.now_us();
-  if (!queue_.empty()) {
-    // Keys typed ahead come first.
-    std::string key = std::move(queue_.front());
-    queue_.pop_front();
-    return take(std::move(key));
-  }
-  if (!script_.empty() && last_taken_us_ + script_.front().delay_us <= now) {
-    // A scripted key comes once its time has come after the one before.
-    std::string key = std::move(script_.front().key);
-    script_.pop_front();
-    return take(std::move(key));
-  }
+  // Keys typed ahead come first.
+  if (!queue_.empty()) return take(queue_.take());
+  // A scripted key comes once its time has come after the one before.
+  if (!script_.empty() && last_taken_us_ + script_.front().delay_us <= now) return take_step();
   end_if_idle_past(now);
   return {};
 }
 
 std::string ScriptedKeyboard::poll_until(std::int64_t when_us) {
   ++waits_;
-  if (!queue_.empty()) {
-    std::string key = std::move(queue_.front());
-    queue_.pop_front();
-    return take(std::move(key));
-  }
+  if (!queue_.empty()) return take(queue_.take());
   if (!script_.empty()) {
     const std::int64_t due_us = last_taken_us_ + script_.front().delay_us;
     if (due_us <= when_us) {
       time_.sleep_until_us(due_us);
-      std::string key = std::move(script_.front().key);
-      script_.pop_front();
-      return take(std::move(key));
+      return take_step();
     }
   }
   end_if_idle_past(when_us);
@@ -70,9 +62,12 @@ std::string ScriptedKeyboard::poll_until(std::int64_t when_us) {
   return {};
 }
 
-void ScriptedKeyboard::add(std::string key, std::int64_t delay_us) {
+void ScriptedKeyboard::add(std::string key, std::int64_t delay_us) { add_together({std::move(key)}, delay_us); }
+
+void ScriptedKeyboard::add_together(std::vector<std::string> keys, std::int64_t delay_us) {
+  if (keys.empty()) return;
   if (script_.empty() && queue_.empty()) last_taken_us_ = time_.now_us();
-  script_.push_back({std::move(key), delay_us});
+  script_.push_back({std::move(keys), delay_us});
   idle_since_us_ = -1;
 }
 
@@ -164,6 +159,11 @@ FakeMachine::~FakeMachine() {
 
 FakeMachine& FakeMachine::press(const std::string& key, std::int64_t delay_us) {
   kb_.add(key, delay_us);
+  return *this;
+}
+
+FakeMachine& FakeMachine::press_together(const std::vector<std::string>& keys, std::int64_t delay_us) {
+  kb_.add_together(keys, delay_us);
   return *this;
 }
 

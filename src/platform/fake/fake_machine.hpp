@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/machine.hpp"
+#include "platform/type_ahead.hpp"
 
 namespace kestrave {
 
@@ -53,7 +54,7 @@ class ScriptedKeyboard : public Keyboard {
   // Goes straight to the time the next scripted key comes, or to when_us
   // if that is sooner: the virtual clock stays exact.
   std::string poll_until(std::int64_t when_us) override;
-  void flush() override { queue_.clear(); }
+  void flush() override { queue_.flush(); }
   void idle() override {
     ++waits_;
     time_.advance_us(poll_period_us);
@@ -65,8 +66,11 @@ class ScriptedKeyboard : public Keyboard {
 
   // A key that arrives delay_us after the previous one was taken.
   void add(std::string key, std::int64_t delay_us);
+  // Keys that arrive together (one read of a terminal: a paste, keys sent
+  // in one write) delay_us after the previous one was taken.
+  void add_together(std::vector<std::string> keys, std::int64_t delay_us);
   // A key already waiting in the type-ahead (a flush drops it).
-  void type_ahead(std::string key) { queue_.push_back(std::move(key)); }
+  void type_ahead(std::string key) { queue_.arrive({std::move(key)}); }
   bool script_done() const { return script_.empty() && queue_.empty(); }
   // How many times the program waited on the keyboard (each poll and idle
   // counts one): a real keyboard wakes the program as often.
@@ -78,17 +82,19 @@ class ScriptedKeyboard : public Keyboard {
 
  private:
   struct Step {
-    std::string key;
+    std::vector<std::string> keys;
     std::int64_t delay_us;
   };
   VirtualTime& time_;
   std::deque<Step> script_;
-  std::deque<std::string> queue_;
+  TypeAhead queue_;
   std::int64_t last_taken_us_ = 0;
   std::int64_t idle_since_us_ = -1;
   std::int64_t waits_ = 0;
 
   std::string take(std::string key);
+  // The next step of the script has come: its keys arrive, the first is taken.
+  std::string take_step();
   // Ends the test once the script has run out and the program waits on.
   void end_if_idle_past(std::int64_t when_us);
 };
@@ -158,6 +164,8 @@ class FakeMachine : public Machine {
   // virtual time (by default a few polls after the one before was taken).
   static constexpr std::int64_t default_key_delay_us = 10 * poll_period_us;
   FakeMachine& press(const std::string& key, std::int64_t delay_us = default_key_delay_us);
+  // Keys that arrive together, as in one read of a terminal.
+  FakeMachine& press_together(const std::vector<std::string>& keys, std::int64_t delay_us = default_key_delay_us);
   FakeMachine& type(const std::string& text, std::int64_t delay_us = default_key_delay_us);
   FakeMachine& type_ahead(const std::string& key);
   FakeMachine& enter() { return press("\r"); }

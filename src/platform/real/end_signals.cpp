@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "platform/end_request.hpp"
+#include "platform/real/signal_wake.hpp"
 #include "platform/real/terminal.hpp"
 
 namespace kestrave {
@@ -26,6 +27,7 @@ void on_watchdog(int) {
 
 void on_end_signal(int signo) {
   request_end(signo);
+  wake_from_signal();
   if (first_signal != 0) return;
   first_signal = signo;
   itimerval timer{};
@@ -49,6 +51,7 @@ void install_end_signal_handlers() {
   // one the program before set is stopped here.
   const itimerval stopped{};
   ::setitimer(ITIMER_REAL, &stopped, nullptr);
+  signal_wake_fd();
   install(SIGALRM, on_watchdog);
   for (const int signo : {SIGINT, SIGTERM, SIGHUP}) install(signo, on_end_signal);
 }

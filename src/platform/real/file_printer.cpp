@@ -21,7 +21,7 @@ int printer_code(int e) { return pc_error_code(e, HostOperation::printer); }
 
 void FilePrinter::open() {
   abandon();
-  fd_.reset(::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+  fd_.reset(::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
   // An open waiting on a printer that takes nothing, cut by a request to
   // end the program, ends it.
   if (!fd_ && errno == EINTR) end_if_requested();

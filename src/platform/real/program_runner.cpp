@@ -14,6 +14,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include "platform/drive_folder.hpp"
 #include "platform/pc_error.hpp"
 #include "platform/real/lp_printer.hpp"
 #include "platform/real/real_machine.hpp"
@@ -139,14 +140,10 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
     std::cerr << info.name << ": " << *unfit << ".\n";
     return 2;
   }
-  if (settings.drive_b_default) {
-    std::error_code ec;
-    fs::create_directories(settings.drive_b_dir, ec);
-  }
-  if (!parse_lp_setting(settings.printer)) {
-    std::error_code ec;
-    fs::create_directories(fs::path(settings.printer).parent_path(), ec);
-  }
+  // The data folder (and the printer file's, which holds printed
+  // progress) is made for the user alone.
+  if (settings.drive_b_default) create_private_folders(settings.drive_b_dir);
+  if (!parse_lp_setting(settings.printer)) create_private_folders(fs::path(settings.printer).parent_path().string());
 
   // Kept for the messages after the screen is gone; not passed on to a
   // program started in this one's place.

@@ -1,5 +1,6 @@
 // The real terminal under the emulated screen. ncursesw draws the 80 x 25
-// cells at the top-left corner of the terminal, each in the look that
+// cells at the top-left corner of the terminal (on a terminal of 24 rows
+// rows 2 to 25, the frame's top edge left out), each in the look that
 // cell_look gives it (the CP437 glyph or its ASCII look-alike, the PC's
 // colours); the keyboard bytes are read raw from standard input and decoded
 // elsewhere, so curses never reads the keyboard.
@@ -23,12 +24,14 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/real/cell_look.hpp"
+#include "platform/real/signal_wake.hpp"
 #include "platform/real/size_request.hpp"
 
 namespace kestrave {
@@ -40,6 +43,12 @@ namespace {
 volatile std::sig_atomic_t curses_active = 0;
 // Set by SIGWINCH: the terminal changed size.
 volatile std::sig_atomic_t resize_pending = 0;
+// Set by SIGTSTP: the program is to stop (as Ctrl-Z stops it), the
+// terminal handed back first.
+volatile std::sig_atomic_t stop_pending = 0;
+// Set by SIGCONT: the program went on after a stop; the terminal may have
+// been changed meanwhile.
+volatile std::sig_atomic_t continued = 0;
 
 constexpr std::array<int, 4> fatal_signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 
@@ -69,7 +78,20 @@ static_assert(terminal_colour::black == COLOR_BLACK && terminal_colour::red == C
               terminal_colour::blue == COLOR_BLUE && terminal_colour::magenta == COLOR_MAGENTA &&
               terminal_colour::cyan == COLOR_CYAN && terminal_colour::white == COLOR_WHITE);
 
-void on_resize(int) { resize_pending = 1; }
+void on_resize(int) {
+  resize_pending = 1;
+  wake_from_signal();
+}
+
+void on_stop(int) {
+  stop_pending = 1;
+  wake_from_signal();
+}
+
+void on_continue(int) {
+  continued = 1;
+  wake_from_signal();
+}
 
 // A crash puts the terminal back before the default action ends the
 // program (the handler is installed one-shot, so raise() gets that action).
@@ -145,7 +167,10 @@ struct Terminal::State {
   int shown_visibility = -1;  // as curs_set takes it; -1 unknown
   bool showing_size_request = false;
   bool input_closed = false;
+  int hidden_rows = 0;  // screen rows left out at the top (a terminal of 24 rows)
   struct sigaction old_resize_action {};
+  struct sigaction old_stop_action {};
+  struct sigaction old_continue_action {};
   std::array<struct sigaction, fatal_signals.size()> old_fatal_actions{};
 
   void set_up_colours(bool monochrome);
@@ -178,6 +203,8 @@ void Terminal::State::set_up_colours(bool monochrome) {
 
 // One cell from the buffer (index 0-1999) to the curses screen.
 void Terminal::State::draw_cell(int index) {
+  const int row = index / screen_cols - hidden_rows;
+  if (row < 0) return;
   const auto& bytes = screen.bytes();
   const CellLook look = cell_look(bytes[static_cast<std::size_t>(index) * 2],
                                   bytes[static_cast<std::size_t>(index) * 2 + 1], colours, COLOR_PAIRS, utf8);
@@ -188,7 +215,7 @@ void Terminal::State::draw_cell(int index) {
   const std::array<wchar_t, 2> text = {static_cast<wchar_t>(look.glyph), L'\0'};
   cchar_t cell{};
   setcchar(&cell, text.data(), attributes, look.pair, nullptr);
-  mvadd_wch(index / screen_cols, index % screen_cols, &cell);
+  mvadd_wch(row, index % screen_cols, &cell);
 }
 
 void Terminal::State::redraw_all() {
@@ -222,7 +249,7 @@ void Terminal::State::show_cursor() {
   // A hidden cursor is left wherever the update ended: moving it would cost
   // bytes and show nothing.
   leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
-  if (visibility != 0) move(shown_cursor_row - 1, shown_cursor_col - 1);
+  if (visibility != 0) move(std::max(shown_cursor_row - 1 - hidden_rows, 0), shown_cursor_col - 1);
 }
 
 Terminal::Terminal(const Screen& screen, bool monochrome) {
@@ -240,6 +267,13 @@ Terminal::Terminal(const Screen& screen, bool monochrome) {
   // (ppoll) ends anyway, as poll calls always do.
   const struct sigaction resize_action = make_action(on_resize, SA_RESTART);
   sigaction(SIGWINCH, &resize_action, &state->old_resize_action);
+  // Ctrl-Z arrives as a byte (raw mode); a SIGTSTP sent from elsewhere is
+  // taken the same way, at the next look at the terminal.
+  signal_wake_fd();
+  const struct sigaction stop_action = make_action(on_stop, SA_RESTART);
+  sigaction(SIGTSTP, &stop_action, &state->old_stop_action);
+  const struct sigaction continue_action = make_action(on_continue, SA_RESTART);
+  sigaction(SIGCONT, &continue_action, &state->old_continue_action);
   const struct sigaction fatal_action = make_action(on_fatal_signal, SA_RESETHAND);
   for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
     sigaction(fatal_signals[i], &fatal_action, &state->old_fatal_actions[i]);
@@ -248,6 +282,8 @@ Terminal::Terminal(const Screen& screen, bool monochrome) {
   state->curses = newterm(nullptr, stdout, stdin);
   if (state->curses == nullptr) {
     sigaction(SIGWINCH, &state->old_resize_action, nullptr);
+    sigaction(SIGTSTP, &state->old_stop_action, nullptr);
+    sigaction(SIGCONT, &state->old_continue_action, nullptr);
     for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
       sigaction(fatal_signals[i], &state->old_fatal_actions[i], nullptr);
     }
@@ -274,6 +310,8 @@ Terminal::~Terminal() {
   if (state_ == nullptr) return;
   delscreen(state_->curses);
   sigaction(SIGWINCH, &state_->old_resize_action, nullptr);
+  sigaction(SIGTSTP, &state_->old_stop_action, nullptr);
+  sigaction(SIGCONT, &state_->old_continue_action, nullptr);
   for (std::size_t i = 0; i < fatal_signals.size(); ++i) {
     sigaction(fatal_signals[i], &state_->old_fatal_actions[i], nullptr);
   }
@@ -281,7 +319,15 @@ Terminal::~Terminal() {
 
 void Terminal::refresh() {
   State& s = *state_;
+  if (stop_pending != 0) suspend();
   if (curses_active == 0) return;
+  if (continued != 0) {
+    // Stopped from outside (SIGSTOP) and gone on: the shell may have used
+    // the terminal meanwhile, so its modes are set again and all is drawn.
+    continued = 0;
+    reset_prog_mode();
+    redraw();
+  }
   if (resize_pending != 0) {
     resize_pending = 0;
     const winsize size = terminal_size();
@@ -290,11 +336,16 @@ void Terminal::refresh() {
     s.shown_valid = false;
     s.showing_size_request = false;
   }
-  if (LINES < screen_rows || COLS < screen_cols) {
+  const std::optional<int> hidden_rows = hidden_top_rows(COLS, LINES);
+  if (!hidden_rows) {
     if (!s.showing_size_request) s.show_size_request();
     return;
   }
   s.showing_size_request = false;
+  if (*hidden_rows != s.hidden_rows) {
+    s.hidden_rows = *hidden_rows;
+    s.shown_valid = false;
+  }
   const Screen& screen = s.screen;
   // Where a hidden cursor stands does not show.
   const bool cursor_moved = cursor_visibility(screen) != s.shown_visibility ||
@@ -319,10 +370,15 @@ void Terminal::refresh() {
 std::string Terminal::read_input(std::int64_t timeout_us) {
   std::string bytes;
   if (state_->input_closed) return bytes;
-  pollfd input{STDIN_FILENO, POLLIN, 0};
+  // The terminal and the signals' wake-up pipe: a signal that came since the
+  // caller last looked ends the wait at once.
+  std::array<pollfd, 2> watched = {pollfd{STDIN_FILENO, POLLIN, 0}, pollfd{signal_wake_fd(), POLLIN, 0}};
   const timespec timeout{static_cast<std::time_t>(timeout_us / 1'000'000),
                          static_cast<long>(timeout_us % 1'000'000) * 1000};
-  if (ppoll(&input, 1, &timeout, nullptr) <= 0) return bytes;  // nothing came, or a signal
+  const nfds_t count = watched[1].fd >= 0 ? 2 : 1;
+  if (ppoll(watched.data(), count, &timeout, nullptr) <= 0) return bytes;  // nothing came, or a signal
+  if (count == 2 && (watched[1].revents & POLLIN) != 0) drain_signal_wake();
+  const pollfd& input = watched[0];
   if ((input.revents & POLLIN) != 0) {
     std::array<char, 4096> buffer{};
     const ssize_t n = read(STDIN_FILENO, buffer.data(), buffer.size());
@@ -335,6 +391,28 @@ std::string Terminal::read_input(std::int64_t timeout_us) {
     state_->input_closed = true;
   }
   return bytes;
+}
+
+void Terminal::redraw() {
+  clearok(curscr, TRUE);
+  state_->shown_valid = false;
+  state_->shown_visibility = -1;
+}
+
+void Terminal::suspend() {
+  stop_pending = 0;
+  if (curses_active == 0) return;
+  restore();
+  // Stopped as the terminal stops a job on Ctrl-Z: the whole process group
+  // (a script that started the program stops with it), with the default
+  // action for the moment. A group that no shell controls is not stopped,
+  // and the program simply goes on.
+  struct sigaction ours {};
+  const struct sigaction stop_default = make_action(SIG_DFL, 0);
+  sigaction(SIGTSTP, &stop_default, &ours);
+  ::kill(0, SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  resume();
 }
 
 bool Terminal::input_closed() const { return state_->input_closed; }

@@ -21,9 +21,16 @@ class Terminal {
   Terminal& operator=(const Terminal&) = delete;
 
   // Brings the terminal up to date with the screen buffer (changed cells
-  // and the cursor); waits, with a request to enlarge it, while the terminal
-  // is smaller than 80 x 25; redraws everything after a resize.
+  // and the cursor; rows 2 to 25 on a terminal of 24 rows); shows a request
+  // to enlarge it while the terminal is smaller than 80 x 24; redraws
+  // everything after a resize or a stop. A SIGTSTP that came meanwhile
+  // stops the program here (suspend()).
   void refresh();
+  // The next refresh draws every cell again (Ctrl-L).
+  void redraw();
+  // Hands the terminal back and stops the program as Ctrl-Z stops a job;
+  // once it goes on (fg), takes the terminal again and draws it whole.
+  void suspend();
   // Waits at most timeout_us for input and returns the bytes that came.
   std::string read_input(std::int64_t timeout_us);
   // The terminal went away (hung up, or input reached its end): no more

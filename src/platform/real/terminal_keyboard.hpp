@@ -1,15 +1,17 @@
 // The real keyboard: each poll brings the terminal up to date, then sleeps
-// until bytes come or its time is up, and decodes them into key texts.
+// until bytes come, a signal comes or its time is up, and decodes the bytes
+// into key texts.
 #pragma once
 
-#include <deque>
 #include <string>
+#include <vector>
 
 #include "platform/keyboard.hpp"
 #include "platform/real/end_signals.hpp"
 #include "platform/real/key_decoder.hpp"
 #include "platform/real/terminal.hpp"
 #include "platform/time_source.hpp"
+#include "platform/type_ahead.hpp"
 
 namespace kestrave {
 
@@ -20,6 +22,8 @@ class TerminalKeyboard : public Keyboard {
   // to end (SIGTERM, SIGHUP).
   std::string poll() override;
   std::string poll_until(std::int64_t when_us) override;
+  // Drops the keys typed ahead, but not the rest of the read that brought
+  // the key last taken (keys that came together are all taken).
   void flush() override;
   void idle() override;
   void idle_until(std::int64_t when_us) override;
@@ -31,11 +35,14 @@ class TerminalKeyboard : public Keyboard {
   // Sleeps until bytes come or until_us (or the decoder's next due time)
   // and queues the keys they make, or drops them.
   void take_input(std::int64_t until_us, bool drop);
+  // The keys of one read: Ctrl-Z and Ctrl-L act on the terminal at once,
+  // the others are queued (or dropped).
+  void arrive(const std::vector<std::string>& keys, bool drop);
 
   Terminal& terminal_;
   TimeSource& time_;
   KeyDecoder decoder_;
-  std::deque<std::string> queue_;
+  TypeAhead queue_;
 };
 
 }  // namespace kestrave
