@@ -482,6 +482,48 @@ def bench_report(root, base_env, n):
     return times
 
 
+def chart_disk(folder, n):
+    """A data folder whose student JO SMITH has n results of every kind,
+    ten a day from 01/01/85 on (13 years for 47,000), speeds rising."""
+    import datetime
+    os.makedirs(folder, exist_ok=True)
+    line = ('"JO SMITH","01/01/85","00/00/00","12/31/99"' + ',"00/00/00"' * 4 + f",{n + 1},0,0,900" +
+            ",0" * 6 + ",85" + ",0" * 7 + ",1" * 4)
+    with open(os.path.join(folder, "JO-"), "wb") as f:
+        f.write((line + "\r\n\x1a").encode())
+    first = datetime.date(1985, 1, 1)
+    records = []
+    for i in range(n):
+        day = first + datetime.timedelta(days=i // 10)
+        kind = "CMODUP"[i % 6]
+        number = str(i // 6 % 999 + 1)
+        speed = 150 + i * 600 // n + (i * 37) % 90
+        quiz = " 1" if kind in "CM" else "SR"
+        records.append(day.strftime("%m/%d/%y") + kind + " " * (4 - len(number)) + number + "****" +
+                       f"{speed:4d}" + "****" + quiz + f"{50 + (i * 13) % 51:4d}")
+    with open(os.path.join(folder, "JO-.DAT"), "wb") as f:
+        f.write("".join(records).encode())
+
+
+def bench_chart(root, env, n, runs=5):
+    """kvdisk plot and summary over n records: seconds a run, from the
+    start of the process to its end."""
+    folder = os.path.join(root, f"chart-{n}")
+    chart_disk(folder, n)
+    kvdisk = os.path.join(BIN, "kvdisk")
+    times = {}
+    for what, args in (("plot, PNG", ["plot", "--out", os.path.join(root, "chart.png")]),
+                       ("plot, SVG", ["plot", "--out", os.path.join(root, "chart.svg")]),
+                       ("plot, PDF", ["plot", "--out", os.path.join(root, "chart.pdf")]),
+                       ("summary", ["summary"])):
+        times[what] = []
+        for _ in range(runs):
+            began = now()
+            done = subprocess.run([kvdisk, *args, "--data", folder, "JO SMITH"], env=env, capture_output=True)
+            times[what].append(now() - began if done.returncode == 0 else float("nan"))
+    return times
+
+
 def line_bytes_of(w):
     bursts = w.s.bursts(w.first) if w.first is not None else []
     return [len(b[2]) for b in bursts[1:w.lines] if not (w.key_sent and 0 <= b[0] - w.key_sent < 0.003)]
@@ -501,6 +543,9 @@ def main():
         # of a file, 47,566 records. The largest count is a full disk.
         print(f"the report program over {SMALL_REPORT:,} and {LARGE_REPORT:,} records ...", flush=True)
         reports = {n: bench_report(root, env, n) for n in (SMALL_REPORT, LARGE_REPORT)}
+
+        print(f"kvdisk's chart and summary of {LARGE_REPORT:,} records ...", flush=True)
+        charts = bench_chart(root, env, LARGE_REPORT)
 
         pump = Pump()
         print("the readings, the dot, a timed stage and the menus, side by side (about 80 s) ...", flush=True)
@@ -680,6 +725,11 @@ def main():
             ROWS_OUT.append(("7 report", f"{what}: {SMALL_REPORT:,} / {LARGE_REPORT:,} records",
                              f"{a:.3f} s / {b:.3f} s = x {ratio:.1f}", "x 10 (linear in n)",
                              "met" if ratio < 13 else "MISSED"))
+
+        # 8: kvdisk's chart and summary of a full data disk
+        for what, values in charts.items():
+            figure("8 chart", f"kvdisk {what}, {LARGE_REPORT:,} records", [v * 1e3 for v in values], "< 1000 ms",
+                   lambda m, lo, hi: hi < 1000, " ms", 0)
 
         for sess in pump.sessions:
             sess.end()

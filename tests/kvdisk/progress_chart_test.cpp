@@ -6,11 +6,12 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,19 +40,30 @@ std::string pdf_text(const fs::path& pdf) {
   return text;
 }
 
-// The points of each path of an SVG, in the order of its "d" attribute.
+// The points of each path of an SVG, in the order of its "d" attribute
+// (the commands' letters skipped, the numbers taken in pairs).
 std::vector<std::vector<ChartPoint>> svg_paths(const std::string& svg) {
   std::vector<std::vector<ChartPoint>> paths;
-  const std::regex path(R"re( d="([^"]*)")re");
-  const std::regex number(R"(-?[0-9]+(\.[0-9]+)?)");
-  for (auto p = std::sregex_iterator(svg.begin(), svg.end(), path); p != std::sregex_iterator(); ++p) {
-    const std::string d = (*p)[1];
+  for (std::size_t at = svg.find(" d=\""); at != std::string::npos; at = svg.find(" d=\"", at)) {
+    at += 4;
+    const std::size_t end = svg.find('"', at);
     std::vector<double> numbers;
-    for (auto n = std::sregex_iterator(d.begin(), d.end(), number); n != std::sregex_iterator(); ++n)
-      numbers.push_back(std::stod((*n)[0]));
+    const char* p = svg.c_str() + at;
+    const char* const stop = svg.c_str() + end;
+    while (p < stop) {
+      char* after = nullptr;
+      const double value = std::strtod(p, &after);
+      if (after == p) {
+        ++p;
+      } else {
+        numbers.push_back(value);
+        p = after;
+      }
+    }
     std::vector<ChartPoint> points;
     for (std::size_t i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
     paths.push_back(points);
+    at = end;
   }
   return paths;
 }
@@ -159,6 +171,27 @@ TEST_F(ChartFiles, TheSvgHoldsTheSeriesAndTheGridAtTheLayoutsPlaces) {
                                {x3 + 1.1 * 3.2, 109.6 + 0.8 * 3.2},
                                {x3 - 1.1 * 3.2, 109.6 + 0.8 * 3.2},
                                {x3, 109.6 - 1.2 * 3.2}}));
+}
+
+TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColumn) {
+  // 600 on-screen readings a day for 10 days, 100 and 400 words a minute in turn.
+  StudentResults r;
+  r.name = "JO SMITH";
+  for (int i = 0; i < 6000; ++i)
+    r.results.push_back({i + 1, day_number(1985, 7, 1) + i / 600, 'C', i % 2 ? 400.0 : 100.0, 80, false});
+  const ChartLayout layout = lay_out_chart(r);
+  draw_chart(layout, at("thick.svg").string());
+  const auto& points = layout.series[0].points;
+  std::vector<ChartPoint> line;
+  for (const auto& p : svg_paths(contents(at("thick.svg"))))
+    if (p.size() > 1 && near({p.front()}, {points.front()}) && near({p.back()}, {points.back()})) line = p;
+  // 578 points wide: 1156 columns of half a point, at most 4 points each.
+  ASSERT_GT(line.size(), 2000u);
+  EXPECT_LE(line.size(), 4u * 1156);
+  const auto [low, high] =
+      std::minmax_element(line.begin(), line.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
+  EXPECT_NEAR(low->y, 340 - 400.0 / 500 * 288, 0.01);
+  EXPECT_NEAR(high->y, 340 - 100.0 / 500 * 288, 0.01);
 }
 
 TEST_F(ChartFiles, ThePngIsAValidImageOfA4AtTwoPixelsAPoint) {
