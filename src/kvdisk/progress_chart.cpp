@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace kestrave::kvdisk {
@@ -203,6 +204,44 @@ const std::array<Style, series_count> styles = {{
 
 constexpr double marker_size = 3.2;
 
+// A line through thousands of results has many points to a column of the
+// picture. In each column of half a point only the first, the lowest, the
+// highest and the last point of a run are kept, in their order: the line
+// drawn looks the same, at a fraction of the cost.
+constexpr double column_width = 0.5;
+
+std::vector<ChartPoint> line_vertices(const std::vector<ChartPoint>& points) {
+  std::vector<ChartPoint> kept;
+  kept.reserve(std::min(points.size(), std::size_t{4096}));
+  std::size_t i = 0;
+  while (i < points.size()) {
+    const double column = std::floor(points[i].x / column_width);
+    std::size_t end = i, low = i, high = i;
+    while (end < points.size() && std::floor(points[end].x / column_width) == column) {
+      if (points[end].y < points[low].y) low = end;
+      if (points[end].y > points[high].y) high = end;
+      ++end;
+    }
+    std::array<std::size_t, 4> run = {i, low, high, end - 1};
+    std::sort(run.begin(), run.end());
+    for (std::size_t k = 0; k < run.size(); ++k)
+      if (k == 0 || run[k] != run[k - 1]) kept.push_back(points[run[k]]);
+    i = end;
+  }
+  return kept;
+}
+
+// Markers that would cover one another: for a series of many results, one
+// for each square of the marker's size that results fall in, at the first.
+std::vector<ChartPoint> marker_places(const std::vector<ChartPoint>& points) {
+  if (points.size() < 500) return points;
+  std::vector<ChartPoint> kept;
+  std::set<std::pair<long, long>> taken;
+  for (const ChartPoint& p : points)
+    if (taken.insert({std::lround(p.x / marker_size), std::lround(p.y / marker_size)}).second) kept.push_back(p);
+  return kept;
+}
+
 enum class Align { left, centre, right };
 
 class Painter {
@@ -249,8 +288,8 @@ class Painter {
   // The series' line through its points, then its markers, all of them as
   // one path each so that many points cost little.
   void series(const std::vector<ChartPoint>& points, const Style& style) {
-    if (points.size() > 1) line_through(points, style);
-    markers(points, style);
+    if (points.size() > 1) line_through(line_vertices(points), style);
+    markers(marker_places(points), style);
   }
 
   void line_through(const std::vector<ChartPoint>& points, const Style& style) {
@@ -371,11 +410,14 @@ void draw(cairo_t* cr, const ChartLayout& layout) {
     paint.text(g.at - 4, sp.top + 4, g.label, 9, Align::right, false, false);
   }
 
-  for (const ChartSeries& s : layout.series) {
-    paint.clip(s.panel == ChartPanel::speed ? sp : cp);
-    paint.series(s.points, styles[static_cast<std::size_t>(s.style)]);
-    paint.unclip();
-  }
+  // The effective speed beneath the kinds' own speeds.
+  for (const bool effective : {true, false})
+    for (const ChartSeries& s : layout.series) {
+      if ((s.style == static_cast<int>(effective_series)) != effective) continue;
+      paint.clip(s.panel == ChartPanel::speed ? sp : cp);
+      paint.series(s.points, styles[static_cast<std::size_t>(s.style)]);
+      paint.unclip();
+    }
   paint.frame(sp);
   paint.frame(cp);
   draw_legend(paint, layout);
