@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -174,11 +175,11 @@ TEST_F(ChartFiles, TheSvgHoldsTheSeriesAndTheGridAtTheLayoutsPlaces) {
 }
 
 TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColumn) {
-  // 600 on-screen readings a day for 10 days, 100 and 400 words a minute in turn.
+  // 600 on-screen readings a day for 10 days, 100 to 400 words a minute.
   StudentResults r;
   r.name = "JO SMITH";
   for (int i = 0; i < 6000; ++i)
-    r.results.push_back({i + 1, day_number(1985, 7, 1) + i / 600, 'C', i % 2 ? 400.0 : 100.0, 80, false});
+    r.results.push_back({i + 1, day_number(1985, 7, 1) + i / 600, 'C', 100.0 + (i * 37) % 301, 80, false});
   const ChartLayout layout = lay_out_chart(r);
   draw_chart(layout, at("thick.svg").string());
   const auto& points = layout.series[0].points;
@@ -188,10 +189,21 @@ TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColu
   // 578 points wide: 1156 columns of half a point, at most 4 points each.
   ASSERT_GT(line.size(), 2000u);
   EXPECT_LE(line.size(), 4u * 1156);
-  const auto [low, high] =
-      std::minmax_element(line.begin(), line.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
-  EXPECT_NEAR(low->y, 340 - 400.0 / 500 * 288, 0.01);
-  EXPECT_NEAR(high->y, 340 - 100.0 / 500 * 288, 0.01);
+  // In each column the line still reaches the lowest and the highest point.
+  const auto extremes = [](const std::vector<ChartPoint>& of) {
+    std::map<long, std::pair<double, double>> columns;
+    for (const auto& p : of) {
+      const auto [c, fresh] = columns.try_emplace(static_cast<long>(std::floor(p.x / 0.5)), p.y, p.y);
+      c->second = {std::min(c->second.first, p.y), std::max(c->second.second, p.y)};
+    }
+    return columns;
+  };
+  const auto drawn = extremes(line), wanted = extremes(points);
+  ASSERT_EQ(drawn.size(), wanted.size());
+  for (const auto& [column, range] : wanted) {
+    EXPECT_NEAR(drawn.at(column).first, range.first, 0.01) << column;
+    EXPECT_NEAR(drawn.at(column).second, range.second, 0.01) << column;
+  }
 }
 
 TEST_F(ChartFiles, ThePngIsAValidImageOfA4AtTwoPixelsAPoint) {
