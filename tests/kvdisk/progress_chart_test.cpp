@@ -189,20 +189,20 @@ TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColu
   // 578 points wide: 1156 columns of half a point, at most 4 points each.
   ASSERT_GT(line.size(), 2000u);
   EXPECT_LE(line.size(), 4u * 1156);
-  // In each column the line still reaches the lowest and the highest point.
-  const auto extremes = [](const std::vector<ChartPoint>& of) {
-    std::map<long, std::pair<double, double>> columns;
-    for (const auto& p : of) {
-      const auto [c, fresh] = columns.try_emplace(static_cast<long>(std::floor(p.x / 0.5)), p.y, p.y);
-      c->second = {std::min(c->second.first, p.y), std::max(c->second.second, p.y)};
-    }
-    return columns;
+  // In each column of half a point the line still goes through the lowest
+  // and the highest point.
+  std::map<long, std::pair<ChartPoint, ChartPoint>> columns;
+  for (const auto& p : points) {
+    const auto [c, fresh] = columns.try_emplace(static_cast<long>(std::floor(p.x / 0.5)), p, p);
+    if (p.y < c->second.first.y) c->second.first = p;
+    if (p.y > c->second.second.y) c->second.second = p;
+  }
+  const auto drawn = [&](const ChartPoint& wanted) {
+    return std::any_of(line.begin(), line.end(), [&](const ChartPoint& p) { return near({p}, {wanted}); });
   };
-  const auto drawn = extremes(line), wanted = extremes(points);
-  ASSERT_EQ(drawn.size(), wanted.size());
-  for (const auto& [column, range] : wanted) {
-    EXPECT_NEAR(drawn.at(column).first, range.first, 0.01) << column;
-    EXPECT_NEAR(drawn.at(column).second, range.second, 0.01) << column;
+  for (const auto& [column, low_high] : columns) {
+    EXPECT_TRUE(drawn(low_high.first)) << column;
+    EXPECT_TRUE(drawn(low_high.second)) << column;
   }
 }
 
