@@ -14,16 +14,16 @@ namespace kestrave {
 
 namespace {
 
-// no_student tells whether the hand-off file named no student (the no-file
-// value), so that the failure it ends in can offer the way back.
-void take_over_student(Reporter& r, bool& no_student) {
+// The hand-off file's first item stays "DATA" when a failure comes after
+// it, so that the failure can offer the way back.
+void take_over_student(Reporter& r) {
   do {
     prompt_position(r);
     r.screen().print(data_disk_request_text(r));
     key_wait(r);
+    r.first_handoff_item.clear();
     read_handoff_file(r);
   } while (r.first_handoff_item != "DATA");
-  no_student = r.student_file_name == no_file_value;
   clear_key_help_line(r);
   check_student_file_name(r.two_drives(), r.student_file_name);
   r.student = read_student_items(r.machine.drives(), r.student_file_name);
@@ -84,14 +84,18 @@ void show_view(Reporter& r, const ViewFunction& view) {
 }  // namespace
 
 void run_report_program(Reporter& r, const ReportViews& views) {
-  // With no student handed over there is nothing to show: after its error
-  // screen the student may go back to the trainer instead of the data-disk
-  // prompt coming back for ever.
-  bool no_student = false;
+  // A data disk that hands over no student to show (none handed over, a
+  // fresh disk whose hand-off file holds "DATA" only, a student file that is
+  // gone): after its error screen the student may go back to the trainer
+  // instead of the data-disk prompt coming back for ever.
+  bool taking_over = false;
   run_guarded(r, report_error_texts, {{}, [&] {
-                                        if (std::exchange(no_student, false)) return_to_menu_question(r);
+                                        if (std::exchange(taking_over, false) && r.first_handoff_item == "DATA")
+                                          return_to_menu_question(r);
                                         open_session(r);
-                                        take_over_student(r, no_student);
+                                        taking_over = true;
+                                        take_over_student(r);
+                                        taking_over = false;
                                         report_main_loop(r, views);
                                       }});
 }

@@ -2,6 +2,7 @@
 add_executable(report_tests
   ${CMAKE_CURRENT_LIST_DIR}/graph_bars_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graph_printout_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/one_drive_report_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_graph_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/progress_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/table_printout_test.cpp

@@ -36,6 +36,47 @@ TEST(ReportWayOut, WithNoStudentHandedOverTheErrorScreenOffersTheTrainer) {
   EXPECT_EQ(std::filesystem::path(*run_yes.started).filename(), "kvtrain");
 }
 
+// kvrept started alone (no trainer before it) on data disks that hand over
+// no student to show: each error screen offers the way back, Y reaches the
+// trainer and N asks for the data disk again.
+TEST(ReportWayOut, StartedAloneOnADiskWithNoStudentItReachesTheTrainer) {
+  const struct {
+    const char* what;
+    const char* handoff;
+    int col;
+    const char* message;
+  } cases[] = {
+      {"a fresh data disk", "\"DATA\"\r\n\x1a", 13, "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION."},
+      {"a student file that is gone", "\"DATA\"\r\n\"b:GONE\"\r\n\x1a", 14,
+       "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE."},
+  };
+  for (const auto& c : cases) {
+    for (const char* answer : {"Y", "N"}) {
+      ReportMachine m;
+      m.put_file('B', "KVRXD", c.handoff);
+      m.put_file('A', "kvrx1", "\"PROGRAM\"\r\n\x1a");
+      m.put_program("KVTRAIN.EXE");
+      std::string error_row;
+      m.watched().on_key = [&](const std::string&) {
+        if (error_row.empty() && m.screen().text_at(2, 3, 21) == "CORRECT THE CONDITION")
+          error_row = m.screen().text_at(12, c.col, static_cast<int>(std::string(c.message).size()));
+      };
+      m.enter().press("x").press(answer);
+      if (std::string(answer) == "Y") m.enter();  // the program disk is in
+      ViewRun run(m);
+      const testing::RunEnd end = run.run();
+      EXPECT_EQ(error_row, c.message) << c.what;
+      if (std::string(answer) == "Y") {
+        ASSERT_EQ(end, testing::RunEnd::started_program) << c.what;
+        EXPECT_EQ(std::filesystem::path(*run.started).filename(), "kvtrain") << c.what;
+      } else {
+        EXPECT_EQ(end, testing::RunEnd::script_ended) << c.what;
+        EXPECT_EQ(run.at(2, 3, 67), "INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY") << c.what;
+      }
+    }
+  }
+}
+
 TEST(ReportWayOut, AnyOtherKeyBringsTheDataDiskPromptBack) {
   ReportMachine m;
   no_student_handed_over(m);
