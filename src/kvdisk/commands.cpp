@@ -47,8 +47,8 @@ void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << d
 // folder that is not there is made as a copy of the installed drive A.
 void prepare_disk(const AddReading& command, const Environment& environment, std::ostream& out) {
   std::error_code ec;
-  if (!fs::exists(command.disk, ec) && !fs::is_symlink(command.disk, ec)) {
-    copy_drive_a(installed_drive_a(environment.program_dir), command.disk);
+  if (!fs::exists(command.disk, ec) && !fs::is_symlink(without_trailing_slash(command.disk), ec) &&
+      copy_drive_a(installed_drive_a(environment.program_dir), command.disk)) {
     out << "made " << command.disk << " as a copy of the installed drive A\n";
     return;
   }

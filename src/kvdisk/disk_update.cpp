@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "disks/disk_check.hpp"
+#include "kvdisk/drive_a_copy.hpp"
 #include "platform/drives.hpp"
+#include "platform/staged_switch.hpp"
 
 namespace kestrave::kvdisk {
 
@@ -46,34 +48,6 @@ void write_synced(const fs::path& path, const std::string& bytes) {
   if (::fsync(fd) != 0 || ::close(fd) != 0) fail(path, std::strerror(errno));
 }
 
-void sync_folder(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-// A folder of its own inside the disk folder, on the same file system,
-// so that every move out of it is a rename; removed with what is left.
-class Staging {
- public:
-  explicit Staging(const fs::path& disk_dir) {
-    std::string pattern = (disk_dir / ".kvdisk-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) fail(disk_dir, std::string("cannot write: ") + std::strerror(errno));
-    path_ = pattern;
-  }
-  ~Staging() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  Staging(const Staging&) = delete;
-  Staging& operator=(const Staging&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 // The files written beside the disk load with the trainer's loaders and
 // keep the checker's rules, or the reading goes no further.
 void check_staged(const fs::path& staged) {
@@ -83,9 +57,20 @@ void check_staged(const fs::path& staged) {
   if (!problems.empty()) throw DiskWriteError("the reading's files do not pass the check: " + problems.front());
 }
 
-struct Move {
-  fs::path from;
-  fs::path to;
+// This run's staging folder, removed when the run ends by any failure
+// (a switch that failed has put it back in order first).
+class StageRemoval {
+ public:
+  explicit StageRemoval(fs::path stage) : stage_(std::move(stage)) {}
+  ~StageRemoval() {
+    std::error_code ignored;
+    fs::remove_all(stage_, ignored);
+  }
+  StageRemoval(const StageRemoval&) = delete;
+  StageRemoval& operator=(const StageRemoval&) = delete;
+
+ private:
+  fs::path stage_;
 };
 
 // The entries of the folder that the trainer would take for one of the
@@ -107,33 +92,43 @@ std::vector<fs::path> same_named(const fs::path& disk_dir, const std::vector<std
 
 void rename_file(const fs::path& from, const fs::path& to) { fs::rename(from, to); }
 
-void put_reading(const fs::path& disk_dir, const NewReading& reading, const FileMove& move) {
-  const Staging staging(disk_dir);
-  const fs::path staged = staging.path() / "new";
-  const fs::path old = staging.path() / "old";
-  fs::create_directory(staged);
-  fs::create_directory(old);
-  for (const auto& [name, bytes] : reading.files) write_synced(staged / name, bytes);
-  check_staged(staged);
-
-  std::vector<std::string> names = reading.dropped;
-  for (const auto& [name, bytes] : reading.files) names.push_back(name);
-  std::vector<Move> done;
+void put_reading(const fs::path& disk_dir, const NewReading& reading, const FileMove& move, const SwitchStep& step) {
+  namespace sw = staged_switch;
+  const std::string folder = disk_dir.string();
   try {
-    for (const auto& path : same_named(disk_dir, names)) {
-      move(path, old / path.filename());
-      done.push_back({path, old / path.filename()});
-    }
+    const sw::FolderLock lock(folder);
+    if (step) step("locked");
+    // What earlier runs left: a decided change finished, staging removed.
+    sw::finish_switch(folder);
+    sw::remove_leftovers(folder);
+    remove_copy_leftovers(disk_dir);
+    if (step) step("leftovers removed");
+
+    sw::Plan plan;
+    plan.stage = sw::make_stage(folder);
+    const StageRemoval removal(disk_dir / plan.stage);
+    const fs::path staged = disk_dir / plan.stage / "new";
+    for (const auto& [name, bytes] : reading.files) write_synced(staged / name, bytes);
+    check_staged(staged);
+    if (step) step("staged");
+
+    std::vector<std::string> names = reading.dropped;
     for (const auto& [name, bytes] : reading.files) {
-      move(staged / name, disk_dir / name);
-      done.push_back({staged / name, disk_dir / name});
+      names.push_back(name);
+      plan.new_names.push_back(name);
     }
-  } catch (const fs::filesystem_error& error) {
-    std::error_code ignored;
-    for (auto back = done.rbegin(); back != done.rend(); ++back) fs::rename(back->to, back->from, ignored);
-    fail(disk_dir, std::string("cannot replace the reading's files: ") + error.code().message());
+    for (const auto& path : same_named(disk_dir, names)) plan.old_names.push_back(path.filename().string());
+    const sw::Move checked_move = [&](const std::string& from, const std::string& to) {
+      try {
+        move(from, to);
+      } catch (const fs::filesystem_error& error) {
+        throw sw::SwitchError(from + ": cannot move: " + error.code().message());
+      }
+    };
+    sw::run_switch(folder, plan, step, checked_move);
+  } catch (const sw::SwitchError& error) {
+    fail(disk_dir, std::string("cannot replace the reading's files: ") + error.what());
   }
-  sync_folder(disk_dir);
 }
 
 }  // namespace kestrave::kvdisk

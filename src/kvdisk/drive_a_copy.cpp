@@ -1,6 +1,9 @@
 #include "kvdisk/drive_a_copy.hpp"
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -34,18 +37,60 @@ void copy_entry(const fs::directory_entry& entry, const fs::path& copy) {
   }
 }
 
+std::string copy_prefix(const fs::path& disk_dir) { return "." + disk_dir.filename().string() + ".kvdisk-"; }
+
+fs::path parent_of(const fs::path& disk_dir) {
+  return disk_dir.has_parent_path() ? disk_dir.parent_path() : fs::path(".");
+}
+
+// A descriptor holding the folder's advisory lock, or -1.
+int locked(const fs::path& dir, bool wait) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return -1;
+  if (::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
+
+fs::path without_trailing_slash(const fs::path& dir) {
+  fs::path path = dir;
+  while (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+  return path;
+}
+
+void remove_copy_leftovers(const fs::path& dir) {
+  const fs::path disk_dir = without_trailing_slash(dir);
+  const std::string prefix = copy_prefix(disk_dir);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(parent_of(disk_dir), ec)) {
+    if (!entry.path().filename().string().starts_with(prefix) || entry.is_symlink() || !entry.is_directory()) continue;
+    const int fd = locked(entry.path(), false);
+    if (fd < 0) continue;  // a run is making it now
+    std::error_code ignored;
+    fs::remove_all(entry.path(), ignored);
+    ::close(fd);
+  }
+}
 
 fs::path installed_drive_a(const fs::path& program_dir) { return program_dir / ".." / "share" / "kestrave" / "disk-a"; }
 
-void copy_drive_a(const fs::path& drive_a, const fs::path& disk_dir) {
+bool copy_drive_a(const fs::path& drive_a, const fs::path& dir) {
+  const fs::path disk_dir = without_trailing_slash(dir);
   std::error_code ec;
   if (!fs::is_directory(drive_a, ec)) fail(drive_a, "the installed drive A is not there to copy");
-  const fs::path parent = disk_dir.has_parent_path() ? disk_dir.parent_path() : fs::path(".");
+  const fs::path parent = parent_of(disk_dir);
   if (!fs::is_directory(parent, ec)) fail(parent, "no such folder");
-  std::string pattern = (parent / ("." + disk_dir.filename().string() + ".kvdisk-XXXXXX")).string();
+  remove_copy_leftovers(disk_dir);
+  std::string pattern = (parent / (copy_prefix(disk_dir) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) fail(parent, std::string("cannot write: ") + std::strerror(errno));
   const fs::path copy = pattern;
+  // Locked while it is made, so that another run does not take it for a
+  // killed run's leftover.
+  const int lock = locked(copy, true);
   try {
     for (const auto& entry : fs::directory_iterator(drive_a)) copy_entry(entry, copy);
     fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -53,8 +98,15 @@ void copy_drive_a(const fs::path& drive_a, const fs::path& disk_dir) {
     fs::rename(copy, disk_dir);
   } catch (const fs::filesystem_error& error) {
     fs::remove_all(copy, ec);
-    fail(disk_dir, "cannot make the copy of drive A: " + error.code().message());
+    if (lock >= 0) ::close(lock);
+    const auto code = error.code();
+    // Another run made the folder in the meantime: it is the disk now.
+    if ((code == std::errc::directory_not_empty || code == std::errc::file_exists) && fs::is_directory(disk_dir, ec))
+      return false;
+    fail(disk_dir, "cannot make the copy of drive A: " + code.message());
   }
+  if (lock >= 0) ::close(lock);
+  return true;
 }
 
 }  // namespace kestrave::kvdisk

@@ -14,9 +14,17 @@ namespace kestrave::kvdisk {
 // trainer finds it.
 std::filesystem::path installed_drive_a(const std::filesystem::path& program_dir);
 
-// Makes disk_dir (which must not exist; its parent must) as a copy of
-// drive_a, whole or not at all: the copy is made beside it and renamed.
-// Throws DiskWriteError.
-void copy_drive_a(const std::filesystem::path& drive_a, const std::filesystem::path& disk_dir);
+// Makes disk_dir (which must not exist; its parent must; a trailing "/"
+// is allowed) as a copy of drive_a, whole or not at all: the copy is made
+// beside it (".NAME.kvdisk-XXXXXX", locked while it is made) and renamed.
+// False when another run made disk_dir first. Throws DiskWriteError.
+bool copy_drive_a(const std::filesystem::path& drive_a, const std::filesystem::path& disk_dir);
+
+// The folder without a trailing "/": "NEWDIR/" names NEWDIR.
+std::filesystem::path without_trailing_slash(const std::filesystem::path& dir);
+
+// Removes the copies beside disk_dir that killed runs left (those no
+// running copy holds locked).
+void remove_copy_leftovers(const std::filesystem::path& disk_dir);
 
 }  // namespace kestrave::kvdisk

@@ -10,6 +10,7 @@
 #include "platform/end_request.hpp"
 #include "platform/host_error_codes.hpp"
 #include "platform/pc_error.hpp"
+#include "platform/staged_switch.hpp"
 
 namespace kestrave {
 
@@ -114,6 +115,15 @@ DriveLock Drives::lock(char drive, LockKind kind) {
   return DriveLock(std::move(fd));
 }
 
+void Drives::settle_switch(char drive) {
+  try {
+    staged_switch::settle(disk(drive).folder);
+  } catch (const staged_switch::SwitchError& e) {
+    raise_pc_error(err::device_io, Location::drive_read,
+                   std::string("a change kvdisk left unfinished cannot be finished: ") + e.what());
+  }
+}
+
 std::optional<std::string> Drives::host_path(const DosName& name) {
   const DriveFolder folder(disk(name.drive).folder);
   if (!folder.is_open()) return std::nullopt;
@@ -124,6 +134,7 @@ std::optional<std::string> Drives::host_path(const DosName& name) {
 
 std::string Drives::read_file(std::string_view name) {
   const DosName dos = checked(name, Location::drive_read, false);
+  if (dos.drive == 'A') settle_switch('A');
   const DriveFolder folder(disk(dos.drive).folder);
   require_open(folder, dos.drive, Location::drive_read);
   auto fd = open_existing(folder, dos.file_name(), Location::drive_read);

@@ -65,6 +65,10 @@ class Drives {
   // disk), 70 for a write-protected disk, 61 for a full one, 57 for an entry
   // that is not a regular file and for other faults.
   std::string read_file(std::string_view name);
+  // A change of the readings disk that kvdisk left unfinished (killed in
+  // its switch) is finished before a file of drive A is read: a reading is
+  // then the old one or the new one whole (57 when it cannot be).
+  void settle_switch(char drive);
   void write_file(std::string_view name, std::string_view bytes);
   // A regular file of that name is there.
   bool exists(std::string_view name);

@@ -292,3 +292,18 @@ TEST_F(Kvdisk, HelpAndVersion) {
 
 }  // namespace
 }  // namespace kestrave::kvdisk
+
+namespace kestrave::kvdisk {
+namespace {
+
+TEST_F(Kvdisk, ANewFolderNamedWithATrailingSlashIsMade) {
+  ASSERT_EQ(
+      run({"add-reading", "--disk", mine().string() + "/", "--number", "4", "--quiz1", at("quiz.txt"), at("text.txt")}),
+      0)
+      << err.str();
+  EXPECT_NE(contents(mine() / "r4").find("my own"), std::string::npos);
+  EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"install", "mine", "quiz.txt", "text.txt"}));
+}
+
+}  // namespace
+}  // namespace kestrave::kvdisk

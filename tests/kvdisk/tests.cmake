@@ -10,6 +10,7 @@ if(TARGET kestrave_kvdisk)
     ${CMAKE_CURRENT_LIST_DIR}/progress_chart_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_export_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_summary_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/switch_test.cpp
   )
   target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
   target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk PkgConfig::CAIRO GTest::gtest_main)

@@ -1,0 +1,215 @@
+// add-reading over an existing reading, killed at every step of its change
+// and run twice at once: the disk ends with the old reading or the new one
+// whole, and nothing of a killed run stays behind once the next one ran.
+// Each run is a process of its own (forked), killed or held at a step by
+// the step hook.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kvdisk/disk_update.hpp"
+#include "platform/drives.hpp"
+#include "temporary_folder.hpp"
+
+namespace kestrave::kvdisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+std::string quiz_text(const std::string& question) {
+  std::string text;
+  for (int i = 0; i < 10; ++i)
+    text += std::string(i > 0 ? "\n" : "") + "Q: " + question + "\nQ:\nA: 1\nA: 2\nA: 3\nA: 4\nA: 5\nRIGHT: 2\n";
+  return text;
+}
+
+// Reading 3 with its text and one quiz file per question given.
+NewReading reading_of(const std::string& text, const std::vector<std::string>& questions) {
+  std::vector<SourceText> quizzes;
+  for (const auto& q : questions) quizzes.push_back({"quiz.txt", quiz_text(q)});
+  return make_new_reading(3, {"text.txt", text}, quizzes);
+}
+
+// Every entry of the folder, kvdisk's own ones (".kvdisk-...") included.
+Files files_in(const fs::path& dir) {
+  Files files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[entry.path().filename().string()] = entry.is_directory() ? "(folder)" : bytes.str();
+  }
+  return files;
+}
+
+// The disk after put_reading of `reading` on an empty readings disk.
+Files disk_with(const NewReading& reading) {
+  const kestrave::testing::TemporaryFolder disk;
+  std::ofstream(disk.path() / "kvrx2") << "\"READING\"\r\n\x1a";
+  put_reading(disk.path(), reading);
+  return files_in(disk.path());
+}
+
+// Runs put_reading in a child process with the step hook; waits for it.
+void in_child(const fs::path& disk, const NewReading& reading, const SwitchStep& step) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      put_reading(disk, reading, rename_file, step);
+    } catch (...) {
+      ::_exit(3);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+}
+
+struct SwitchFixture : ::testing::Test {
+  // The old reading 3 of two quizzes, its text file in capitals as another
+  // tool may have written it; the new one has one quiz, so q3-2 goes.
+  const NewReading old_reading = reading_of("The old text of three.\n", {"Old one?", "Old two?"});
+  const NewReading new_reading = reading_of("The new text.\n", {"New?"});
+  const NewReading third_reading = reading_of("A third text.\n", {"Third?"});
+
+  void put_old() {
+    for (const auto& entry : fs::directory_iterator(disk.path())) fs::remove_all(entry.path());
+    std::ofstream(disk.path() / "kvrx2") << "\"READING\"\r\n\x1a";
+    put_reading(disk.path(), old_reading);
+    fs::rename(disk.path() / "r3", disk.path() / "R3");
+  }
+  // The steps of one whole run, in order.
+  std::vector<std::string> steps() {
+    put_old();
+    std::vector<std::string> seen;
+    put_reading(disk.path(), new_reading, rename_file, [&](const std::string& s) { seen.push_back(s); });
+    return seen;
+  }
+  // The disk as the trainer reads it: a change left unfinished is
+  // finished first.
+  Files as_the_trainer_reads_it() {
+    Drives drives(disk.path().string(), disk.path().string());
+    drives.read_file("kvrx2");
+    return files_in(disk.path());
+  }
+
+  kestrave::testing::TemporaryFolder disk;
+};
+
+TEST_F(SwitchFixture, AKillAtEveryStepLeavesTheOldReadingOrTheNewWhole) {
+  Files old_files = disk_with(old_reading);
+  old_files["R3"] = old_files["r3"];
+  old_files.erase("r3");
+  const Files new_files = disk_with(new_reading);
+  const Files third_files = disk_with(third_reading);
+  const std::vector<std::string> all = steps();
+  ASSERT_EQ(all.size(), 12u);  // locked ... journal written, 3 out, 3 in, stage and journal removed
+  bool decided = false;
+  for (std::size_t k = 0; k < all.size(); ++k) {
+    SCOPED_TRACE("killed after: " + all[k]);
+    decided = decided || all[k] == "journal written";
+    put_old();
+    std::size_t n = 0;
+    in_child(disk.path(), new_reading, [&](const std::string&) {
+      if (n++ == k) ::kill(::getpid(), SIGKILL);
+    });
+    // Before the journal the old reading stands; from it on, the new.
+    Files seen = as_the_trainer_reads_it();
+    std::erase_if(seen, [](const auto& f) { return f.first.starts_with(".kvdisk-stage-"); });
+    EXPECT_EQ(seen, decided ? new_files : old_files);
+    // The next run leaves nothing of the killed one.
+    put_reading(disk.path(), third_reading);
+    EXPECT_EQ(files_in(disk.path()), third_files);
+  }
+}
+
+// Two runs on one disk, the second started while the first is held at
+// each of its steps: the second waits for the first (it never reaches its
+// own first step meanwhile), and the disk ends with the second's reading
+// whole.
+TEST_F(SwitchFixture, TwoRunsAtOnceTakeTurns) {
+  const Files third_files = disk_with(third_reading);
+  const std::size_t count = steps().size();
+  for (std::size_t k = 0; k < count; ++k) {
+    SCOPED_TRACE("the second started while the first is held after step " + std::to_string(k));
+    put_old();
+    int held[2], go[2], second_started[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(second_started), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+      std::size_t n = 0;
+      try {
+        put_reading(disk.path(), new_reading, rename_file, [&](const std::string&) {
+          if (n++ != k) return;
+          char c = 'h';
+          [[maybe_unused]] ssize_t w = ::write(held[1], &c, 1);
+          [[maybe_unused]] ssize_t r = ::read(go[0], &c, 1);
+        });
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(held[0], &c, 1), 1);
+    const pid_t second = ::fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+      bool told = false;
+      try {
+        put_reading(disk.path(), third_reading, rename_file, [&](const std::string&) {
+          if (told) return;
+          told = true;
+          char s = 's';
+          [[maybe_unused]] ssize_t w = ::write(second_started[1], &s, 1);
+        });
+      } catch (...) {
+        ::_exit(3);
+      }
+      ::_exit(0);
+    }
+    pollfd early{second_started[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&early, 1, 100), 0) << "the second run went on while the first held the disk";
+    ASSERT_EQ(::write(go[1], &c, 1), 1);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::waitpid(second, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int fd : {held[0], held[1], go[0], go[1], second_started[0], second_started[1]}) ::close(fd);
+    EXPECT_EQ(files_in(disk.path()), third_files);
+  }
+}
+
+TEST_F(SwitchFixture, EveryRunRemovesWhatKilledRunsLeft) {
+  put_old();
+  fs::create_directories(disk.path() / ".kvdisk-stage-Ab12Cd" / "new");
+  std::ofstream(disk.path() / ".kvdisk-stage-Ab12Cd" / "new" / "r3") << "half";
+  fs::create_directory(disk.path() / ".kvdisk-x1Y2z3");  // an older kvdisk's staging folder
+  std::ofstream(disk.path() / ".kvdisk-journal-draft-Qq9Rr8") << "kvdisk switch 1\n";
+  const fs::path beside = disk.path().parent_path() / ("." + disk.path().filename().string() + ".kvdisk-Zz8Yy7");
+  fs::create_directory(beside);  // a first run's copy of drive A, killed
+  std::ofstream(beside / "kvrx2") << "\"READING\"\r\n\x1a";
+  put_reading(disk.path(), third_reading);
+  EXPECT_EQ(files_in(disk.path()), disk_with(third_reading));
+  EXPECT_FALSE(fs::exists(beside));
+}
+
+}  // namespace
+}  // namespace kestrave::kvdisk
