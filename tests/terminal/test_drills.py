@@ -42,7 +42,7 @@ DRILLS = [
 
 
 def run_drill(t, keys, to_drills: list, downs: int, title: str, stages: list, kind: str,
-              store: bool = True) -> None:
+              store: bool = True, count: int = 1) -> None:
     """DRILLS (reached from the menu bar with the keys to_drills) > the
     drill, its stages, the text measured as 10 words a line,
     6 lines an inch and 5 inches, every statement rated so that the rating is
@@ -72,7 +72,7 @@ def run_drill(t, keys, to_drills: list, downs: int, title: str, stages: list, ki
     t.wait_for("WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)")
     t.type_text("N")
     t.wait_for("<F2> STORE INFORMATION  <F6> PRINT PAGE")
-    assert f"READING NUMBER: {kind}   1" in t.row(10), t.row(10)
+    assert f"READING NUMBER: {kind}   {count}" in t.row(10), t.row(10)
     assert "SELF RATING :   100%" in t.row(21), t.row(21)
     if not store:
         return
@@ -101,6 +101,26 @@ def check(inst: Installed) -> None:
                 items = f.read().decode("ascii").rstrip("\x1a").strip().split(",")
             assert items[count_at] == "2", (kind, items)
         assert [stored[31 * i + 8:31 * i + 9] for i in range(3)] == [b"D", b"U", b"P"], stored
+
+        # A push up drill stopped by mistake (9999 again) left unstored:
+        # Esc asks, N keeps the report, Esc and Y go back to the menu bar
+        # with the disk as it was.
+        with open(os.path.join(inst.drive_b, "SAM"), "rb") as f:
+            student_before = f.read()
+        downs, title, stages, kind, _ = DRILLS[1]
+        run_drill(t, keys, [], downs, title, stages, kind, store=False, count=2)
+        keys("Escape")
+        t.wait_for("DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)")
+        t.type_text("N")
+        t.wait_for("USE THE COMMAND KEYS SHOWN BELOW")
+        keys("Escape")
+        t.wait_for("DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)")
+        t.type_text("Y")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        with open(records[0], "rb") as f:
+            assert f.read() == stored
+        with open(os.path.join(inst.drive_b, "SAM"), "rb") as f:
+            assert f.read() == student_before
         leave_with_ctrl_c(t)
 
 
