@@ -105,6 +105,18 @@ class Session:
                 out.append((t, t, c))
         return out
 
+    def wake_ups(self):
+        """How often the program's own thread has gone to sleep and been
+        woken so far (the kernel's count of its voluntary switches)."""
+        try:
+            with open(f"/proc/{self.proc.pid}/task/{self.proc.pid}/status") as f:
+                for line in f:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        return int(line.split()[1])
+        except OSError:
+            pass
+        return float("nan")
+
     def cpu_s(self):
         """CPU time of the program so far (the kernel's count, in ns)."""
         try:
@@ -380,9 +392,10 @@ def bench_trainer(env, pump, step_all):
         pump.run(seconds=seconds, until=lambda: step_all() and False, poll_s=0.002)
 
     def idle(label, seconds=3.0):
-        c0, t0 = s.cpu_s(), now()
+        c0, w0, t0 = s.cpu_s(), s.wake_ups(), now()
         wait(seconds)
         results[label] = (s.cpu_s() - c0) / (now() - t0) * 100
+        results[label + "-wake-ups"] = (s.wake_ups() - w0) / (now() - t0)
 
     def key_bytes(label, key):
         t = now()
@@ -688,6 +701,11 @@ def main():
                                     ("running timed stage (the clock moves)", stage_cpu, 1),
                                     ("the dot at 50 wpm (the dot moves)", dot_cpu, 1)):
             figure("4 idle", what, values, f"< {limit} % of a core", lambda m, lo, hi, l=limit: hi < l, " %", 3)
+        # Nothing wakes a program that waits for a key but a key, a signal,
+        # a resize or its own deadline.
+        for what, key in (("wake-ups at the date prompt field", "field-wake-ups"),
+                          ("wake-ups at the menu bar", "menu-wake-ups")):
+            figure("4 idle", what, [trainer[key]], "0 a second", lambda m, lo, hi: hi == 0, " /s", 2)
 
         # 5: bytes
         def bytes_row(what, sent, need):

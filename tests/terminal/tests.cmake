@@ -4,7 +4,7 @@ find_program(PYTHON3 python3 REQUIRED)
 add_library(slow_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/slow_disk.cpp)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
 foreach(test startup menus student printer window_size dates terminal_use signals kvdisk report reading data_disk_gone ctrl_c
-            crash_safety terminal_changes)
+            crash_safety terminal_changes terminal_habits)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
     add_test(NAME terminal_${test}
              COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py ${PROJECT_BINARY_DIR})
