@@ -31,15 +31,22 @@ constexpr MoveKey box_moves[] = {{'8', 'H', -1}, {'2', 'P', +1}};
 
 void print_title(MenuBar& bar, bool highlighted) {
   if (highlighted) set_reverse_video(bar.t);
-  print_at(bar.t, 2, bar.menu().title_col, bar.menu().title);
+  print_at(bar.t, 2, bar.menu().title_col, " " + std::string(bar.menu().title) + " ");
   set_normal_colours(bar.t);
+}
+
+// Entry i (from 1) of a menu between blanks, as wide as the menu's longest.
+std::string entry_text(const Menu& m, int i) {
+  std::string text(menu_entries[static_cast<std::size_t>(m.base + i - 1)].text);
+  text.resize(static_cast<std::size_t>(m.width - 4), ' ');
+  return " " + text + " ";
 }
 
 void print_entry(MenuBar& bar, bool highlighted) {
   const Menu& m = bar.menu();
   if (highlighted) set_normal_colours(bar.t);
   else set_reverse_video(bar.t);
-  print_at(bar.t, bar.current_item + 3, m.box_col + 1, m.entries[static_cast<std::size_t>(bar.current_item - 1)]);
+  print_at(bar.t, bar.current_item + 3, m.box_col + 1, entry_text(m, bar.current_item));
 }
 
 void save_under_box(MenuBar& bar) {
@@ -65,20 +72,15 @@ void draw_box(MenuBar& bar) {
   set_reverse_video(t);
   const std::string blank_bar(static_cast<std::size_t>(m.width), ' ');
   print_line_at(t, 3, m.box_col, blank_bar);
-  for (int i = 0; i < m.count; ++i)
-    print_line_at(t, i + 4, m.box_col, " " + std::string(m.entries[static_cast<std::size_t>(i)]) + " ");
+  for (int i = 1; i <= m.count; ++i) print_line_at(t, i + 3, m.box_col, " " + entry_text(m, i) + " ");
   print_line_at(t, m.count + 4, m.box_col, blank_bar);
   set_normal_colours(t);
-  print_at(t, 4, m.box_col + 1, m.entries[0]);
+  print_at(t, 4, m.box_col + 1, entry_text(m, 1));
   set_reverse_video(t);
   bar.current_item = 1;
 }
 
-// Commands that need an open student file: all but Open Data File,
-// Initialize Data Disk, Off Computer and the two of the EXIT menu.
-bool needs_open_file(int number) {
-  return number != item::open_data_file && number != item::initialize_data_disk && number < item::off_computer;
-}
+bool needs_open_file(int number) { return menu_entries[static_cast<std::size_t>(number - 1)].needs_file; }
 
 void draw_menu_bar(MenuBar& bar) {
   const int kept = bar.current_menu;

@@ -1,5 +1,5 @@
 // The menu bar, the pull-down menus and the main loop that dispatches the
-// fifteen commands.
+// commands of its entries.
 #pragma once
 
 #include <array>
@@ -14,7 +14,7 @@ using ItemHandler = std::function<void(Trainer&)>;
 // Handlers by menu item number - 1; an empty one returns at once.
 using DispatchTable = std::array<ItemHandler, menu_item_count>;
 
-// The handler of a menu item number (1-15).
+// The handler of a menu item number (from 1).
 inline ItemHandler& handler_for(DispatchTable& table, int number) {
   return table[static_cast<std::size_t>(number - 1)];
 }

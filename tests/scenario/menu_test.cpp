@@ -8,26 +8,50 @@ namespace {
 
 using namespace kestrave::testing;
 
-// The menu-bar title that shows in reverse video.
-std::string highlighted_title(const FakeMachine& m) {
-  std::string out;
-  for (const Menu& menu : menus)
-    if (const_cast<FakeMachine&>(m).screen().attr_at(2, menu.title_col + 1) == 0x70) out += std::string(menu.title);
-  return out;
+// The run of reverse-video cells on the menu bar: where it starts and what
+// it says.
+struct Highlight {
+  int col = 0;
+  std::string text;
+  bool operator==(const Highlight&) const = default;
+};
+
+Highlight highlighted_title(FakeMachine& m) {
+  Highlight h;
+  for (int col = 2; col <= 79; ++col) {
+    if (m.screen().attr_at(2, col) != 0x70) {
+      if (h.col != 0) break;
+      continue;
+    }
+    if (h.col == 0) h.col = col;
+    h.text += m.screen().text_at(2, col, 1);
+  }
+  return h;
+}
+
+void PrintTo(const Highlight& h, std::ostream* os) { *os << h.col << " \"" << h.text << "\""; }
+
+TEST(MenuBar, TheTitlesStandAtTheirColumns) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(run.at(2, 2, 56), "    FUNCTIONS    SKILLS    DRILLS    READING    EXIT    ");
 }
 
 TEST(MenuBar, MovesAlongTheBarAndStopsAtItsEnds) {
   const struct {
     std::vector<std::string> keys;
-    const char* title;
+    Highlight title;
   } cases[] = {
-      {{}, " FUNCTIONS "},
-      {{keys::left}, " FUNCTIONS "},
-      {{keys::right}, " SKILLS "},
-      {{"6", "6"}, " DRILLS "},
-      {{keys::right, keys::right, keys::right, keys::right, keys::right, keys::right}, " EXIT "},
-      {{"6", "6", "6", "4"}, " DRILLS "},
-      {{"8", "2", keys::esc, keys::up}, " FUNCTIONS "},
+      {{}, {5, " FUNCTIONS "}},
+      {{keys::left}, {5, " FUNCTIONS "}},
+      {{keys::right}, {18, " SKILLS "}},
+      {{"6", "6"}, {28, " DRILLS "}},
+      {{"6", "6", "6"}, {38, " READING "}},
+      {{keys::right, keys::right, keys::right, keys::right, keys::right, keys::right}, {49, " EXIT "}},
+      {{"6", "6", "6", "4"}, {28, " DRILLS "}},
+      {{"8", "2", keys::esc, keys::up}, {5, " FUNCTIONS "}},
   };
   for (const auto& c : cases) {
     FakeMachine m;
@@ -40,6 +64,52 @@ TEST(MenuBar, MovesAlongTheBarAndStopsAtItsEnds) {
     EXPECT_EQ(tones_at(m, 130), static_cast<int>(c.keys.size()));
     EXPECT_EQ(run.at(25, 3, 40), "<Enter> ENTER PULL-DOWN MENU SELECTION  ");
     EXPECT_EQ(run.at(25, 44, 26), "← →> SELECT PULL-DOWN MENU");
+  }
+}
+
+// Each pull-down as it opens: the box under its title, one blank row above
+// and below its entries, all in reverse video but the first entry.
+TEST(PullDown, EachMenuOpensItsBoxUnderItsTitle) {
+  const struct {
+    int rights;
+    int col;
+    std::vector<std::string> rows;  // rows 3 down, from the box's left edge
+  } cases[] = {
+      {0,
+       5,
+       {"                        ", "  Open Data File        ", "  General Information   ", "  Progress Report       ",
+        "  Initialize Data Disk  ", "                        "}},
+      {1,
+       18,
+       {"                 ", "  Characters     ", "  Words          ", "  Phrases        ", "  Eye Exercises  ",
+        "                 "}},
+      {2,
+       28,
+       {"                   ", "  Push Down Drill  ", "  Push Up Drill    ", "  Power Drill      ",
+        "                   "}},
+      {3, 38, {"                ", "  On Computer   ", "  Off Computer  ", "                "}},
+      {4,
+       49,
+       {"                        ", "  Load Another Program  ", "  Return To The System  ",
+        "                        "}},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    answer_date_prompt(m);
+    for (int i = 0; i < c.rights; ++i) m.press(keys::right);
+    m.enter();
+    TrainerRun run(m);
+    run.run();
+    const int width = static_cast<int>(c.rows[0].size());
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+      const int row = 3 + static_cast<int>(i);
+      EXPECT_EQ(run.at(row, c.col, width), c.rows[i]) << c.col << " row " << row;
+      EXPECT_EQ(m.screen().attr_at(row, c.col), 0x70) << c.col << " row " << row;
+      EXPECT_EQ(m.screen().attr_at(row, c.col + width - 1), 0x70) << c.col << " row " << row;
+      EXPECT_EQ(m.screen().attr_at(row, c.col + 1), row == 4 ? 0x07 : 0x70) << c.col << " row " << row;
+    }
+    EXPECT_NE(m.screen().attr_at(4, c.col + width), 0x70) << c.col;
+    EXPECT_NE(m.screen().attr_at(3 + static_cast<int>(c.rows.size()), c.col), 0x70) << c.col;
   }
 }
 
@@ -88,7 +158,7 @@ TEST(PullDown, EscRestoresWhatWasUnderTheBox) {
   }
   EXPECT_EQ(run.at(3, 5, 3), "───");
   EXPECT_EQ(run.at(8, 23, 6), "* THE ");
-  EXPECT_EQ(highlighted_title(m), " FUNCTIONS ");
+  EXPECT_EQ(highlighted_title(m), (Highlight{5, " FUNCTIONS "}));
   EXPECT_EQ(tones_at(m, 523), 2);
 }
 
@@ -109,24 +179,45 @@ TEST(PullDown, CommandsThatNeedAStudentFileAreRefused) {
   EXPECT_FALSE(words_ran);
   EXPECT_EQ(prompt_during_tune, "PLEASE OPEN A DATA FILE!!!");
   EXPECT_GT(m.virtual_time().now_us() - start, 3'000'000);  // the tune played in the foreground
-  EXPECT_EQ(highlighted_title(m), " SKILLS ");
+  EXPECT_EQ(highlighted_title(m), (Highlight{18, " SKILLS "}));
 }
 
-TEST(PullDown, OffComputerAndTheExitMenuNeedNoStudentFile) {
-  for (int wanted : {item::open_data_file, item::initialize_data_disk, item::off_computer}) {
-    FakeMachine m;
-    answer_date_prompt(m);
-    const int menu = wanted == item::off_computer ? 4 : 1;
-    for (int i = 1; i < menu; ++i) m.press(keys::right);
-    m.enter();
-    for (int i = menus[static_cast<std::size_t>(menu - 1)].base + 1; i < wanted; ++i) m.press(keys::down);
-    m.enter();
-    int ran = 0;
-    DispatchTable table = trainer_item_handlers();
-    handler_for(table, wanted) = [&ran, wanted](Trainer&) { ran = wanted; };
-    TrainerRun run(m);
-    run.run(parts_with(table));
-    EXPECT_EQ(ran, wanted);
+// Every entry by the keys that reach it: the command it runs, and whether
+// it runs before a student file is open (Open Data File, Initialize Data
+// Disk, Off Computer and the two of the EXIT menu) or is refused.
+TEST(PullDown, EachEntryRunsItsCommandOrWaitsForAStudentFile) {
+  const struct {
+    int rights;
+    int downs;
+    int item;
+    bool without_file;
+  } cases[] = {
+      {0, 0, item::open_data_file, true},   {0, 1, item::general_information, false},
+      {0, 2, item::progress_report, false}, {0, 3, item::initialize_data_disk, true},
+      {1, 0, item::characters, false},      {1, 1, item::words, false},
+      {1, 2, item::phrases, false},         {1, 3, item::eye_exercises, false},
+      {2, 0, item::push_down_drill, false}, {2, 1, item::push_up_drill, false},
+      {2, 2, item::power_drill, false},     {3, 0, item::on_computer, false},
+      {3, 1, item::off_computer, true},     {4, 0, item::load_another_program, true},
+      {4, 1, item::return_to_system, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool file_open : {false, true}) {
+      FakeMachine m;
+      if (file_open) hand_over_jo_smith(m);
+      else answer_date_prompt(m);
+      for (int i = 0; i < c.rights; ++i) m.press(keys::right);
+      m.enter();
+      for (int i = 0; i < c.downs; ++i) m.press(keys::down);
+      m.enter();
+      int ran = 0;
+      DispatchTable table;
+      for (int number = 1; number <= menu_item_count; ++number)
+        handler_for(table, number) = [&ran, number](Trainer&) { ran = number; };
+      TrainerRun run(m);
+      run.run(parts_with(table));
+      EXPECT_EQ(ran, file_open || c.without_file ? c.item : 0) << c.rights << "/" << c.downs << " " << file_open;
+    }
   }
 }
 
@@ -148,7 +239,7 @@ TEST(MainLoop, AnErrorShowsItsScreenAndTheMenuComesBackOnFunctions) {
     if (!key_after) {
       EXPECT_EQ(run.at(2, 3, 63), "CORRECT THE CONDITION BELOW AND PRESS THE ENTER KEY TO CONTINUE");
     } else {
-      EXPECT_EQ(highlighted_title(m), " FUNCTIONS ");
+      EXPECT_EQ(highlighted_title(m), (Highlight{5, " FUNCTIONS "}));
       EXPECT_EQ(run.t.file_open_flag, 1);
       EXPECT_EQ(run.t.student_file_name, "b:JO-");
     }
