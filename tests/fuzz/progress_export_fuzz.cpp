@@ -1,9 +1,14 @@
 // The progress export of kvdisk over a progress-record file of any bytes,
 // beside a student file that counts the records the first byte says. Each
 // exported row is one CSV line and one JSON line: no line end, control
-// character or unescaped quote of the file gets into either.
+// character or unescaped quote of the file gets into either; the chart's
+// layout and the summary of the same records work out.
+#include <cmath>
+
 #include "fuzz_support.hpp"
+#include "kvdisk/progress_chart.hpp"
 #include "kvdisk/progress_export.hpp"
+#include "kvdisk/progress_summary.hpp"
 
 namespace {
 
@@ -52,5 +57,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::expect(one_clean_line(csv) && one_clean_line(json), "a row is one line of printable characters");
     fuzz::expect(quotes_pair_up(json), "a JSON line's strings are closed");
   }
+  // The chart and the summary take what the export gives.
+  const kvdisk::StudentResults results = kvdisk::stored_results(progress);
+  fuzz::expect(results.results.size() <= progress.rows.size(), "no more results than rows");
+  const kvdisk::ChartLayout layout = kvdisk::lay_out_chart(results);
+  for (const auto& series : layout.series)
+    for (const auto& point : series.points)
+      fuzz::expect(std::isfinite(point.x) && std::isfinite(point.y), "every point has a place");
+  kvdisk::summary_json(kvdisk::summarise(results));
   return 0;
 }

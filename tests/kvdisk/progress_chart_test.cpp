@@ -4,6 +4,7 @@
 #include "kvdisk/progress_chart.hpp"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,16 @@ namespace kestrave::kvdisk {
 namespace {
 
 namespace fs = std::filesystem;
+
+// cairo and fontconfig keep their font caches for the life of the process;
+// emptied at its end, so that the leak checker sees only real leaks.
+struct FontCaches : ::testing::Environment {
+  void TearDown() override {
+    cairo_debug_reset_static_data();
+    FcFini();
+  }
+};
+const auto* const font_caches = ::testing::AddGlobalTestEnvironment(new FontCaches);
 
 std::string contents(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

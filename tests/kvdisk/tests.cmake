@@ -13,7 +13,10 @@ if(TARGET kestrave_kvdisk)
     ${CMAKE_CURRENT_LIST_DIR}/switch_test.cpp
   )
   target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
-  target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk PkgConfig::CAIRO GTest::gtest_main)
+  # cairo to read the charts' PNG back, fontconfig to empty its caches at the end.
+  pkg_check_modules(KVDISK_TESTS_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+  target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk PkgConfig::CAIRO PkgConfig::KVDISK_TESTS_FONTCONFIG
+    GTest::gtest_main)
   target_compile_definitions(kvdisk_tests PRIVATE KESTRAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(kvdisk_tests DISCOVERY_TIMEOUT 30)
 endif()

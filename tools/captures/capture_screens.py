@@ -2,7 +2,9 @@
 """Captures the main screens of the installed programs as text, for the
 guide: each screen is reached in tmux by the keys a student presses and
 written, its 25 rows of 80 columns as the terminal shows them, into
-docs/screens/NAME.txt.
+docs/screens/NAME.txt; and kvdisk's chart and summary of a student's course,
+the course's last reading done in the trainer (progress-chart.png,
+progress-summary.txt).
 
     tools/captures/capture_screens.py [BUILD_DIR] [OUTPUT_DIR]
 
@@ -15,6 +17,7 @@ user's is read or written."""
 
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -110,6 +113,67 @@ SCREENS = [
 ]
 
 
+# The course the README's chart shows: twelve weeks of ANA PEREZ before the
+# day the screens are taken, three exercises a week (an on-screen reading on
+# Mondays, a drill on Wednesdays, a reading from the manual or another text
+# on Fridays), then one reading done and stored in the trainer itself.
+def course_records() -> list:
+    import datetime
+    records, counters = [], {"O": 0, "D": 0, "U": 0, "P": 0}
+    first = datetime.date(1985, 4, 29)
+    for week in range(12):
+        for weekday, kind in ((0, "C"), (2, "DUP"[week % 3]), (4, "MO"[week % 2])):
+            day = first + datetime.timedelta(days=7 * week + weekday)
+            wobble = (week * 7 + weekday * 3) % 5 * 6 - 12
+            speed = {"C": 250, "M": 240, "O": 260, "D": 300, "U": 330, "P": 380}[kind] + week * 22 + wobble
+            if kind in "CM":
+                number = week % 10 + (1 if kind == "C" else 11)
+                comprehension = 60 + (week * 3 + weekday) % 4 * 10
+                quiz = f"{week % 2 + 1:2d}"
+            else:
+                counters[kind] += 1
+                number = counters[kind]
+                comprehension = 65 + (week * 5 + weekday) % 5 * 5
+                quiz = "SR"
+            low, high = (f"{speed - 40:4d}", f"{speed + 45:4d}") if kind == "C" else ("****", "****")
+            records.append(day.strftime("%m/%d/%y") + kind + f"{number:4d}" + high + f"{speed:4d}" + low + quiz +
+                           f"{comprehension:4d}")
+    return records
+
+
+def put_course(inst: Installed) -> None:
+    records = course_records()
+    student = STUDENT.replace(b'"07/12/85",7,', b'"07/12/85",' + str(len(records) + 1).encode() + b",")
+    put_student(inst)
+    for name, content in (("ANA", student), ("ANA.DAT", "".join(records).encode("ascii"))):
+        with open(os.path.join(inst.drive_b, name), "wb") as f:
+            f.write(content)
+
+
+def capture_chart(inst: Installed, out: str) -> str:
+    """The course, a reading at 600 words a minute stored on top of it, and
+    kvdisk's chart of it all; returns kvdisk's summary."""
+    put_course(inst)
+    reading = READING_1[:5] + [
+        ("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)", ["=600", "Enter"]),
+        ("PRESS ANY KEY TO BEGIN THE COUNTDOWN", ["=x"])]
+    # Eight of quiz 1's ten answers right.
+    quiz = [step for q, answer in zip(range(1, 11), "2415315311")
+            for step in ((f"ENTER THE CORRECT ANSWER FOR QUESTION {q} BELOW", ["=" + answer]),
+                         ("PRESS THE ENTER KEY TO CONTINUE.", ["Enter"]))]
+    with inst.trainer() as t:
+        for text, keys in OPEN + reading + quiz + [("<F2> STORE INFORMATION  <F6> PRINT PAGE", ["F2"])]:
+            t.wait_for(text, timeout=120)
+            for key in keys:
+                press(t, key)
+        t.wait_for(MENU, timeout=30)
+    kvdisk = os.path.join(inst.prefix, "bin", "kvdisk")
+    subprocess.run([kvdisk, "plot", "--data", inst.drive_b, "ANA PEREZ", "--out",
+                    os.path.join(out, "progress-chart.png")], env=inst.env(), check=True, capture_output=True)
+    return subprocess.run([kvdisk, "summary", "--data", inst.drive_b, "ANA PEREZ"], env=inst.env(), check=True,
+                          capture_output=True, text=True).stdout
+
+
 def put_student(inst: Installed) -> None:
     os.makedirs(inst.drive_b, exist_ok=True)
     files = {"KVRXD": b'"DATA"\r\n"-+0000+-"\r\n\x1a', "ANA": STUDENT,
@@ -175,6 +239,10 @@ def main() -> None:
             with open(os.path.join(out, name + ".txt"), "w", encoding="utf-8") as f:
                 f.write(screens[name])
             print(f"{name}.txt")
+        screens["progress-summary"] = capture_chart(inst, out)
+        with open(os.path.join(out, "progress-summary.txt"), "w", encoding="utf-8") as f:
+            f.write(screens["progress-summary"])
+        print("progress-chart.png, progress-summary.txt")
     finally:
         inst.cleanup()
     if os.path.realpath(out) == os.path.realpath(os.path.join(ROOT, "docs", "screens")):
