@@ -2,12 +2,15 @@
 """What a terminal user expects of the trainer: a terminal of 80 x 24 shows
 rows 2 to 25 of the screen and works; keys sent in one write are all taken
 (three Down keys move three entries, a pasted name and date arrive whole);
-Ctrl-Z stops the trainer and fg brings its screen back whole; Ctrl-L draws a
-garbled screen again; the data folder and the student's files are the
+Ctrl-Z stops the trainer and fg brings its screen back whole, as after a
+SIGTSTP or a SIGSTOP sent from elsewhere; Ctrl-L draws a garbled screen
+again; the data folder and the student's files are the
 user's alone (0700 and 0600)."""
 
 import os
+import signal
 import stat
+import subprocess
 import time
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
@@ -121,6 +124,23 @@ def suspend_and_redraw(inst: Installed) -> None:
         t.type_text("fg")
         t.send_keys("Enter")
         wait_until(lambda: t.capture() == before, "the whole screen back after fg", t)
+
+        # A stop sent from elsewhere: SIGTSTP is taken as Ctrl-Z; SIGSTOP,
+        # which no program can catch, leaves the shell writing over the
+        # screen, and fg draws it whole again.
+        trainer = subprocess.run(["pgrep", "-f", "-x", inst.kvtrain], capture_output=True, text=True).stdout.split()
+        assert len(trainer) == 1, trainer
+        def left_for_the_shell() -> bool:
+            shown = t.capture()
+            return (t.pane("#{alternate_on}") == "0" and "Stopped" in shown
+                    and shown.rstrip().split("\n")[-1].startswith("READY$"))
+
+        for stop, stopped in ((signal.SIGTSTP, left_for_the_shell), (signal.SIGSTOP, lambda: "Stopped" in t.capture())):
+            os.kill(int(trainer[0]), stop)
+            wait_until(stopped, f"the stop by {stop.name}", t)
+            t.type_text("fg")
+            t.send_keys("Enter")
+            wait_until(lambda: t.capture() == before, f"the whole screen back after {stop.name} and fg", t)
 
         # Ctrl-L draws the whole screen again over what garbled it.
         with open(t.pane("#{pane_tty}"), "w") as tty:
