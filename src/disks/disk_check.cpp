@@ -45,6 +45,7 @@ std::string printable(std::string_view line) {
 }
 
 std::string load_failure(const PcError& e) {
+  if (e.location() == static_cast<int>(Location::line_length)) return e.what();
   switch (e.code()) {
     case err::input_past_end: return "fewer items than its layout needs (input past end)";
     case err::file_not_found: return "missing";

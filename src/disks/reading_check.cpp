@@ -16,10 +16,6 @@ namespace {
 
 constexpr int on_screen_readings = 10;
 constexpr int readings = 20;
-constexpr std::size_t question_line_chars = 75;
-constexpr std::size_t answer_line_chars = 70;
-
-std::string chars(std::size_t n) { return std::to_string(n) + " characters"; }
 
 // The word count the trainer takes when it loads the reading.
 void trainers_word_count_rule(const std::string& name, double words, const std::string& shown,
@@ -37,12 +33,8 @@ void check_on_screen_reading(Drives& drives, const std::string& name, std::vecto
   ItemReader reader = ItemReader::from_file(drives, name);
   const ReadingHead head = read_reading_head(reader);
   std::size_t words = 0;
-  for (int i = 1; i <= head.lines; ++i) {
-    const std::string line = converted(reader.text());
-    if (line.size() > reading_line_chars)
-      problems.push_back(name + ": line " + std::to_string(i) + " has " + chars(line.size()) + " (at most 60)");
-    words += count_words(line);
-  }
+  // (The loader has refused a line longer than the screen shows.)
+  for (int i = 1; i <= head.lines; ++i) words += count_words(converted(reader.text()));
   if (!reader.at_end()) problems.push_back(name + ": more lines than L = " + std::to_string(head.lines));
   if (head.words != static_cast<double>(words))
     problems.push_back(name + ": W is " + file_number_text(head.words) + " but the lines hold " +
@@ -64,13 +56,8 @@ void check_quiz(Drives& drives, const std::string& name, std::vector<std::string
   for (std::size_t q = 0; q < quiz.size() / quiz_block_items; ++q) {
     const std::string question = name + ": question " + std::to_string(q + 1) + ": ";
     const auto item = [&quiz, q](std::size_t k) -> const std::string& { return quiz[q * quiz_block_items + k - 1]; };
-    for (std::size_t k = 1; k <= 2; ++k)
-      if (item(k).size() > question_line_chars)
-        problems.push_back(question + "line " + std::to_string(k) + " has " + chars(item(k).size()) + " (at most 75)");
-    for (std::size_t k = 3; k <= 7; ++k)
-      if (item(k).size() > answer_line_chars)
-        problems.push_back(question + "answer " + std::to_string(k - 2) + " has " + chars(item(k).size()) +
-                           " (at most 70)");
+    // (The loader has refused a question line or an answer longer than
+    // the screen shows.)
     const double right = text_value(item(8));
     if (!is_number_text(item(8)) || right < 1 || right > 5 || std::floor(right) != right)
       problems.push_back(question + "the correct answer \"" + item(8) + "\" is not 1 to 5");

@@ -30,6 +30,7 @@ enum class Location : int {
   word_count = 6020,
   quiz_answer = 6030,
   word_count_range = 6040,
+  line_length = 6050,  // a reading or quiz line longer than its screen shows
   list_limits = 7010,
 };
 

@@ -41,6 +41,9 @@ class Machine {
   // Memory still free for the program's texts, in bytes (the diagnostic
   // line of the error screen shows it).
   virtual std::int64_t free_memory_bytes() = 0;
+  // A line for the program's diagnostics log (why a command failed, for
+  // whoever looks after the machine).
+  virtual void log(const std::string& text) = 0;
 
  protected:
   Machine() = default;

@@ -37,11 +37,32 @@ class PcError : public std::runtime_error {
       : std::runtime_error(what), code_(code), location_(location) {}
   int code() const { return code_; }
   int location() const { return location_; }
+  // The file of a disk the failure arose in (empty when none): the error
+  // screen shows it, the log names it with the reason.
+  const std::string& file() const { return file_; }
+  PcError in_file(std::string file) const {
+    PcError named = *this;
+    named.file_ = std::move(file);
+    return named;
+  }
 
  private:
   int code_;
   int location_;
+  std::string file_;
 };
+
+// Runs the load (or check) of the named file: a failure it raises is named
+// with the file, unless it already names one.
+template <typename Load>
+auto loading_file(const std::string& file, Load&& load) -> decltype(load()) {
+  try {
+    return load();
+  } catch (const PcError& e) {
+    if (!e.file().empty()) throw;
+    throw e.in_file(file);
+  }
+}
 
 // The one way every layer reports a failure: the PC error `code` raised at
 // `where`, for the program's error handler.

@@ -20,14 +20,24 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // The value of a count item that must be a number.
-double counted(const std::string& item, Location location, const char* what) {
+double counted(const std::string& item, std::size_t number, Location location, const char* what) {
   if (!is_number_text(item)) {
     constexpr std::size_t shown = 20;
     raise_pc_error(err::type_mismatch, location,
-                   std::string(what) + " \"" + item.substr(0, shown) + (item.size() > shown ? "...\"" : "\"") +
-                       " is not a number");
+                   "item " + std::to_string(number) + ", " + what + " \"" + item.substr(0, shown) +
+                       (item.size() > shown ? "...\"" : "\"") + ", is not a number");
   }
   return text_value(item);
+}
+
+// A line the screen shows from a column on: longer than the room it has,
+// it would run over the frame (or onto the lines below it).
+void refuse_if_longer(const ItemReader& reader, const std::string& line, std::size_t room, const char* what) {
+  if (line.size() > room)
+    raise_pc_error(err::subscript_out_of_range, Location::line_length,
+                   "line " + std::to_string(reader.item_line()) + " (item " + std::to_string(reader.items_read()) +
+                       ", " + what + ") has " + std::to_string(line.size()) + " characters, more than the " +
+                       std::to_string(room) + " the screen shows");
 }
 
 }  // namespace
@@ -66,48 +76,62 @@ bool is_number_text(std::string_view text) {
 }
 
 ReadingHead read_reading_head(ItemReader& reader) {
-  const double lines = counted(reader.text(), Location::reading_head, "the line count");
-  const double words = counted(reader.text(), Location::reading_head, "the word count");
+  const double lines = counted(reader.text(), 1, Location::reading_head, "the line count");
+  const double words = counted(reader.text(), 2, Location::reading_head, "the word count");
   if (!(lines >= 1 && lines <= static_cast<double>(text_buffer_lines)) || std::floor(lines) != lines)
     raise_pc_error(err::subscript_out_of_range, Location::reading_head,
-                   "a reading holds 1 to 200 lines, not " + file_number_text(lines));
+                   "item 1, the line count: a reading holds 1 to 200 lines, not " + file_number_text(lines));
   return {static_cast<int>(lines), words};
 }
 
 OnScreenReading read_on_screen_reading(ItemReader& reader) {
   OnScreenReading reading;
   reading.head = read_reading_head(reader);
-  for (int i = 0; i < reading.head.lines; ++i)
-    reading.text[static_cast<std::size_t>(i)] = fitted_line(converted(reader.text()));
+  for (int i = 0; i < reading.head.lines; ++i) {
+    std::string line = converted(reader.text());
+    refuse_if_longer(reader, line, reading_line_chars, "a reading line");
+    reading.text[static_cast<std::size_t>(i)] = fitted_line(std::move(line));
+  }
   return reading;
 }
 
 ManualWordCount read_manual_word_count(ItemReader& reader) {
   ManualWordCount count;
   count.text = reader.text();
-  count.value = counted(count.text, Location::word_count, "the word count");
+  count.value = counted(count.text, 1, Location::word_count, "the word count");
   return count;
 }
 
 Quiz read_quiz(ItemReader& reader) {
   Quiz quiz;
-  for (auto& item : quiz) item = converted(reader.text());
+  for (std::size_t i = 0; i < quiz.size(); ++i) {
+    quiz[i] = converted(reader.text());
+    const std::size_t k = i % quiz_block_items;  // 0, 1 the question's lines, 2 to 6 the answers
+    if (k < 2) refuse_if_longer(reader, quiz[i], quiz_question_chars, "a question line");
+    else if (k < 7) refuse_if_longer(reader, quiz[i], quiz_answer_chars, "an answer");
+  }
   return quiz;
 }
 
 OnScreenReading load_on_screen_reading(Drives& drives, std::string_view name) {
-  ItemReader reader = ItemReader::from_file(drives, name);
-  return read_on_screen_reading(reader);
+  return loading_file(std::string(name), [&] {
+    ItemReader reader = ItemReader::from_file(drives, name);
+    return read_on_screen_reading(reader);
+  });
 }
 
 ManualWordCount load_manual_word_count(Drives& drives, std::string_view name) {
-  ItemReader reader = ItemReader::from_file(drives, name);
-  return read_manual_word_count(reader);
+  return loading_file(std::string(name), [&] {
+    ItemReader reader = ItemReader::from_file(drives, name);
+    return read_manual_word_count(reader);
+  });
 }
 
 Quiz load_quiz(Drives& drives, std::string_view name) {
-  ItemReader reader = ItemReader::from_file(drives, name);
-  return read_quiz(reader);
+  return loading_file(std::string(name), [&] {
+    ItemReader reader = ItemReader::from_file(drives, name);
+    return read_quiz(reader);
+  });
 }
 
 }  // namespace kestrave

@@ -19,6 +19,10 @@ inline constexpr std::size_t text_buffer_lines = 200;
 inline constexpr std::size_t reading_line_chars = 60;
 inline constexpr std::size_t quiz_items = 80;
 inline constexpr std::size_t quiz_block_items = 8;
+// The room the quiz screen has for a question's line (from column 5) and
+// for an answer (from column 10): a longer one is refused when it loads.
+inline constexpr std::size_t quiz_question_chars = 75;
+inline constexpr std::size_t quiz_answer_chars = 70;
 
 // The text buffer: positions 1 to 200 at indexes 0 to 199.
 using TextBuffer = std::array<std::string, text_buffer_lines>;
@@ -64,10 +68,12 @@ OnScreenReading read_on_screen_reading(ItemReader& reader);
 // The single item of a manual reading file; it must be a number (else
 // PcError 13).
 ManualWordCount read_manual_word_count(ItemReader& reader);
-// The 80 quiz items, converted and not fitted.
+// The 80 quiz items, converted and not fitted. A reading line longer than
+// 60 characters, a question line longer than 75 and an answer longer than
+// 70 are refused with their line of the file (PcError 9).
 Quiz read_quiz(ItemReader& reader);
 
-// The same, reading the named file of a drive.
+// The same, reading the named file of a drive; a failure names the file.
 OnScreenReading load_on_screen_reading(Drives& drives, std::string_view name);
 ManualWordCount load_manual_word_count(Drives& drives, std::string_view name);
 Quiz load_quiz(Drives& drives, std::string_view name);

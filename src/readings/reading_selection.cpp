@@ -78,9 +78,9 @@ void check_quiz_answers(const Quiz& quiz) {
   for (std::size_t q = 1; q <= quiz_items / quiz_block_items; ++q) {
     const std::string& answer = quiz[q * quiz_block_items - 1];
     if (!is_number_text(answer) || !is_whole_in(text_value(answer), 1, 5))
-      raise_pc_error(
-          err::type_mismatch, Location::quiz_answer,
-          "question " + std::to_string(q) + ": the correct answer \"" + answer.substr(0, 20) + "\" is not 1 to 5");
+      raise_pc_error(err::type_mismatch, Location::quiz_answer,
+                     "item " + std::to_string(q * quiz_block_items) + ", question " + std::to_string(q) +
+                         "'s correct answer \"" + answer.substr(0, 20) + "\", is not 1 to 5");
   }
 }
 
@@ -91,21 +91,30 @@ void check_word_count(double words, const std::string& shown) {
 }
 
 Quiz load_checked_quiz(Trainer& t, const ReadingChoice& choice) {
-  Quiz quiz = load_quiz(t.machine.drives(), quiz_file_name(choice));
-  check_quiz_answers(quiz);
-  return quiz;
+  const std::string name = quiz_file_name(choice);
+  return loading_file(name, [&] {
+    Quiz quiz = load_quiz(t.machine.drives(), name);
+    check_quiz_answers(quiz);
+    return quiz;
+  });
 }
 
 OnScreenReading load_checked_reading(Trainer& t, const ReadingChoice& choice) {
-  OnScreenReading reading = load_on_screen_reading(t.machine.drives(), reading_file_name(choice));
-  check_word_count(reading.head.words, file_number_text(reading.head.words));
-  return reading;
+  const std::string name = reading_file_name(choice);
+  return loading_file(name, [&] {
+    OnScreenReading reading = load_on_screen_reading(t.machine.drives(), name);
+    check_word_count(reading.head.words, file_number_text(reading.head.words));
+    return reading;
+  });
 }
 
 ManualWordCount load_checked_word_count(Trainer& t, const ReadingChoice& choice) {
-  ManualWordCount count = load_manual_word_count(t.machine.drives(), reading_file_name(choice));
-  check_word_count(count.value, count.text);
-  return count;
+  const std::string name = reading_file_name(choice);
+  return loading_file(name, [&] {
+    ManualWordCount count = load_manual_word_count(t.machine.drives(), name);
+    check_word_count(count.value, count.text);
+    return count;
+  });
 }
 
 }  // namespace kestrave

@@ -8,7 +8,22 @@
 
 namespace kestrave {
 
+namespace {
+
+// The row under the diagnostic line that names the file a failure arose
+// in, so that whoever edited it can find it.
+constexpr int file_row = 15;
+
+std::string log_text(const PcError& error) {
+  std::string text = "error " + std::to_string(error.code()) + " at " + std::to_string(error.location()) + ": ";
+  if (!error.file().empty()) text += error.file() + ": ";
+  return text + error.what();
+}
+
+}  // namespace
+
 void show_error_screen(Session& s, const PcError& error, const ErrorTexts& texts) {
+  s.machine.log(log_text(error));
   // An unfinished print job is dropped; nothing else is held open.
   s.machine.printer().abandon();
   set_normal_colours(s);
@@ -28,6 +43,10 @@ void show_error_screen(Session& s, const PcError& error, const ErrorTexts& texts
     print_line_at(s, 12, texts.unrecognised_column, line);
   } else {
     print_line_at(s, 12, known->column, known->text);
+  }
+  if (!error.file().empty()) {
+    const std::string line = "FILE: " + error.file().substr(0, 60);
+    print_at(s, file_row, static_cast<int>(40 - line.size() / 2), line);
   }
   print_at(s, 2, 3, texts.instruction);
   key_wait(s);

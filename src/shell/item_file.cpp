@@ -36,9 +36,22 @@ bool ItemReader::at_end() {
   return at_data_end();
 }
 
-std::string ItemReader::text() {
+std::size_t ItemReader::item_line() const {
+  const auto end = data_.begin() + static_cast<std::ptrdiff_t>(std::min(item_start_, data_.size()));
+  return 1 + static_cast<std::size_t>(std::count(data_.begin(), end, '\n'));
+}
+
+void ItemReader::begin_item() {
   skip_blanks();
-  if (at_data_end()) raise_pc_error(err::input_past_end, Location::item_read, "input past end");
+  if (at_data_end())
+    raise_pc_error(err::input_past_end, Location::item_read,
+                   "the file ends after item " + std::to_string(items_read_) + " (input past end)");
+  item_start_ = pos_;
+  ++items_read_;
+}
+
+std::string ItemReader::text() {
+  begin_item();
   std::string item;
   if (data_[pos_] == '"') {
     ++pos_;
@@ -56,8 +69,7 @@ std::string ItemReader::text() {
 }
 
 double ItemReader::number() {
-  skip_blanks();
-  if (at_data_end()) raise_pc_error(err::input_past_end, Location::item_read, "input past end");
+  begin_item();
   std::string item;
   while (!at_data_end() && data_[pos_] != ',' && data_[pos_] != ' ' && !at_line_end() && item.size() < max_item_chars)
     item += data_[pos_++];

@@ -35,6 +35,10 @@ class ItemReader {
   // range is the largest single of its sign, as BASIC's overflow gives it.
   float single();
   bool at_end();
+  // How many items were read, and the file's line (from 1) the last one
+  // began on: a failure names them.
+  std::size_t items_read() const { return items_read_; }
+  std::size_t item_line() const;
 
  private:
   bool at_data_end() const;
@@ -44,8 +48,13 @@ class ItemReader {
   bool at_line_end() const;
   void consume_line_end();
 
+  // The start of an item, counted; input past end if there is none.
+  void begin_item();
+
   std::string data_;
   std::size_t pos_ = 0;
+  std::size_t items_read_ = 0;
+  std::size_t item_start_ = 0;
 };
 
 using Item = std::variant<std::string, double>;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/keys.hpp"
+#include "platform/pc_error.hpp"
 #include "shell/clock_ops.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/glyphs.hpp"
@@ -141,7 +142,7 @@ void recognition_drill(Trainer& t, ListKind list_kind) {
   // The list is named from the number's value: "07" and "7" both open list 7.
   const std::string name = std::string(list_kind_info(list_kind).file_prefix) + file_number_text(number);
   const RecognitionList list = load_recognition_list(t.machine.drives(), name);
-  check_drill_limits(list);
+  loading_file(name, [&] { check_drill_limits(list); });
 
   clear_key_help_line(t);
   clear_work_rows(t, 5, 24);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pc_error.hpp"
 #include "shell/number_form.hpp"
 
 namespace kestrave {
@@ -27,8 +28,10 @@ RecognitionList read_recognition_list(ItemReader& reader) {
 }
 
 RecognitionList load_recognition_list(Drives& drives, std::string_view name) {
-  ItemReader reader = ItemReader::from_file(drives, name);
-  return read_recognition_list(reader);
+  return loading_file(std::string(name), [&] {
+    ItemReader reader = ItemReader::from_file(drives, name);
+    return read_recognition_list(reader);
+  });
 }
 
 RecognitionExercise recognition_exercise(const RecognitionList& list, int e) {

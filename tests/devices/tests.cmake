@@ -2,6 +2,7 @@
 # WAV files, the sound card), the printers (file and CUPS), and the manual
 # pages.
 add_executable(device_tests
+  devices/diagnostics_log_test.cpp
   devices/printer_test.cpp
   devices/sound_sink_test.cpp
   devices/square_wave_test.cpp

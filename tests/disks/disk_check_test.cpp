@@ -183,14 +183,19 @@ TEST_F(ReadingsDiskFixture, AGoodDiskPassesAndEachFaultIsNamed) {
   };
   const std::vector<Case> cases = {
       {"r2", reading("7", "^Once upon a time~ there"), "r2: W is 7 but the lines hold 5 words"},
-      {"r3", reading("1", std::string(61, 'x')), "r3: line 1 has 61 characters (at most 60)"},
-      {"r4", "0,5\r\nline\r\n\x1a", "r4: a reading holds 1 to 200 lines, not 0 (error 9)"},
+      {"r3", reading("1", std::string(61, 'x')),
+       "r3: line 2 (item 3, a reading line) has 61 characters, more than the 60 the screen shows"},
+      {"r4", "0,5\r\nline\r\n\x1a", "r4: item 1, the line count: a reading holds 1 to 200 lines, not 0 (error 9)"},
       {"r5", "2,5\r\nline\r\n\x1a", "r5: fewer items than its layout needs (input past end)"},
       {"r6", "1,1\r\nline\r\nanother line\r\n\x1a", "r6: more lines than L = 1"},
       {"r12", "0\r\n\x1a", "r12: the word count 0 is not above 0"},
       {"r13", "100000\r\n\x1a", "r13: the word count \"100000\" is not a whole number 1 to 99999"},
       {"r7", reading("0", "-- --"), "r7: the word count \"0\" is not a whole number 1 to 99999"},
       {"q4-2", quiz("6"), "q4-2: question 10: the correct answer \"6\" is not 1 to 5"},
+      {"q5-1", std::string(120, 'Q') + "\r\n" + quiz("").substr(8),
+       "q5-1: line 1 (item 1, a question line) has 120 characters, more than the 75 the screen shows"},
+      {"q6-2", quiz("").substr(0, 5 * 8) + std::string(71, 'a') + "\r\n" + quiz("").substr(6 * 8),
+       "q6-2: line 6 (item 6, an answer) has 71 characters, more than the 70 the screen shows"},
   };
   for (const Case& c : cases) {
     m.put_file('A', c.file, c.bytes);

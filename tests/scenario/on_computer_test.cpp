@@ -186,21 +186,38 @@ TEST(OnComputer, EscBeforeTheReadingLeavesNoTrace) {
 }
 
 // A broken reading file (a line count that is no number, too few lines, a
-// word count no window could show), or a quiz whose answer is 3.5, ends in
-// the error screen before anything is read or stored.
+// word count no window could show, a line wider than the window), or a
+// quiz whose answer is 3.5 or whose question runs over the frame, ends in
+// the error screen before anything is read or stored; the screen names the
+// file, and the log says what is wrong with it, where.
 TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
+  std::string long_question = quiz_file();
+  long_question.replace(0, std::string("QUESTION 1").size(), std::string(76, 'Q'));
   const struct {
     const char* name;
     std::string reading;
     std::string quiz;
     const char* code;
+    const char* file;
+    const char* log;
   } cases[] = {
-      {"line count", record_file("x,100\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
-      {"short reading", record_file("3,100\r\n\"a line\"\r\n"), quiz_file(), "( 62 "},
-      {"huge word count", record_file("1,1E+30\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
-      {"word count 0", record_file("1,0\r\n\"a line\"\r\n"), quiz_file(), "( 13 "},
-      {"quiz answer", reading_file(300, {"A LINE"}), quiz_file("3.5"), "( 13 "},
-      {"quiz answer 6", reading_file(300, {"A LINE"}), quiz_file("6"), "( 13 "},
+      {"line count", record_file("x,100\r\n\"a line\"\r\n"), quiz_file(), "( 13 ", "FILE: r7",
+       "error 13 at 6010: r7: item 1, the line count \"x\", is not a number"},
+      {"short reading", record_file("3,100\r\n\"a line\"\r\n"), quiz_file(), "( 62 ", "FILE: r7",
+       "error 62 at 5010: r7: the file ends after item 3 (input past end)"},
+      {"huge word count", record_file("1,1E+30\r\n\"a line\"\r\n"), quiz_file(), "( 13 ", "FILE: r7",
+       "error 13 at 6040: r7: the word count \"1E+30\" is not a whole number 1 to 99999"},
+      {"word count 0", record_file("1,0\r\n\"a line\"\r\n"), quiz_file(), "( 13 ", "FILE: r7",
+       "error 13 at 6040: r7: the word count \"0\" is not a whole number 1 to 99999"},
+      {"wide line", reading_file(300, {"A LINE", std::string(61, 'W')}), quiz_file(), "( 9 ", "FILE: r7",
+       "error 9 at 6050: r7: line 3 (item 4, a reading line) has 61 characters, more than the 60 the screen shows"},
+      {"quiz answer", reading_file(300, {"A LINE"}), quiz_file("3.5"), "( 13 ", "FILE: q7-1",
+       "error 13 at 6030: q7-1: item 8, question 1's correct answer \"3.5\", is not 1 to 5"},
+      {"quiz answer 6", reading_file(300, {"A LINE"}), quiz_file("6"), "( 13 ", "FILE: q7-1",
+       "error 13 at 6030: q7-1: item 8, question 1's correct answer \"6\", is not 1 to 5"},
+      {"long question", reading_file(300, {"A LINE"}), long_question, "( 9 ", "FILE: q7-1",
+       "error 9 at 6050: q7-1: line 1 (item 1, a question line) has 76 characters, more than the 75 the screen "
+       "shows"},
   };
   for (const auto& c : cases) {
     FakeMachine m;
@@ -213,7 +230,10 @@ TEST(OnComputer, BrokenFilesEndInTheErrorScreen) {
     TrainerRun run(m);
     run.run();
     EXPECT_EQ(run.at(12, 22, 35), "CALL MARLOWAY FOR MORE INFORMATION.") << c.name;
-    EXPECT_EQ(run.at(13, 29, 5), c.code) << c.name;
+    EXPECT_EQ(run.at(13, 29, 5).substr(0, std::string(c.code).size()), c.code) << c.name;
+    const int length = static_cast<int>(std::string(c.file).size());
+    EXPECT_EQ(run.at(15, 40 - length / 2, length), c.file) << c.name;  // centred under the diagnostic line
+    EXPECT_EQ(m.logged, std::vector<std::string>{c.log}) << c.name;
     EXPECT_FALSE(m.file('B', "JO-.DAT")) << c.name;
     EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << c.name;
   }

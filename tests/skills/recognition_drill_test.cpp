@@ -228,22 +228,28 @@ TEST(RecognitionDrill, AListNumberOutOfRangeAsksAgainAndEscLeaves) {
   }
 }
 
+// The screen names the list's file, and the log says which item of which
+// exercise is wrong, with its value.
 TEST(RecognitionDrill, AListTheDrillCannotRunEndsInTheErrorScreen) {
   const struct {
     const char* fault;
     int block;
     std::string Block::*item;
     std::string value;
+    const char* log;
   } cases[] = {
-      {"an answer of 0", 3, &Block::answer, "0"},
-      {"an answer of 2.5", 0, &Block::answer, "2.5"},
-      {"an answer of 10", 9, &Block::answer, "10"},
-      {"a width of 73", 5, &Block::width, "73"},
-      {"a width of 0", 5, &Block::width, "0"},
-      {"no target", 1, &Block::target, ""},
-      {"a target of 80", 1, &Block::target, std::string(80, 'x')},
-      {"a word count of 1.5", 2, &Block::words, "1.5"},
-      {"a word count of 100", 2, &Block::words, "100"},
+      {"an answer of 0", 3, &Block::answer, "0", "exercise 4, item 50: the answer 0 names no line 1 to 9"},
+      {"an answer of 2.5", 0, &Block::answer, "2.5", "exercise 1, item 11: the answer 2.5 names no line 1 to 9"},
+      {"an answer of 10", 9, &Block::answer, "10", "exercise 10, item 128: the answer 10 names no line 1 to 9"},
+      {"a width of 73", 5, &Block::width, "73", "exercise 6, item 78: the width 73 is not 1 to 72"},
+      {"a width of 0", 5, &Block::width, "0", "exercise 6, item 78: the width 0 is not 1 to 72"},
+      {"no target", 1, &Block::target, "", "exercise 2, item 14: the target is not 1 to 79 characters"},
+      {"a target of 80", 1, &Block::target, std::string(80, 'x'),
+       "exercise 2, item 14: the target is not 1 to 79 characters"},
+      {"a word count of 1.5", 2, &Block::words, "1.5",
+       "exercise 3, item 38: the word count 1.5 is not a whole number 1 to 99"},
+      {"a word count of 100", 2, &Block::words, "100",
+       "exercise 3, item 38: the word count 100 is not a whole number 1 to 99"},
   };
   for (const auto& c : cases) {
     FakeMachine m;
@@ -255,6 +261,9 @@ TEST(RecognitionDrill, AListTheDrillCannotRunEndsInTheErrorScreen) {
     run.run();
     EXPECT_EQ(run.at(12, 22, 35), "CALL MARLOWAY FOR MORE INFORMATION.") << c.fault;
     EXPECT_EQ(run.at(13, 29, 4), "( 9 ") << c.fault;
+    EXPECT_EQ(run.at(15, 36, 8), "FILE: w1") << c.fault;
+    EXPECT_EQ(m.logged, std::vector<std::string>{std::string("error 9 at 7010: w1: recognition list ") + c.log})
+        << c.fault;
     EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
   }
 }

@@ -159,6 +159,9 @@ class FakeMachine : public Machine {
   ~FakeMachine() override;
 
   std::int64_t free_memory_bytes() override { return 60'000; }
+  // The diagnostics log's lines, in order.
+  void log(const std::string& text) override { logged.push_back(text); }
+  std::vector<std::string> logged;
 
   // The key script. Keys come one after another, each after the given
   // virtual time (by default a few polls after the one before was taken).

@@ -1,5 +1,7 @@
 #include "platform/real/alsa_sink.hpp"
 
+#include "platform/real/diagnostics_log.hpp"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -22,13 +24,15 @@ constexpr unsigned latency_us = 30000;  // a few small periods: a key click is h
 constexpr int wait_ms = 50;             // how long one wait for room may last before stopping is checked
 
 void log_alsa_message(const char* file, int line, const char* function, int error, const char* format, ...) {
-  std::fprintf(stderr, "kestrave: ALSA %s:%d %s: ", file ? file : "?", line, function ? function : "?");
+  char text[512];
   std::va_list args;
   va_start(args, format);
-  std::vfprintf(stderr, format, args);
+  std::vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  if (error != 0) std::fprintf(stderr, ": %s", snd_strerror(error));
-  std::fputc('\n', stderr);
+  std::string message = std::string("ALSA ") + (file ? file : "?") + ":" + std::to_string(line) + " " +
+                        (function ? function : "?") + ": " + text;
+  if (error != 0) message += std::string(": ") + snd_strerror(error);
+  log_line(message);
 }
 
 // The playback device, set up for mono 16-bit samples in small periods.
@@ -39,12 +43,11 @@ class PcmDevice {
     const int rc = snd_pcm_open(&pcm_, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (rc < 0) {
       pcm_ = nullptr;
-      std::fprintf(stderr, "kestrave: no sound device (%s); the speaker is silent\n", snd_strerror(rc));
+      log_line(std::string("no sound device (") + snd_strerror(rc) + "); the speaker is silent");
       return;
     }
     if (const int setup_rc = set_up(); setup_rc < 0) {
-      std::fprintf(stderr, "kestrave: the sound device cannot play the speaker (%s); it is silent\n",
-                   snd_strerror(setup_rc));
+      log_line(std::string("the sound device cannot play the speaker (") + snd_strerror(setup_rc) + "); it is silent");
       snd_pcm_close(pcm_);
       pcm_ = nullptr;
     }
@@ -84,8 +87,7 @@ class PcmDevice {
   // An underrun (the queue ran dry) or a suspend is normal; it restarts.
   bool recover(int error) {
     const int rc = snd_pcm_recover(pcm_, error, 1);
-    if (rc < 0)
-      std::fprintf(stderr, "kestrave: the sound device failed (%s); the speaker is silent\n", snd_strerror(rc));
+    if (rc < 0) log_line(std::string("the sound device failed (") + snd_strerror(rc) + "); the speaker is silent");
     return rc >= 0;
   }
 
@@ -136,7 +138,7 @@ AlsaSink::AlsaSink() {
   try {
     thread_ = std::thread(&AlsaSink::run, this);
   } catch (const std::system_error&) {
-    std::fprintf(stderr, "kestrave: cannot start the sound thread; the speaker is silent\n");
+    log_line("cannot start the sound thread; the speaker is silent");
     silent_ = true;
   }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);

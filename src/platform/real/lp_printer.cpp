@@ -1,5 +1,7 @@
 #include "platform/real/lp_printer.hpp"
 
+#include "platform/real/diagnostics_log.hpp"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -26,9 +28,8 @@ bool contains_without_case(std::string_view text, std::string_view phrase) {
 }
 
 void log_lp_output(const ChildResult& result) {
-  if (!result.output.empty()) std::fprintf(stderr, "kestrave: lp: %s", result.output.c_str());
-  if (!result.output.empty() && result.output.back() != '\n') std::fputc('\n', stderr);
-  if (!result.error.empty()) std::fprintf(stderr, "kestrave: cannot start lp: %s\n", result.error.c_str());
+  if (!result.output.empty()) log_line("lp: " + result.output);
+  if (!result.error.empty()) log_line("cannot start lp: " + result.error);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "platform/drive_folder.hpp"
 #include "platform/pc_error.hpp"
+#include "platform/real/diagnostics_log.hpp"
 #include "platform/real/lp_printer.hpp"
 #include "platform/real/real_machine.hpp"
 #include "platform/real/terminal.hpp"
@@ -85,7 +86,7 @@ class InPlaceExec : public ProgramStarter {
     ::execve(path.c_str(), args, envp.data());
     const int error = errno;
     redirect_diagnostics(state_dir_, name_);
-    std::cerr << name_ << ": cannot start " << host_path << ": " << std::strerror(error) << std::endl;
+    log_line("cannot start " + host_path + ": " + std::strerror(error));
   }
 
  private:
@@ -124,6 +125,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   // Named as the program in ps and top, whatever name started it (a link
   // on drive A, say).
   ::prctl(PR_SET_NAME, info.name.c_str(), 0, 0, 0);
+  set_log_program(info.name);
   const std::optional<CalendarDate> handed_date = take_handed_date();
   MachineSettings settings;
   try {
@@ -167,7 +169,7 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   } catch (const std::exception& e) {
     Terminal::restore();
     say(e.what());
-    std::cerr << info.name << ": " << e.what() << "\n";
+    log_line(e.what());
     return 1;
   }
   Terminal::restore();

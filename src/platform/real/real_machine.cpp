@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/real/diagnostics_log.hpp"
 #include "platform/real/file_printer.hpp"
 #include "platform/real/real_time.hpp"
 #include "platform/real/sound_sinks.hpp"
@@ -95,6 +96,8 @@ RealMachine::RealMachine(const MachineSettings& settings, ProgramStarter& exec,
 }
 
 RealMachine::~RealMachine() = default;
+
+void RealMachine::log(const std::string& text) { log_line(text); }
 
 std::int64_t RealMachine::free_memory_bytes() {
   std::ifstream meminfo("/proc/meminfo");

@@ -18,6 +18,7 @@ class RealMachine : public Machine {
   RealMachine(const MachineSettings& settings, ProgramStarter& exec, std::optional<CalendarDate> handed_date);
   ~RealMachine() override;
   std::int64_t free_memory_bytes() override;
+  void log(const std::string& text) override;
 
  private:
   struct Devices;

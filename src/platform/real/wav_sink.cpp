@@ -1,5 +1,7 @@
 #include "platform/real/wav_sink.hpp"
 
+#include "platform/real/diagnostics_log.hpp"
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -67,7 +69,7 @@ void WavSink::update_sizes() {
 }
 
 void WavSink::give_up(const std::string& why) {
-  std::fprintf(stderr, "kestrave: sound file %s: %s; the speaker is silent from here on\n", path_.c_str(), why.c_str());
+  log_line("sound file " + path_ + ": " + why + "; the speaker is silent from here on");
   fd_.reset();
 }
 
