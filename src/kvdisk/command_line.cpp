@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <sstream>
 
 namespace kestrave::kvdisk {
 
@@ -44,6 +45,10 @@ class Arguments {
   std::size_t pos_;
 };
 
+std::string unrecognized(const std::string& option) { return "unrecognized option '" + option + "'"; }
+
+bool asks_for_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
 std::optional<int> reading_number(const std::string& text) {
   if (text.empty() || text.size() > 2) return std::nullopt;
   for (const char c : text)
@@ -68,7 +73,7 @@ Command add_reading(Arguments args) {
     else if (arg == "--quiz1") target = &quiz1;
     else if (arg == "--quiz2") target = &quiz2;
     else if (arg == "--no-quiz") command.no_quiz = true;
-    else if (arg.starts_with("--")) return UsageError{"unknown option " + arg};
+    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
     else operands.push_back(arg);
     if (target) {
       *target = args.value();
@@ -95,7 +100,7 @@ Command check(Arguments args) {
   std::vector<std::string> operands;
   while (!args.done()) {
     const std::string arg = args.next();
-    if (arg.starts_with("--")) return UsageError{"unknown option " + arg};
+    if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
     operands.push_back(arg);
   }
   if (operands.size() != 1) return UsageError{"check takes one folder"};
@@ -113,7 +118,7 @@ Command export_records(Arguments args) {
       command.data = args.value();
       if (!command.data) return UsageError{"--data needs a folder"};
     } else if (arg.starts_with("--")) {
-      return UsageError{"unknown option " + arg};
+      return UsageError{unrecognized(arg)};
     } else {
       operands.push_back(arg);
     }
@@ -146,7 +151,7 @@ std::optional<std::string> student_operands(Arguments& args, const char* command
     } else if (json && arg == "--json") {
       *json = true;
     } else if (arg.starts_with("--")) {
-      return "unknown option " + arg;
+      return unrecognized(arg);
     } else {
       operands.push_back(arg);
     }
@@ -177,14 +182,44 @@ Command summary(Arguments args) {
 Command parse_command_line(const std::vector<std::string>& args) {
   if (args.empty()) return UsageError{"no command given"};
   const std::string& first = args.front();
-  if (first == "--help" && args.size() == 1) return Help{};
-  if (first == "--version" && args.size() == 1) return Version{};
+  if (asks_for_help(first) || first == "--version") {
+    if (args.size() > 1) return UsageError{"extra operand '" + args[1] + "'"};
+    if (first == "--version") return Version{};
+    return Help{};
+  }
   const std::map<std::string, std::function<Command(Arguments)>> commands = {
       {"add-reading", add_reading}, {"check", check}, {"export", export_records}, {"plot", plot}, {"summary", summary},
   };
   const auto command = commands.find(first);
-  if (command == commands.end()) return UsageError{"unknown command " + first};
-  return command->second(Arguments(args, 1));
+  if (command == commands.end()) {
+    if (first.starts_with("-")) return UsageError{unrecognized(first)};
+    return UsageError{"unknown command '" + first + "'"};
+  }
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (asks_for_help(args[i])) return Help{first};
+  Command parsed = command->second(Arguments(args, 1));
+  if (auto* error = std::get_if<UsageError>(&parsed)) error->command = first;
+  return parsed;
+}
+
+std::string command_help(const std::string& name) {
+  // The command's lines of the usage text: its usage and what it does.
+  std::istringstream text(usage_text);
+  std::string line;
+  std::string usage;
+  std::string about;
+  std::string exit_status;
+  bool its_own = false;
+  while (std::getline(text, line)) {
+    const auto call = line.find("kvdisk " + name + " ");
+    if (call != std::string::npos && (line.starts_with("Usage: ") || line.starts_with("       ")))
+      usage += "Usage: " + line.substr(call) + "\n";
+    if (line.size() > 2 && line.starts_with("  ") && line[2] != ' ') its_own = line.substr(2).starts_with(name + " ");
+    else if (line.empty()) its_own = false;
+    if (its_own) about += line + "\n";
+    if (line.starts_with("Exit status")) exit_status = line + "\n";
+  }
+  return usage + "\n" + about + "\n" + exit_status;
 }
 
 }  // namespace kestrave::kvdisk

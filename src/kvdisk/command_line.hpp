@@ -39,11 +39,14 @@ struct Summary {
   bool json = false;
 };
 
-struct Help {};
+struct Help {
+  std::string command;  // empty for the whole usage
+};
 struct Version {};
 
 struct UsageError {
   std::string reason;
+  std::string command = {};  // the command it is in, if any, for the hint
 };
 
 using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError>;
@@ -51,5 +54,8 @@ using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Ver
 Command parse_command_line(const std::vector<std::string>& args);
 
 extern const char* const usage_text;
+
+// The usage of one command and what it does: its part of the usage text.
+std::string command_help(const std::string& name);
 
 }  // namespace kestrave::kvdisk

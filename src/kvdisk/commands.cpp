@@ -124,9 +124,10 @@ int summarise_results(const Summary& command, const Environment& environment, st
   return read.problems.empty() ? exit_done : exit_input_problem;
 }
 
-int usage_error(const std::string& reason, std::ostream& err) {
-  say(err, reason);
-  err << usage_text;
+// One line for what is wrong, and where to read how it goes.
+int usage_error(const UsageError& error, std::ostream& err) {
+  say(err, error.reason);
+  err << "Try 'kvdisk " << (error.command.empty() ? "" : error.command + " ") << "--help' for more information.\n";
   return exit_usage;
 }
 
@@ -141,15 +142,15 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<Export>(&command)) return export_records(*c, environment, out, err);
     if (const auto* c = std::get_if<Plot>(&command)) return plot_chart(*c, environment, out, err);
     if (const auto* c = std::get_if<Summary>(&command)) return summarise_results(*c, environment, out, err);
-    if (std::holds_alternative<Help>(command)) {
-      out << usage_text;
+    if (const auto* c = std::get_if<Help>(&command)) {
+      out << (c->command.empty() ? std::string(usage_text) : command_help(c->command));
       return exit_done;
     }
     if (std::holds_alternative<Version>(command)) {
       out << "kvdisk (Kestrave) " << KESTRAVE_VERSION << "\n";
       return exit_done;
     }
-    return usage_error(std::get<UsageError>(command).reason, err);
+    return usage_error(std::get<UsageError>(command), err);
   } catch (const readings_disk::SourceError& error) {
     say(err, error.what());
   } catch (const SettingError& error) {

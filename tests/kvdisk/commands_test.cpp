@@ -245,49 +245,92 @@ TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {
   EXPECT_FALSE(fs::exists(at("chart.gif")));
 }
 
-TEST_F(Kvdisk, UsageErrorsExitWithTwo) {
+TEST_F(Kvdisk, UsageErrorsExitWithTwoInOneLineAndAHint) {
   struct Case {
     std::vector<std::string> args;
     const char* message;
+    const char* hint;  // the help the hint names
   };
   const std::vector<Case> cases = {
-      {{}, "no command given"},
-      {{"format"}, "unknown command format"},
-      {{"add-reading", "--number", "3", "t.txt", "--no-quiz"}, "needs --disk DIR"},
-      {{"add-reading", "--disk", "d", "t.txt", "--no-quiz"}, "needs --number N"},
-      {{"add-reading", "--disk", "d", "--number", "21", "t.txt", "--no-quiz"}, "1 to 20, not \"21\""},
-      {{"add-reading", "--disk", "d", "--number", "0", "t.txt", "--no-quiz"}, "1 to 20, not \"0\""},
-      {{"add-reading", "--disk", "d", "--number", "3", "t.txt"}, "needs its quiz"},
-      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz", "--quiz1", "q", "t.txt"}, "cannot go together"},
-      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz"}, "one TEXT file"},
-      {{"add-reading", "--disk", "d", "--number", "3", "--quiz1"}, "--quiz1 needs a value"},
-      {{"check"}, "check takes one folder"},
-      {{"check", "a", "b"}, "check takes one folder"},
-      {{"export"}, "one student name"},
-      {{"export", "--csv", "JO"}, "unknown option --csv"},
-      {{"plot", "JO"}, "plot needs --out FILE"},
-      {{"plot", "--out", "c.png"}, "plot takes one student name"},
-      {{"plot", "JO", "--out"}, "--out needs a file"},
-      {{"summary", "JO", "ANN"}, "summary takes one student name"},
-      {{"summary", "--out", "c.png", "JO"}, "unknown option --out"},
-      {{"--version", "x"}, "unknown command --version"},
+      {{}, "no command given", "kvdisk --help"},
+      {{"format"}, "unknown command 'format'", "kvdisk --help"},
+      {{"--bogus"}, "unrecognized option '--bogus'", "kvdisk --help"},
+      {{"--version", "x"}, "extra operand 'x'", "kvdisk --help"},
+      {{"-h", "export"}, "extra operand 'export'", "kvdisk --help"},
+      {{"add-reading", "--number", "3", "t.txt", "--no-quiz"}, "needs --disk DIR", "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "t.txt", "--no-quiz"}, "needs --number N", "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "21", "t.txt", "--no-quiz"},
+       "1 to 20, not \"21\"",
+       "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "0", "t.txt", "--no-quiz"},
+       "1 to 20, not \"0\"",
+       "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "3", "t.txt"}, "needs its quiz", "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz", "--quiz1", "q", "t.txt"},
+       "cannot go together",
+       "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--no-quiz"}, "one TEXT file", "kvdisk add-reading --help"},
+      {{"add-reading", "--disk", "d", "--number", "3", "--quiz1"},
+       "--quiz1 needs a value",
+       "kvdisk add-reading --help"},
+      {{"check"}, "check takes one folder", "kvdisk check --help"},
+      {{"check", "a", "b"}, "check takes one folder", "kvdisk check --help"},
+      {{"export"}, "one student name", "kvdisk export --help"},
+      {{"export", "--csv", "JO"}, "unrecognized option '--csv'", "kvdisk export --help"},
+      {{"plot", "JO"}, "plot needs --out FILE", "kvdisk plot --help"},
+      {{"plot", "--out", "c.png"}, "plot takes one student name", "kvdisk plot --help"},
+      {{"plot", "JO", "--out"}, "--out needs a file", "kvdisk plot --help"},
+      {{"summary", "JO", "ANN"}, "summary takes one student name", "kvdisk summary --help"},
+      {{"summary", "--out", "c.png", "JO"}, "unrecognized option '--out'", "kvdisk summary --help"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
     EXPECT_EQ(run(c.args), 2);
-    EXPECT_TRUE(err.str().starts_with(std::string("kvdisk: ") + "")) << err.str();
-    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-    EXPECT_NE(err.str().find("Usage: kvdisk"), std::string::npos);
+    const std::string text = err.str();
+    const std::string hint = std::string("\nTry '") + c.hint + "' for more information.\n";
+    EXPECT_TRUE(text.starts_with("kvdisk: ")) << text;
+    EXPECT_NE(text.find(c.message), std::string::npos) << text;
+    EXPECT_TRUE(text.ends_with(hint)) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - hint.size()) << "more than one line before the hint: " << text;
+    EXPECT_EQ(out.str(), "");
   }
   EXPECT_EQ(run({"export", "JO"}, {{"KESTRAVE_DRIVE_B", ""}}), 2);
   EXPECT_NE(err.str().find("KESTRAVE_DRIVE_B="), std::string::npos) << err.str();
 }
 
 TEST_F(Kvdisk, HelpAndVersion) {
-  EXPECT_EQ(run({"--help"}), 0);
-  EXPECT_TRUE(out.str().starts_with("Usage: kvdisk add-reading --disk DIR --number N")) << out.str();
+  for (const char* help : {"--help", "-h"}) {
+    EXPECT_EQ(run({help}), 0);
+    EXPECT_TRUE(out.str().starts_with("Usage: kvdisk add-reading --disk DIR --number N")) << out.str();
+    EXPECT_NE(out.str().find("\n  export       prints the progress records"), std::string::npos) << out.str();
+  }
   EXPECT_EQ(run({"--version"}), 0);
   EXPECT_TRUE(out.str().starts_with("kvdisk (Kestrave) ")) << out.str();
+}
+
+TEST_F(Kvdisk, EachCommandHasItsHelp) {
+  EXPECT_EQ(run({"export", "--help"}), 0);
+  EXPECT_EQ(out.str(),
+            "Usage: kvdisk export [--data DIR] [--json] NAME\n"
+            "\n"
+            "  export       prints the progress records of the student NAME as CSV (or JSON\n"
+            "               lines); DIR is the data folder (default: the trainer's drive B)\n"
+            "\n"
+            "Exit status: 0 done, 1 a problem in the input, 2 a usage error.\n");
+  EXPECT_EQ(err.str(), "");
+  EXPECT_EQ(run({"check", "some-folder", "-h"}), 0);
+  EXPECT_EQ(out.str(),
+            "Usage: kvdisk check DIR\n"
+            "\n"
+            "  check        checks the program and readings disk files of a drive-A folder\n"
+            "\n"
+            "Exit status: 0 done, 1 a problem in the input, 2 a usage error.\n");
+  for (const char* command : {"add-reading", "plot", "summary"}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(run({command, "--help"}), 0);
+    EXPECT_TRUE(out.str().starts_with(std::string("Usage: kvdisk ") + command + " ")) << out.str();
+    EXPECT_NE(out.str().find(std::string("\n  ") + command + " "), std::string::npos) << out.str();
+  }
 }
 
 }  // namespace

@@ -105,6 +105,16 @@ std::optional<CalendarDate> take_handed_date() {
   return date;
 }
 
+// The first argument the program does not take, said as the GNU tools
+// say it. The program takes --help, -h or --version alone, or nothing.
+std::string command_line_fault(const std::vector<std::string>& args) {
+  const auto alone = [](const std::string& arg) { return arg == "--help" || arg == "-h" || arg == "--version"; };
+  const std::string& arg = alone(args.front()) && args.size() > 1 ? args[1] : args.front();
+  if (arg.starts_with("--") && !alone(arg)) return "unrecognized option '" + arg + "'";
+  if (arg.size() > 1 && arg[0] == '-' && !alone(arg)) return std::string("invalid option -- '") + arg[1] + "'";
+  return "extra operand '" + arg + "'";
+}
+
 }  // namespace
 
 int run_program(const ProgramInfo& info, int argc, char** argv, const std::function<void(Machine&)>& program) {
@@ -118,7 +128,8 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
       std::cout << info.name << " (Kestrave) " << version << "\n";
       return 0;
     }
-    std::cerr << "Usage: " << info.name << " [--help | --version]\n" << info.name << " takes no arguments.\n";
+    std::cerr << info.name << ": " << command_line_fault(std::vector<std::string>(argv + 1, argv + argc)) << "\n"
+              << "Try '" << info.name << " --help' for more information.\n";
     return 2;
   }
 
