@@ -5,6 +5,7 @@
 
 #include "disks/disk_check.hpp"
 #include "platform/calendar.hpp"
+#include "platform/cp437.hpp"
 #include "platform/drives.hpp"
 #include "platform/pc_error.hpp"
 #include "report/progress_records.hpp"
@@ -16,11 +17,7 @@ namespace kestrave::kvdisk {
 
 namespace {
 
-// The columns' places in a row, in the order of export_columns.
-namespace column {
-constexpr std::size_t number = 0, date = 1, kind = 2, exercise = 3, minimum = 4, average = 5, maximum = 6, quiz = 7,
-                      comprehension = 8, effective = 9;
-}  // namespace column
+namespace column = export_column;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -115,6 +112,34 @@ std::string json_string(const std::string& value) {
   return out + "\"";
 }
 
+// A name for comparing: capitals, no blanks at either end, one blank
+// between words.
+std::string compared_name(std::string_view name) {
+  std::string out;
+  bool blank = false;
+  for (const char c : name) {
+    if (c == ' ' || c == '\t') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return out;
+}
+
+// The student file's name, in the PC's characters, as UTF-8.
+std::string utf8_name(std::string_view held) {
+  std::string out;
+  for (const char c : held) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80) append_cp437_utf8(out, u);
+    else out += c;
+  }
+  return out;
+}
+
 std::string pc_failure(const PcError& e) {
   switch (e.code()) {
     case err::file_not_found: return "no such file";
@@ -127,9 +152,10 @@ std::string pc_failure(const PcError& e) {
 
 }  // namespace
 
-ExportedRecord exported_record(std::int64_t n, std::string_view record) {
+ExportedRecord exported_record(const std::string& student, std::int64_t n, std::string_view record) {
   RecordFields fields(n, record);
   ExportRow& row = fields.out().row;
+  row[column::student] = student;
   row[column::number] = std::to_string(n);
   if (auto iso = iso_date(fields.field(1, 8))) row[column::date] = *iso;
   else fields.problem("date", fields.field(1, 8));
@@ -181,11 +207,18 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
   progress.student_file = data_dir + "/" + stem;
   Drives drives(data_dir, data_dir);
   StudentRecord& student = progress.student;
+  const std::string no_student = "no student \"" + name + "\" in " + data_dir;
   try {
     student = read_student_items(drives, stem);
   } catch (const PcError& e) {
+    if (e.code() == err::file_not_found) throw ExportError(no_student);
     throw ExportError(progress.student_file + ": " + pc_failure(e));
   }
+  const std::string held_name = utf8_name(student.name);
+  // Control characters written out, as a damaged disk may hold them.
+  progress.name = disk_check::printable(held_name);
+  if (compared_name(held_name) != compared_name(name))
+    throw ExportError(no_student + " (its student file " + stem + " is " + progress.name + "'s)");
   const std::int64_t counted = counted_records(student.next_record_number);
   if (counted == 0) return progress;
   const std::string records_file = progress_file_name(stem);
@@ -202,8 +235,9 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
                                 std::to_string(counted) + " records the student file counts");
   for (std::int64_t n = 1; n <= std::min(held, counted); ++n) {
     ExportedRecord record =
-        exported_record(n, std::string_view(bytes).substr(static_cast<std::size_t>(n - 1) * progress_record_length,
-                                                          progress_record_length));
+        exported_record(progress.name, n,
+                        std::string_view(bytes).substr(static_cast<std::size_t>(n - 1) * progress_record_length,
+                                                       progress_record_length));
     for (auto& problem : record.problems) progress.problems.push_back(data_dir + "/" + records_file + ": " + problem);
     progress.rows.push_back(std::move(record.row));
     progress.damaged.push_back(!record.problems.empty());

@@ -7,9 +7,7 @@ namespace kestrave::kvdisk {
 
 namespace {
 
-namespace column {
-constexpr std::size_t number = 0, date = 1, kind = 2, average = 5, quiz = 7, comprehension = 8;
-}  // namespace column
+namespace column = export_column;
 
 // A day of a "YYYY-MM-DD" text the export has made, so always a calendar date.
 DayNumber iso_day_number(const std::string& iso) {

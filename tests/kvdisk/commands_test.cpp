@@ -189,22 +189,43 @@ TEST_F(Kvdisk, ExportPrintsTheStudentsRecords) {
   const std::map<std::string, std::string> home = {{"XDG_DATA_HOME", (folder.path() / "home").string()}};
   EXPECT_EQ(run({"export", "JO SMITH"}, home), 0) << err.str();
   EXPECT_EQ(out.str(),
-            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
-            "1,2026-12-23,C,C   4,280,300,320,1,90,270\n");
+            "student,number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
+            "JO SMITH,1,2026-12-23,C,C   4,280,300,320,1,90,270\n");
   EXPECT_EQ(run({"export", "--json", "--data", data.string(), "JO SMITH"}), 0) << err.str();
   EXPECT_EQ(out.str(),
-            "{\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\",\"minimum\":280,"
+            "{\"student\":\"JO SMITH\",\"number\":1,\"date\":\"2026-12-23\",\"kind\":\"C\",\"exercise\":\"C   4\","
+            "\"minimum\":280,"
             "\"average\":300,\"maximum\":320,\"quiz\":1,\"comprehension\":90,\"effective\":270}\n");
 
   std::ofstream(data / "JO-.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1 \x1b[2J";
   EXPECT_EQ(run({"export", "--data", data.string(), "JO SMITH"}), 1);
   EXPECT_EQ(out.str(),
-            "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
-            "1,2026-12-23,C,C   4,280,300,320,1,,\n");
+            "student,number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective\n"
+            "JO SMITH,1,2026-12-23,C,C   4,280,300,320,1,,\n");
   EXPECT_EQ(err.str(), "kvdisk: " + (data / "JO-.dat").string() +
                            ": record 1: the comprehension \" \\x1B[2\" is not one a record holds\n");
   EXPECT_EQ(run({"export", "--data", data.string(), "ANN"}), 1);
-  EXPECT_EQ(err.str(), "kvdisk: " + (data / "ANN").string() + ": no such file\n");
+  EXPECT_EQ(err.str(), "kvdisk: no student \"ANN\" in " + data.string() + "\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Kvdisk, ExportRefusesAnotherStudentsFileOfTheSameFirstLetters) {
+  const fs::path data = folder.path() / "disk-b";
+  fs::create_directories(data);
+  std::string student = "\"Hana Okafor\",\"12/23/26\"";
+  for (int i = 0; i < 6; ++i) student += ",\"00/00/00\"";
+  student += ",2";
+  for (int i = 0; i < 17; ++i) student += ",0";
+  student += ",1,1,1,1\r\n\x1a";
+  std::ofstream(data / "Han", std::ios::binary) << student;
+  std::ofstream(data / "Han.dat", std::ios::binary) << "12/23/26C   4 320 300 280 1  90";
+
+  EXPECT_EQ(run({"export", "--data", data.string(), "Hank Jones"}), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(),
+            "kvdisk: no student \"Hank Jones\" in " + data.string() + " (its student file Han is Hana Okafor's)\n");
+  EXPECT_EQ(run({"export", "--json", "--data", data.string(), "HANA OKAFOR"}), 0) << err.str();
+  EXPECT_TRUE(out.str().starts_with("{\"student\":\"Hana Okafor\",\"number\":1,")) << out.str();
 }
 
 TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {

@@ -90,9 +90,10 @@ def check(inst: Installed) -> None:
     exported = kvdisk(inst, "export", "ANA DIAZ")
     assert exported.returncode == 0, exported
     lines = exported.stdout.splitlines()
-    assert lines[0] == "number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective", lines
+    assert lines[0] == "student,number,date,kind,exercise,minimum,average,maximum,quiz,comprehension,effective", lines
     assert len(lines) == 2, lines
-    fields = lines[1].split(",")
+    student, *fields = lines[1].split(",")
+    assert student == "ANA DIAZ", lines
     assert fields[:4] == ["1", "1985-07-04", "C", "C   2"], fields
     assert fields[7:9] == ["1", "100"], fields
     assert fields[9] == fields[5], fields  # all understood: the effective speed is the average
