@@ -160,7 +160,7 @@ TEST(ReaderDuringStore, TheExportSeesTheRecordsTheStudentFileCounts) {
     int step = 0;
     std::optional<kvdisk::StudentProgress> seen;
     first.m.drives().set_file_hook([&](Drives::Moment, char, const std::string&, bool) {
-      if (++step == at_step) seen = kvdisk::read_student_progress(first.m.drive_dir('B'), "JO-");
+      if (++step == at_step) seen = kvdisk::read_student_progress(first.m.drive_dir('B'), "JO SMITH");
     });
     store_first(first.t);
     first.m.drives().set_file_hook({});
