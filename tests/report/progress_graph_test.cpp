@@ -193,6 +193,37 @@ TEST(ProgressGraph, PagesOfThirtyFive) {
   }
 }
 
+// The last page ends with the last exercise: a count that fills its pages
+// exactly has no empty page after them, one more exercise has a page of its
+// own.
+TEST(ProgressGraph, TheLastPageAtAPageBoundary) {
+  const struct {
+    int n;
+    int rights;
+    const char* title_numbers;
+    const char* odd_labels;  // row 22 from column 8
+    const char* even_labels;
+  } cases[] = {
+      {35, 1, " 1-35 *", "  01  03", "    02  04"},
+      {36, 1, " 36-70 *", "        ", "  36    "},
+      {70, 2, " 36-70 *", "    37  39", "  36  38"},
+      {71, 2, " 71-105 *", "  71    ", "        "},
+  };
+  for (const auto& c : cases) {
+    ReportMachine m;
+    hand_over_records(m, c.n);
+    m.enter();
+    to_the_page(m);
+    for (int i = 0; i < c.rights; ++i) m.press(keys::right);
+    ViewRun run(m);
+    run.run();
+    const std::string title = run.at(4, 8, 75);
+    EXPECT_NE(title.find(std::string("EXERCISES") + c.title_numbers), std::string::npos) << c.n << ": " << title;
+    EXPECT_EQ(run.at(22, 8, static_cast<int>(std::string(c.odd_labels).size())), c.odd_labels) << c.n;
+    EXPECT_EQ(run.at(23, 8, static_cast<int>(std::string(c.even_labels).size())), c.even_labels) << c.n;
+  }
+}
+
 TEST(ProgressGraph, LabelsOfExercises35And101) {
   ReportMachine m;
   hand_over_records(m, 101);

@@ -9,11 +9,4 @@ target_include_directories(skills_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_compile_definitions(skills_tests PRIVATE KESTRAVE_PROGRAM_DISK="${PROJECT_SOURCE_DIR}/content/program-disk")
 target_link_libraries(skills_tests PRIVATE kestrave_trainer kestrave_skills kestrave_platform_fake GTest::gtest_main)
 gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
-
-# In a real terminal with the bundled disks.
-find_program(PYTHON3 python3 REQUIRED)
-foreach(test recognition eye_exercise drills)
-  add_test(NAME terminal_${test}
-           COMMAND ${PYTHON3} ${PROJECT_SOURCE_DIR}/tests/terminal/test_${test}.py ${PROJECT_BINARY_DIR})
-  set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT 120)
-endforeach()
+# Their terminal tests are in the list of tests/terminal/tests.cmake.

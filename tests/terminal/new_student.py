@@ -1,4 +1,5 @@
-"""A new student's first steps in the trainer, shared by the terminal tests."""
+"""A student's steps in the trainer and the report program, shared by the
+terminal tests."""
 
 
 def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
@@ -43,5 +44,33 @@ def open_data_file(t, keys, name: str, data_drive: str = "B") -> None:
     t.type_text(name)
     keys("Enter")
     t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+
+
+def to_the_report_program(t, keys) -> None:
+    """FUNCTIONS > Progress Report from the menu bar on FUNCTIONS: the
+    program disk, the data disk, and the report program's first question."""
+    keys("Enter", "Down", "Down", "Enter")
+    t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
+
+
+def back_to_the_trainer(t, keys, at_file_open=None) -> None:
+    """Esc at the report program's question, yes to the return question, the
+    program disk: the trainer takes the student over and the menu bar
+    waits. at_file_open, if given, looks at the screen that says the file
+    is open, before its Enter."""
+    keys("Escape")
+    t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
+    keys("Y")
+    t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+    if at_file_open:
+        at_file_open()
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")

@@ -8,7 +8,7 @@ trainer is the date the trainer has again when it comes back (not the
 host's)."""
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_data_file
+from new_student import back_to_the_trainer, open_data_file, to_the_report_program
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
@@ -89,22 +89,9 @@ def check(inst: Installed) -> None:
         open_data_file(t, keys, "KIM LEE")
 
         # FUNCTIONS > Progress Report: the report program takes KIM LEE over.
-        keys("Enter", "Down", "Down", "Enter")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
-
+        to_the_report_program(t, keys)
         # Back to the trainer, which takes the student over with the date.
-        keys("Escape")
-        t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
-        keys("Y")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU)
+        back_to_the_trainer(t, keys)
 
         date = general_information_date(t, keys)
         assert date == "07-04-85", t.capture()

@@ -15,7 +15,7 @@ import re
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import back_to_the_trainer, open_new_student, to_the_report_program
 from tmux_harness import HarnessError
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
@@ -110,25 +110,14 @@ def two_drives(inst: Installed) -> None:
         assert student[0] == '"ANA PEREZ"' and student[8:10] == ["2", record[17:21].strip()], student
 
         # The report program's table shows the reading just stored.
-        keys("Left", "Left", "Left", "Enter", "Down", "Down", "Enter")  # the bar stays on READING
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
+        keys("Left", "Left", "Left")  # the bar stays on READING
+        to_the_report_program(t, keys)
         keys("R")
         t.wait_for("* THE KESTRAVE PROGRESS REPORT *")
         row = t.row(9)[1:79].split()
         assert row == ["1", "07/04/85", "C", "1", record[21:25].strip(), record[17:21].strip(),
                        record[13:17].strip(), record[25:27].strip(), record[27:31].strip()], (row, record)
-        keys("Escape")
-        t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
-        keys("Y")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU)
+        back_to_the_trainer(t, keys)
         leave_with_ctrl_c(t)
 
 

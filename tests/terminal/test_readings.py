@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """A new user's readings in a real terminal, with the bundled disks: reading
-1 in the window at 300 words a minute with F3 once, reading 10 in full pages,
-the manual reading 11, and a reading not from the manual. Each report is
-stored with F2; drive B then holds the four progress records, and the
-student file the counters and bests they raised."""
+1 in the window at 3950 words a minute with F3 once, reading 2 in full
+pages, the manual reading 11, and a reading not from the manual. Each report
+is stored with F2; drive B then holds the four progress records, and the
+student file the counters and bests they raised. The readings go at a speed
+that shows the whole way in seconds; the pace itself is proven on the
+virtual clock and in bench/."""
 
 import os
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import open_new_student
 
 MENU_BAR = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 DISK_A = os.path.join("share", "kestrave", "disk-a")
@@ -49,32 +52,10 @@ def check(inst: Installed) -> None:
             t.wait_for(MENU_BAR)
             return screen
 
-        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-        t.type_text("7/4/85")
-        keys("Enter")
-        t.wait_for(MENU_BAR)
-        keys("Enter", "Down", "Down", "Down", "Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
-        t.type_text("~")
-        answer("ENTER YOUR NAME?", "KIM LEE")
-        answer("ENTER THE CURRENT DATE?", "7/4/85")
-        keys("F2")
-        t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU_BAR)
-        keys("Enter", "Enter")
-        t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-        t.type_text("Y")
-        t.wait_for("INSERT YOUR K/S DATA DISK")
-        keys("Enter")
-        answer("ENTER YOUR NAME?", "KIM LEE")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU_BAR)
+        open_new_student(t, keys, "KIM LEE")
 
-        # Reading 1 in the window at 300, F3 once while line 1 is shown.
+        # Reading 1 in the window at 3950, F3 once as line 1 shows: from
+        # the line it lands on the pace is 4000.
         reading_menu(1)
         answer("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", "1")
         answer("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)", "1")
@@ -82,23 +63,27 @@ def check(inst: Installed) -> None:
         keys("Enter")
         t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
         t.type_text("W")
-        answer("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)", "300")
+        answer("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)", "3950")
         t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
         keys("Space")
         t.wait_for("When Nina took the job at the corner bakery, she did not", timeout=15)
         keys("F3")
-        t.wait_for("SPEED: 350  Words Per Minute")
+        t.wait_for("SPEED: 4000 Words Per Minute")
         take_quiz("q1-1")
-        # Line 1 records the pace it ended at, as every later line.
         window = store_report()
-        for figure in ("MINIMUM", "AVERAGE", "MAXIMUM"):
-            assert f"{figure} SPEED:   350 Words Per Minute" in window, window
+        assert "MAXIMUM SPEED:  4000 Words Per Minute" in window, window
+        assert ("MINIMUM SPEED:  3950 Words Per Minute" in window
+                or "MINIMUM SPEED:  4000 Words Per Minute" in window), window
         with open(os.path.join(inst.drive_b, "KIM.DAT"), "rb") as f:
-            assert f.read() == b"07/04/85C   1 350 350 350 1 100"
+            first = f.read()
+        assert first.startswith(b"07/04/85C   14000") and first.endswith(b" 1 100"), first
+        window_average = float(first[17:21])
+        assert 3950 <= window_average <= 4000, first
 
-        # Reading 10 in full pages with quiz 2, a page a second.
+        # Reading 2 in full pages with quiz 2, a page each 0.7 seconds
+        # (a page shown less than half a second is not turned).
         reading_menu(1)
-        answer("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", "10")
+        answer("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", "2")
         answer("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)", "2")
         t.wait_for("INSERT THE READINGS/SKILLS DISK")
         keys("Enter")
@@ -108,12 +93,12 @@ def check(inst: Installed) -> None:
         keys("Space")
         t.wait_for("<F3> NEXT PAGE OF TEXT   <F5> PAUSE", timeout=15)
         while "ENTER THE CORRECT ANSWER FOR QUESTION 1 BELOW" not in t.capture():
-            time.sleep(1.0)
+            time.sleep(0.7)
             keys("F3")
-        take_quiz("q10-2")
+        take_quiz("q2-2")
         store_report()
 
-        # The manual's reading 11 with quiz 1, three seconds on the clock.
+        # The manual's reading 11 with quiz 1, a second on the clock.
         reading_menu(2)
         t.wait_for("HAVE YOU SELECTED A READING FROM THE MANUAL?(Y/N)")
         t.type_text("Y")
@@ -124,13 +109,13 @@ def check(inst: Installed) -> None:
         t.wait_for("WORDS IN READING:    995")
         t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
         keys("F3")
-        time.sleep(3.2)
+        time.sleep(1.2)
         keys("F4")
         take_quiz("q11-1")
         store_report()
 
         # Another text: 10 words a line, 4 lines an inch, 2.5 inches, read
-        # in five seconds and rated 1 throughout.
+        # in two seconds and rated 1 throughout.
         reading_menu(2)
         t.wait_for("HAVE YOU SELECTED A READING FROM THE MANUAL?(Y/N)")
         t.type_text("N")
@@ -141,7 +126,7 @@ def check(inst: Installed) -> None:
         t.type_text("N")
         t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
         keys("F3")
-        time.sleep(5.0)
+        time.sleep(2.0)
         keys("F4")
         for statement in range(1, 6):
             answer(f"ENTER YOUR RATING FOR STATEMENT NUMBER {statement}?(1-10)", "1")
@@ -154,17 +139,17 @@ def check(inst: Installed) -> None:
             records = f.read()
         assert len(records) == 4 * 31, records
         full_page = records[31:62]
-        assert full_page.startswith(b"07/04/85C  10") and full_page.endswith(b" 2 100"), full_page
-        assert records[62:] == b"07/04/85M  11****9999**** 1 100" b"07/04/85O   1****1200****SR  64", records
+        assert full_page.startswith(b"07/04/85C   2") and full_page.endswith(b" 2 100"), full_page
+        assert records[62:] == b"07/04/85M  11****9999**** 1 100" b"07/04/85O   1****3000****SR  64", records
 
         with open(os.path.join(inst.drive_b, "KIM"), "rb") as f:
             items = f.read().rstrip(b"\r\n\x1a").split(b",")
         numbers = [float(x) for x in items[8:]]
         assert numbers[0] == 5, items                         # the next record number
         full_page_average = float(full_page[17:21])
-        assert abs(numbers[17] - max(350, full_page_average)) <= 0.5, items  # best on-screen
+        assert abs(numbers[17] - max(window_average, full_page_average)) <= 0.5, items  # best on-screen
         assert numbers[16] == 9999, items                     # best manual
-        assert numbers[15] == 1200, items                     # best non-manual
+        assert numbers[15] == 3000, items                     # best non-manual
         assert numbers[18:] == [2, 1, 1, 1], items             # the non-manual count went up
         leave_with_ctrl_c(t)
 

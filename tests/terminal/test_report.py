@@ -8,7 +8,7 @@ import os
 import subprocess
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import back_to_the_trainer, open_new_student, to_the_report_program
 from tmux_harness import TmuxSession
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
@@ -65,27 +65,17 @@ def new_student_through_the_report(inst: Installed) -> None:
         open_new_student(t, keys, "ANN POE")
         assert program_names(t) == ["kvtrain"], program_names(t)
         # FUNCTIONS > Progress Report.
-        keys("Enter", "Down", "Down", "Enter")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for(QUESTION)
+        to_the_report_program(t, keys)
         assert program_names(t) == ["kvrept"], program_names(t)
         check_empty_views(t, keys)
         assert not [n for n in os.listdir(inst.drive_b) if n.lower().endswith(".dat")], os.listdir(inst.drive_b)
 
         # Leaving: the trainer takes the same student over, with no date prompt.
-        keys("Escape")
-        t.wait_for(RETURN_QUESTION)
-        keys("Y")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        assert program_names(t) == ["kvtrain"], program_names(t)
-        assert "TODAY'S DATE" not in t.capture(), t.capture()
-        keys("Enter")
-        t.wait_for(MENU)
+        def taken_over():
+            assert program_names(t) == ["kvtrain"], program_names(t)
+            assert "TODAY'S DATE" not in t.capture(), t.capture()
+
+        back_to_the_trainer(t, keys, at_file_open=taken_over)
         keys("Enter", "Down", "Enter")
         t.wait_for("* GENERAL INFORMATION *")
         t.wait_for(COMMAND_KEYS)

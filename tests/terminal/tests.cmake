@@ -1,24 +1,55 @@
-# Terminal tests: the installed programs in tmux.
+# Terminal tests: the installed programs in tmux, every one from this list.
+# A name whose file is missing, or a test file not in the list, stops the
+# configure: no test drops out of the suite unnoticed.
 find_program(PYTHON3 python3 REQUIRED)
 # A slow disk for the signal tests, loaded into the trainer with LD_PRELOAD.
 add_library(slow_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/slow_disk.cpp)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
-foreach(test startup menus student printer window_size dates terminal_use signals kvdisk report reading data_disk_gone ctrl_c
-            crash_safety terminal_changes terminal_habits)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
-    add_test(NAME terminal_${test}
-             COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py ${PROJECT_BINARY_DIR})
-    set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT 120)
+
+# Each entry: the name (test_NAME.py) and its timeout in seconds.
+set(terminal_tests
+    startup 120
+    menus 120
+    student 120
+    printer 120
+    window_size 120
+    dates 120
+    terminal_use 120
+    signals 300  # each signal on each screen
+    kvdisk 120
+    report 120
+    reading 120
+    readings 120
+    data_disk_gone 120
+    ctrl_c 120
+    crash_safety 300  # twenty kills, each after a stored result or two
+    terminal_changes 120
+    terminal_habits 120
+    recognition 120
+    eye_exercise 120
+    drills 120)
+
+set(listed_files)
+list(LENGTH terminal_tests entries)
+math(EXPR last "${entries} - 1")
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET terminal_tests ${i} test)
+  list(GET terminal_tests ${j} timeout)
+  set(file ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "terminal test ${test}: ${file} is missing")
+  endif()
+  list(APPEND listed_files ${file})
+  add_test(NAME terminal_${test} COMMAND ${PYTHON3} ${file} ${PROJECT_BINARY_DIR})
+  set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT ${timeout})
+endforeach()
+
+file(GLOB present_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/test_*.py)
+foreach(file ${present_files})
+  if(NOT file IN_LIST listed_files)
+    message(FATAL_ERROR "${file} is not in the list of terminal tests in ${CMAKE_CURRENT_LIST_FILE}")
   endif()
 endforeach()
-if(TEST terminal_signals)
-  # Each signal on each screen: longer than the others.
-  set_tests_properties(terminal_signals PROPERTIES ENVIRONMENT "KESTRAVE_TEST_SLOW_DISK=$<TARGET_FILE:slow_disk>"
-                       TIMEOUT 300)
-endif()
-# Twenty kills, each after a stored result or two.
-set_tests_properties(terminal_crash_safety PROPERTIES TIMEOUT 300)
-# The readings run a whole window reading in real time.
-add_test(NAME terminal_readings
-         COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/test_readings.py ${PROJECT_BINARY_DIR})
-set_tests_properties(terminal_readings PROPERTIES LABELS terminal TIMEOUT 300)
+
+set_tests_properties(terminal_signals PROPERTIES ENVIRONMENT "KESTRAVE_TEST_SLOW_DISK=$<TARGET_FILE:slow_disk>")
