@@ -29,6 +29,9 @@ constexpr double legend_left = 672;
 constexpr double legend_top = 60;
 constexpr double legend_step = 19;
 
+// The goal date is drawn when it lies at most this many days after the last result.
+constexpr int goal_date_reach = 366;
+
 // The series in the order they are drawn and listed.
 constexpr std::size_t effective_series = 6, quiz_series = 7, self_rating_series = 8, series_count = 9;
 const std::array<const char*, series_count> series_labels = {
@@ -138,7 +141,10 @@ ChartLayout lay_out_chart(const StudentResults& results) {
     ++on_day[r.day];
   }
   layout.title = "Reading progress of " + name + ", " + iso_day(first) + " to " + iso_day(last);
-  const bool goal_date_shown = results.goal_day && *results.goal_day >= first;
+  // A goal date far beyond the results (a year typed wrong) would squeeze
+  // them to one side: it is then only named with the goal speed.
+  const bool goal_date_shown =
+      results.goal_day && *results.goal_day >= first && *results.goal_day <= last + goal_date_reach;
   const DateAxis axis(first, std::max(last, goal_date_shown ? *results.goal_day : last) + 1);
   const auto [top_speed, speed_step] = speed_scale(highest);
 
@@ -168,7 +174,8 @@ ChartLayout lay_out_chart(const StudentResults& results) {
 
   if (results.goal_speed > 0)
     layout.goal_speed.push_back(
-        {value_y(speed_box, results.goal_speed, top_speed), "Goal " + whole(results.goal_speed) + " wpm"});
+        {value_y(speed_box, results.goal_speed, top_speed),
+         "Goal " + whole(results.goal_speed) + " wpm" + (results.goal_day ? " by " + iso_day(*results.goal_day) : "")});
   if (results.goal_comprehension > 0)
     layout.goal_comprehension.push_back({value_y(comprehension_box, std::min(results.goal_comprehension, 100.0), 100),
                                          "Goal " + whole(results.goal_comprehension) + " %"});

@@ -36,8 +36,11 @@ StudentResults stored_results(const StudentProgress& progress) {
   StudentResults out;
   out.name = progress.student.name;
   if (const auto goal = iso_date(progress.student.goal_date)) out.goal_day = iso_day_number(*goal);
-  out.goal_speed = progress.student.goal_speed;
-  out.goal_comprehension = progress.student.goal_comprehension;
+  // What the goal entry takes; anything else (a damaged file: 1E+30, -5)
+  // is no goal.
+  const auto goal = [](double value, double most) { return value > 0 && value <= most ? value : 0.0; };
+  out.goal_speed = goal(progress.student.goal_speed, 9999);
+  out.goal_comprehension = goal(progress.student.goal_comprehension, 100);
   out.results.reserve(progress.rows.size());
   for (std::size_t i = 0; i < progress.rows.size(); ++i) {
     const ExportRow& row = progress.rows[i];

@@ -29,7 +29,7 @@ struct StudentResults {
   std::string name;                   // as stored in the student file
   std::vector<StoredResult> results;  // in record order
   std::optional<DayNumber> goal_day;  // none while the goal date is 00/00/00
-  double goal_speed = 0;              // 0: no goal set
+  double goal_speed = 0;              // 0: no goal set (or none the goal entry takes)
   double goal_comprehension = 0;
   // Records that are whole but hold no average speed or no comprehension
   // ("****"): left out too, and named here.

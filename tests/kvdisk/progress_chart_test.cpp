@@ -153,13 +153,32 @@ TEST(ProgressChart, GoalsWidenTheAxesAndAreDrawnIn) {
   // 900 x 1.08 gives an axis to 1000; the date axis runs to 07/11/85.
   ASSERT_EQ(layout.goal_speed.size(), 1u);
   EXPECT_NEAR(layout.goal_speed[0].at, 340 - 0.9 * 288, 1e-9);
-  EXPECT_EQ(layout.goal_speed[0].label, "Goal 900 wpm");
+  EXPECT_EQ(layout.goal_speed[0].label, "Goal 900 wpm by 1985-07-10");
   ASSERT_EQ(layout.goal_comprehension.size(), 1u);
   EXPECT_NEAR(layout.goal_comprehension[0].at, 522 - 0.75 * 150, 1e-9);
   ASSERT_EQ(layout.goal_date.size(), 1u);
   EXPECT_NEAR(layout.goal_date[0].at, 72 + 578 * 9.5 / 10, 1e-9);
   EXPECT_EQ(layout.goal_date[0].label, "Goal date 1985-07-10");
   EXPECT_NEAR(layout.series[0].points[0].x, 72 + 578 * 0.25 / 10, 1e-9);
+}
+
+TEST(ProgressChart, GoalsADamagedFileHoldsAreNoneAndAFarGoalDateIsOnlyNamed) {
+  StudentProgress progress;
+  progress.student.goal_speed = 1e30f;
+  progress.student.goal_comprehension = -5;
+  progress.student.goal_date = "12/31/79";
+  StudentResults r = stored_results(progress);
+  EXPECT_EQ(r.goal_speed, 0);
+  EXPECT_EQ(r.goal_comprehension, 0);
+  ASSERT_TRUE(r.goal_day);
+  EXPECT_EQ(iso_day(*r.goal_day), "2079-12-31");
+  r.results = three_results().results;
+  r.goal_speed = 600;
+  const ChartLayout layout = lay_out_chart(r);
+  EXPECT_TRUE(layout.goal_date.empty());
+  EXPECT_NEAR(layout.series[0].points[0].x, x1, 1e-9) << "the date axis as without a goal date";
+  ASSERT_EQ(layout.goal_speed.size(), 1u);
+  EXPECT_EQ(layout.goal_speed[0].label, "Goal 600 wpm by 2079-12-31");
 }
 
 struct ChartFiles : ::testing::Test {
