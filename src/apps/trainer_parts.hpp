@@ -1,5 +1,5 @@
 // The trainer put together from its pieces: the take-over, the date
-// prompt and the main loop with its fifteen item handlers.
+// prompt and the main loop with its item handlers.
 #pragma once
 
 #include "shell/main_loop.hpp"
@@ -7,7 +7,7 @@
 
 namespace kestrave {
 
-// The fifteen commands by menu item number.
+// The menus' commands by menu item number.
 DispatchTable trainer_item_handlers();
 TrainerParts trainer_parts();
 

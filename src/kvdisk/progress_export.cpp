@@ -10,6 +10,7 @@
 #include "platform/pc_error.hpp"
 #include "report/progress_records.hpp"
 #include "student/data_disk_names.hpp"
+#include "student/exercise_kind.hpp"
 #include "student/progress_record.hpp"
 #include "student/student_file.hpp"
 
@@ -56,7 +57,7 @@ namespace {
 
 // The kind letter and the number right-aligned in 4 characters.
 bool is_exercise_label(std::string_view label) {
-  if (std::string_view("CMODUP").find(label[0]) == std::string_view::npos) return false;
+  if (!is_kind_letter(label[0])) return false;
   const std::string_view number = trimmed(label.substr(1));
   if (number.empty() || label.back() == ' ') return false;
   for (const char c : number)

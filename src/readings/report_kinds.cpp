@@ -22,6 +22,7 @@ constexpr std::array<KindFigures, 6> kind_figures = {{
     {ExerciseKind::power, &StudentRecord::best_power_speed, &StudentRecord::power_counter},
 }};
 
+static_assert(kind_figures.size() == exercise_kinds.size(), "every kind has its figures");
 // Only the self-rated kinds count their exercises.
 static_assert(std::all_of(kind_figures.begin(), kind_figures.end(),
                           [](const KindFigures& f) { return takes_quiz(f.kind) == (f.counter == nullptr); }));
