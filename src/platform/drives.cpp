@@ -1,6 +1,7 @@
 #include "platform/drives.hpp"
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include <sys/file.h>
@@ -51,8 +52,14 @@ std::string read_whole(const FileDescriptor& fd, Location location, const std::s
 
 // The drive's folder for one operation; a disk taken out after the check is
 // no disk, not a missing file.
+// A drive whose folder cannot be opened has no disk in it; the folder is
+// named, so that a setting that names a folder that is not there is found.
 void require_open(const DriveFolder& folder, char drive, Location location) {
-  if (!folder.is_open()) raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + drive);
+  if (!folder.is_open())
+    throw PcError(err::disk_not_ready, static_cast<int>(location),
+                  std::string("no disk in drive ") + drive + ": the folder " + folder.path() + " cannot be opened (" +
+                      std::strerror(folder.error()) + ")")
+        .in_file(folder.path(), "FOLDER");
 }
 
 }  // namespace
@@ -81,8 +88,7 @@ DosName Drives::checked(std::string_view name, Location location, bool writing) 
   at(Moment::starting, *parsed, writing);
   Disk& d = disk(parsed->drive);
   const DriveFolder folder(d.folder);
-  if (!folder.is_open())
-    raise_pc_error(err::disk_not_ready, location, std::string("no disk in drive ") + parsed->drive);
+  require_open(folder, parsed->drive, location);
   if (!d.leftovers_removed) {
     d.leftovers_removed = true;
     if (!d.write_protected) folder.remove_leftovers();

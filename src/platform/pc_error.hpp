@@ -40,9 +40,13 @@ class PcError : public std::runtime_error {
   // The file of a disk the failure arose in (empty when none): the error
   // screen shows it, the log names it with the reason.
   const std::string& file() const { return file_; }
-  PcError in_file(std::string file) const {
+  // What the file is on the screen: "FILE", "FOLDER" (a drive's folder),
+  // "PRINTER" (the printer file).
+  const char* file_label() const { return file_label_; }
+  PcError in_file(std::string file, const char* label = "FILE") const {
     PcError named = *this;
     named.file_ = std::move(file);
+    named.file_label_ = label;
     return named;
   }
 
@@ -50,6 +54,7 @@ class PcError : public std::runtime_error {
   int code_;
   int location_;
   std::string file_;
+  const char* file_label_ = "FILE";
 };
 
 // Runs the load (or check) of the named file: a failure it raises is named

@@ -1,22 +1,33 @@
 #include "platform/settings.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <vector>
+
 namespace kestrave {
 
 namespace {
 
-std::string data_home(const std::function<std::optional<std::string>(const std::string&)>& lookup) {
-  if (auto x = lookup("XDG_DATA_HOME"); x && !x->empty()) return *x;
-  if (auto h = lookup("HOME"); h && !h->empty()) return *h + "/.local/share";
-  return ".";
-}
-
-std::string state_home(const std::function<std::optional<std::string>(const std::string&)>& lookup) {
-  if (auto x = lookup("XDG_STATE_HOME"); x && !x->empty()) return *x;
-  if (auto h = lookup("HOME"); h && !h->empty()) return *h + "/.local/state";
-  return ".";
-}
-
 using Lookup = std::function<std::optional<std::string>(const std::string&)>;
+using AccountHome = std::function<std::optional<std::string>()>;
+
+bool absolute(const std::optional<std::string>& path) { return path && path->starts_with('/'); }
+
+std::string home(const Lookup& lookup, const AccountHome& account_home) {
+  if (auto h = lookup("HOME"); absolute(h)) return *h;
+  if (auto h = account_home(); absolute(h)) return *h;
+  throw SettingError(
+      "no home folder: HOME is not set (or not an absolute path) and the password database names none; set HOME, or "
+      "XDG_DATA_HOME and XDG_STATE_HOME");
+}
+
+// An XDG folder: the variable when it is an absolute path (a relative one
+// is ignored, as the XDG rules say), else its place under the home.
+std::string xdg_home(const Lookup& lookup, const AccountHome& account_home, const char* variable, const char* under) {
+  if (auto x = lookup(variable); absolute(x)) return *x;
+  return home(lookup, account_home) + under;
+}
 
 std::optional<std::string> value_of(const Lookup& lookup, Setting setting) {
   return lookup(setting_info(setting).name);
@@ -43,11 +54,21 @@ std::string settings_help() {
   return help;
 }
 
+std::optional<std::string> password_database_home() {
+  const long size_hint = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size_hint > 0 ? static_cast<std::size_t>(size_hint) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return std::nullopt;
+  return std::string(found->pw_dir);
+}
+
 MachineSettings read_settings(const std::function<std::optional<std::string>(const std::string&)>& lookup,
-                              const std::string& program_dir) {
+                              const std::string& program_dir, const AccountHome& account_home) {
   MachineSettings s;
-  const std::string data = data_home(lookup) + "/kestrave";
-  s.state_dir = state_home(lookup) + "/kestrave";
+  const std::string data = xdg_home(lookup, account_home, "XDG_DATA_HOME", "/.local/share") + "/kestrave";
+  s.state_dir = xdg_home(lookup, account_home, "XDG_STATE_HOME", "/.local/state") + "/kestrave";
 
   s.programs_dir = program_dir;
   s.drive_a_dir = program_dir + "/../share/kestrave/disk-a";
@@ -81,6 +102,7 @@ MachineSettings read_settings(const std::function<std::optional<std::string>(con
     if ((v->rfind("lp:", 0) == 0 && v->size() == 3) || (v->rfind("lp-raw:", 0) == 0 && v->size() == 7))
       refuse(Setting::printer, *v);
     s.printer = *v;
+    s.printer_default = false;
   }
   if (auto v = value_of(lookup, Setting::sound)) {
     if (*v != "on" && *v != "off" && !(v->rfind("wav:", 0) == 0 && v->size() > 4)) refuse(Setting::sound, *v);

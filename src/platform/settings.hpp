@@ -18,8 +18,9 @@ struct MachineSettings {
   int drives = 2;
   bool monochrome = false;
   bool pcjr = false;
-  std::string printer = "";  // a file path, "lp", "lp:DEST", "lp-raw", "lp-raw:DEST"
-  std::string sound = "on";  // "on", "off", "wav:FILE"
+  std::string printer = "";     // a file path, "lp", "lp:DEST", "lp-raw", "lp-raw:DEST"
+  bool printer_default = true;  // the default printer file, whose folder is made if missing
+  std::string sound = "on";     // "on", "off", "wav:FILE"
   std::string support_phone;
   std::string state_dir;     // for the log
   std::string programs_dir;  // the installed programs, the running one's folder
@@ -73,10 +74,18 @@ const SettingInfo& setting_info(Setting setting);
 // The settings part of --help, from the table.
 std::string settings_help();
 
+// The user's home folder in the password database, if it names one.
+std::optional<std::string> password_database_home();
+
 // lookup returns the value of an environment variable, or nothing.
 // program_dir is the folder of the running program, from which the
-// installed disk-a is found.
+// installed disk-a is found. The data and state folders follow the XDG
+// base directory rules: XDG_DATA_HOME and XDG_STATE_HOME count only when
+// absolute, else they are under the home, which is HOME when it is an
+// absolute path, else the password database's (account_home). With no
+// home at all where one is needed, SettingError.
 MachineSettings read_settings(const std::function<std::optional<std::string>(const std::string&)>& lookup,
-                              const std::string& program_dir);
+                              const std::string& program_dir,
+                              const std::function<std::optional<std::string>()>& account_home = password_database_home);
 
 }  // namespace kestrave

@@ -45,7 +45,10 @@ void show_error_screen(Session& s, const PcError& error, const ErrorTexts& texts
     print_line_at(s, 12, known->column, known->text);
   }
   if (!error.file().empty()) {
-    const std::string line = "FILE: " + error.file().substr(0, 60);
+    std::string line = std::string(error.file_label()) + ": " + error.file();
+    // A long path keeps its end, where the name is.
+    constexpr std::size_t room = 76;
+    if (line.size() > room) line = "..." + line.substr(line.size() - (room - 3));
     print_at(s, file_row, static_cast<int>(40 - line.size() / 2), line);
   }
   print_at(s, 2, 3, texts.instruction);

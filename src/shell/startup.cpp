@@ -14,8 +14,12 @@ void take_over_or_ask_date(Trainer& t, const TrainerParts& parts) {
       key_wait(t);
     }
     parts.take_over(t);
-  } catch (const PcError&) {
+  } catch (const PcError& e) {
     // Nothing to take over: no data disk, no hand-off file, no student file.
+    // A data folder that is not there is noted (a missing hand-off file
+    // is the usual first start).
+    if (e.code() == err::disk_not_ready && !e.file().empty())
+      t.machine.log("nothing taken over at start-up: " + e.file() + ": " + e.what());
   }
   if (t.student_file_name == no_file_value || t.student_file_name.empty()) parts.date_prompt(t);
 }

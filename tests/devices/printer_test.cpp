@@ -63,6 +63,22 @@ TEST(FilePrinter, FailuresBecomePrinterErrors) {
   }
 }
 
+// A printer file in a folder that is not there names the file (the error
+// screen shows it, the log has the reason).
+TEST(FilePrinter, APrinterFileInAMissingFolderIsNamed) {
+  ScratchFolder dir;
+  const std::string path = dir.file("no-such-folder/lpt1.txt");
+  FilePrinter printer(path);
+  try {
+    printer.open();
+    ADD_FAILURE() << "opened";
+  } catch (const PcError& e) {
+    EXPECT_EQ(e.file(), path);
+    EXPECT_STREQ(e.file_label(), "PRINTER");
+    EXPECT_EQ(std::string(e.what()), "cannot open the printer file " + path + " (No such file or directory)");
+  }
+}
+
 TEST(PrinterSetting, ChoosesTheQueueOrTheFile) {
   const struct {
     std::string setting;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/pc_error.hpp"
 #include "support/report_run.hpp"
@@ -109,6 +110,25 @@ TEST(ErrorScreen, TheDiagnosticLineGivesCodeLocationAndFreeMemory) {
     EXPECT_EQ(trainer_screen_row(c.code, 13), framed_row(29, c.line)) << c.code;
     EXPECT_EQ(report_screen_row(c.code, 13), framed_row(29, c.line)) << c.code;
   }
+}
+
+// A data folder that is not there (KESTRAVE_DRIVE_B misspelt, a stick not
+// mounted) is named on the error screen under the diagnostic line, and in
+// the log, at the start-up too (which goes on silently to the date).
+TEST(ErrorScreen, AMissingDataFolderIsNamedOnTheScreenAndInTheLog) {
+  FakeMachine m;
+  m.remove_disk('B');
+  answer_date_prompt(m);
+  m.enter().enter().press("Y");  // FUNCTIONS > Open Data File, yes: the data-disk prompt
+  m.enter();
+  TrainerRun run(m);
+  run.run();
+  const std::string folder = m.drive_dir('B');
+  const std::string shown = "FOLDER: " + folder;
+  EXPECT_EQ(run.row(15), framed_row(40 - static_cast<int>(shown.size() / 2), shown));
+  const std::string why = "no disk in drive B: the folder " + folder + " cannot be opened (No such file or directory)";
+  EXPECT_EQ(m.logged, (std::vector<std::string>{"nothing taken over at start-up: " + folder + ": " + why,
+                                                "error 71 at 1010: " + folder + ": " + why}));
 }
 
 TEST(ErrorScreen, EachProgramHasItsInstructionLine) {

@@ -8,14 +8,17 @@
 namespace kestrave {
 namespace {
 
-MachineSettings read(const std::map<std::string, std::string>& env) {
+// The settings of the environment env, for an account whose home in the
+// password database is account_home.
+MachineSettings read(const std::map<std::string, std::string>& env,
+                     std::optional<std::string> account_home = "/home/from-passwd") {
   return read_settings(
       [&](const std::string& name) -> std::optional<std::string> {
         auto it = env.find(name);
         if (it == env.end()) return std::nullopt;
         return it->second;
       },
-      "/opt/k/bin");
+      "/opt/k/bin", [account_home] { return account_home; });
 }
 
 TEST(Settings, DefaultsFollowTheInstallAndTheDataFolder) {
@@ -27,6 +30,60 @@ TEST(Settings, DefaultsFollowTheInstallAndTheDataFolder) {
   EXPECT_FALSE(s.monochrome);
   EXPECT_FALSE(s.pcjr);
   EXPECT_EQ(read({{"XDG_DATA_HOME", "/d"}}).drive_b_dir, "/d/kestrave/disk-b");
+}
+
+// Without a usable HOME the home comes from the password database, so the
+// data disk is the same wherever the trainer is started; a relative XDG
+// folder is ignored; with no home at all the program refuses to start.
+TEST(Settings, TheHomeAndTheXdgFolders) {
+  const struct {
+    const char* what;
+    std::map<std::string, std::string> env;
+    std::optional<std::string> account_home;
+    const char* drive_b;  // nullptr: refused
+    const char* state;
+  } cases[] = {
+      {"HOME unset", {}, "/home/pw", "/home/pw/.local/share/kestrave/disk-b", "/home/pw/.local/state/kestrave"},
+      {"HOME empty",
+       {{"HOME", ""}},
+       "/home/pw",
+       "/home/pw/.local/share/kestrave/disk-b",
+       "/home/pw/.local/state/kestrave"},
+      {"HOME relative",
+       {{"HOME", "u"}},
+       "/home/pw",
+       "/home/pw/.local/share/kestrave/disk-b",
+       "/home/pw/.local/state/kestrave"},
+      {"relative XDG folders",
+       {{"HOME", "/home/u"}, {"XDG_DATA_HOME", "data"}, {"XDG_STATE_HOME", "./state"}},
+       "/home/pw",
+       "/home/u/.local/share/kestrave/disk-b",
+       "/home/u/.local/state/kestrave"},
+      {"absolute XDG folders need no home",
+       {{"XDG_DATA_HOME", "/d"}, {"XDG_STATE_HOME", "/s"}},
+       std::nullopt,
+       "/d/kestrave/disk-b",
+       "/s/kestrave"},
+      {"no home at all", {{"HOME", ""}}, std::nullopt, nullptr, nullptr},
+      {"no home and a relative XDG folder", {{"XDG_DATA_HOME", "d"}, {"XDG_STATE_HOME", "/s"}}, "", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    if (!c.drive_b) {
+      try {
+        read(c.env, c.account_home);
+        ADD_FAILURE() << c.what;
+      } catch (const SettingError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "no home folder: HOME is not set (or not an absolute path) and the password database names none; "
+                  "set HOME, or XDG_DATA_HOME and XDG_STATE_HOME")
+            << c.what;
+      }
+      continue;
+    }
+    const MachineSettings s = read(c.env, c.account_home);
+    EXPECT_EQ(s.drive_b_dir, c.drive_b) << c.what;
+    EXPECT_EQ(s.state_dir, c.state) << c.what;
+  }
 }
 
 TEST(Settings, UnknownValuesNameTheSettingAndItsValues) {

@@ -1,6 +1,7 @@
 #include "platform/real/file_printer.hpp"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,7 +26,12 @@ void FilePrinter::open() {
   // An open waiting on a printer that takes nothing, cut by a request to
   // end the program, ends it.
   if (!fd_ && errno == EINTR) end_if_requested();
-  if (!fd_) raise_pc_error(printer_code(errno), Location::printer_open, "cannot open the printer file " + path_);
+  if (!fd_) {
+    const int e = errno;
+    throw PcError(printer_code(e), static_cast<int>(Location::printer_open),
+                  "cannot open the printer file " + path_ + " (" + std::strerror(e) + ")")
+        .in_file(path_, "PRINTER");
+  }
 }
 
 void FilePrinter::write(std::string_view bytes) {

@@ -156,7 +156,9 @@ int run_program(const ProgramInfo& info, int argc, char** argv, const std::funct
   // The data folder (and the printer file's, which holds printed
   // progress) is made for the user alone.
   if (settings.drive_b_default) create_private_folders(settings.drive_b_dir);
-  if (!parse_lp_setting(settings.printer)) create_private_folders(fs::path(settings.printer).parent_path().string());
+  // A folder a setting names must be there: a misspelt one is named where
+  // it is refused, not made.
+  if (settings.printer_default) create_private_folders(fs::path(settings.printer).parent_path().string());
 
   // Kept for the messages after the screen is gone; not passed on to a
   // program started in this one's place.
