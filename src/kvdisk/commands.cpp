@@ -105,6 +105,10 @@ ReadResults read_results(const std::optional<std::string>& data_option, const st
   const StudentProgress progress = read_student_progress(data, name);
   ReadResults read{stored_results(progress), progress.problems};
   read.problems.insert(read.problems.end(), read.results.problems.begin(), read.results.problems.end());
+  const std::size_t left_out = progress.rows.size() - read.results.results.size();
+  if (left_out > 0)
+    read.problems.push_back(progress.records_file + ": " + std::to_string(left_out) +
+                            (left_out == 1 ? " record" : " records") + " left out");
   return read;
 }
 
@@ -112,7 +116,7 @@ int plot_chart(const Plot& command, const Environment& environment, std::ostream
   const ReadResults read = read_results(command.data, command.name, environment);
   draw_chart(lay_out_chart(read.results), command.out);
   out << command.out << ": a chart of " << read.results.results.size() << " results\n";
-  for (const auto& problem : read.problems) say(err, problem + " (left out)");
+  for (const auto& problem : read.problems) say(err, problem);
   return read.problems.empty() ? exit_done : exit_input_problem;
 }
 
@@ -120,7 +124,7 @@ int summarise_results(const Summary& command, const Environment& environment, st
   const ReadResults read = read_results(command.data, command.name, environment);
   const std::vector<KindSummary> kinds = summarise(read.results);
   out << (command.json ? summary_json(kinds) : summary_text(read.results, kinds));
-  for (const auto& problem : read.problems) say(err, problem + " (left out)");
+  for (const auto& problem : read.problems) say(err, problem);
   return read.problems.empty() ? exit_done : exit_input_problem;
 }
 

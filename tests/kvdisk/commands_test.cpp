@@ -243,9 +243,9 @@ TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {
                                                     << "07/22/85D   1************SR  80";  // no average speed
   const std::string records = (data / "JO-.dat").string();
   const std::string named = "kvdisk: " + records +
-                            ": record 2: the comprehension \"  9x\" is not one a record holds (left out)\n"
-                            "kvdisk: " +
-                            records + ": record 4: no average speed or no comprehension to show (left out)\n";
+                            ": record 2: the comprehension \"  9x\" is not one a record holds\n" +
+                            "kvdisk: " + records + ": record 4: no average speed or no comprehension to show\n" +
+                            "kvdisk: " + records + ": 2 records left out\n";
 
   EXPECT_EQ(run({"summary", "--json", "--data", data.string(), "JO SMITH"}), 1);
   EXPECT_EQ(out.str(),
