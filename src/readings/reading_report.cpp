@@ -78,6 +78,7 @@ ExerciseResult record_of(const ReportValues& v) {
   r.self_rated = v.self_rated;
   r.speed = v.average_speed;
   r.comprehension = v.comprehension;
+  if (v.raises_counter) r.numbered_by = counter_of(v.kind);
   return r;
 }
 

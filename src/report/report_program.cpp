@@ -14,14 +14,11 @@ namespace kestrave {
 
 namespace {
 
-// The hand-off file's first item stays "DATA" when a failure comes after
-// it, so that the failure can offer the way back.
 void take_over_student(Reporter& r) {
   do {
     prompt_position(r);
     r.screen().print(data_disk_request_text(r));
     key_wait(r);
-    r.first_handoff_item.clear();
     read_handoff_file(r);
   } while (r.first_handoff_item != "DATA");
   clear_key_help_line(r);
@@ -84,14 +81,14 @@ void show_view(Reporter& r, const ViewFunction& view) {
 }  // namespace
 
 void run_report_program(Reporter& r, const ReportViews& views) {
-  // A data disk that hands over no student to show (none handed over, a
-  // fresh disk whose hand-off file holds "DATA" only, a student file that is
-  // gone): after its error screen the student may go back to the trainer
-  // instead of the data-disk prompt coming back for ever.
+  // A take-over that fails has no student to show (a new user with no data
+  // disk yet, a fresh disk whose hand-off file holds "DATA" only, none
+  // handed over, a student file that is gone): after its error screen the
+  // student may go back to the trainer instead of the data-disk prompt
+  // coming back for ever.
   bool taking_over = false;
   run_guarded(r, report_error_texts, {{}, [&] {
-                                        if (std::exchange(taking_over, false) && r.first_handoff_item == "DATA")
-                                          return_to_menu_question(r);
+                                        if (std::exchange(taking_over, false)) return_to_menu_question(r);
                                         open_session(r);
                                         taking_over = true;
                                         take_over_student(r);

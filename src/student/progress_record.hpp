@@ -24,6 +24,10 @@ struct ExerciseResult {
   bool self_rated = false;  // a quiz kind without a quiz: stored as the others' "SR"
   float speed = 0;          // words a minute
   float comprehension = 0;  // percent
+  // The kinds numbered by a counter of the student: the label takes its
+  // number from the counter as the disk holds it at the store, so that
+  // results stored from two windows are numbered in turn.
+  float StudentRecord::*numbered_by = nullptr;
 };
 
 // The exercise label: the kind letter and the number right-aligned in 4

@@ -72,15 +72,20 @@ void store_student(Trainer& t, const StudentChange& change, const ExerciseResult
   const DriveLock lock = drives.lock('B');
   StudentRecord& s = t.student;
   s = read_student_items(drives, t.student_file_name);
+  std::optional<ExerciseResult> stored;
+  if (record) {
+    stored = *record;
+    if (record->numbered_by) stored->label = exercise_label(record->kind, s.*record->numbered_by);
+  }
   if (change) change(s);
 
   const std::string progress_name = data_disk_file(progress_file_name(t.student_file_name));
   std::optional<std::string> progress_before;
-  if (record) {
+  if (stored) {
     if (drives.exists(progress_name)) progress_before = drives.read_file(progress_name);
     const auto number = static_cast<std::int64_t>(std::llround(s.next_record_number));
-    drives.write_record(progress_name, progress_record_length, number, progress_record(t.todays_date, *record));
-    count_record(s, t.todays_date, *record, number);
+    drives.write_record(progress_name, progress_record_length, number, progress_record(t.todays_date, *stored));
+    count_record(s, t.todays_date, *stored, number);
   }
   try {
     clear_prompt_line(t);
@@ -90,7 +95,7 @@ void store_student(Trainer& t, const StudentChange& change, const ExerciseResult
     clear_key_help_line(t);
     write_student_items(drives, t.student_file_name, s);
   } catch (...) {
-    if (record) take_back_record(drives, progress_name, progress_before);
+    if (stored) take_back_record(drives, progress_name, progress_before);
     throw;
   }
   guard.keep();

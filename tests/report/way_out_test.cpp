@@ -36,8 +36,8 @@ TEST(ReportWayOut, WithNoStudentHandedOverTheErrorScreenOffersTheTrainer) {
   EXPECT_EQ(std::filesystem::path(*run_yes.started).filename(), "kvtrain");
 }
 
-// kvrept started alone (no trainer before it) on data disks that hand over
-// no student to show: each error screen offers the way back, Y reaches the
+// kvrept started alone (no trainer before it) with no data disk, or on data
+// disks that hand over no student to show: each error screen offers the way back, Y reaches the
 // trainer and N asks for the data disk again.
 TEST(ReportWayOut, StartedAloneOnADiskWithNoStudentItReachesTheTrainer) {
   const struct {
@@ -46,6 +46,7 @@ TEST(ReportWayOut, StartedAloneOnADiskWithNoStudentItReachesTheTrainer) {
     int col;
     const char* message;
   } cases[] = {
+      {"no data disk yet", nullptr, 14, "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE."},
       {"a fresh data disk", "\"DATA\"\r\n\x1a", 13, "CALL MARLOWAY AT 1-800-555-0134 FOR MORE INFORMATION."},
       {"a student file that is gone", "\"DATA\"\r\n\"b:GONE\"\r\n\x1a", 14,
        "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE."},
@@ -53,7 +54,7 @@ TEST(ReportWayOut, StartedAloneOnADiskWithNoStudentItReachesTheTrainer) {
   for (const auto& c : cases) {
     for (const char* answer : {"Y", "N"}) {
       ReportMachine m;
-      m.put_file('B', "KVRXD", c.handoff);
+      if (c.handoff) m.put_file('B', "KVRXD", c.handoff);
       m.put_file('A', "kvrx1", "\"PROGRAM\"\r\n\x1a");
       m.put_program("KVTRAIN.EXE");
       std::string error_row;

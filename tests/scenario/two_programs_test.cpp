@@ -132,8 +132,9 @@ TEST(TwoTrainers, StoresInterleavedAtEveryStepKeepBothResultsInOrder) {
   }
 }
 
-// A trainer's next store counts on from the record another window stored,
-// and its best stays where the other raised it above this one's figure.
+// A trainer's next store counts on from the record and the reading number
+// another window stored, and its best stays where the other raised it
+// above this one's figure.
 TEST(TwoTrainers, ABestTheOtherWindowStoredIsRaisedOnlyWhenBeaten) {
   OpenTrainer first;
   first.m.put_file('B', "KVRXD", handed_back);
@@ -146,7 +147,8 @@ TEST(TwoTrainers, ABestTheOtherWindowStoredIsRaisedOnlyWhenBeaten) {
   EXPECT_EQ(on_disk.best_other_reading_speed, 420);
   EXPECT_EQ(on_disk.other_reading_counter, 3);
   EXPECT_EQ(on_disk.next_record_number, 3);
-  EXPECT_EQ(first.m.file('B', "JO-.DAT"), "07/04/85O   1**** 420****SR  64" + first_record);
+  // Prepared as reading O 1, it is stored as the student's second: O 2.
+  EXPECT_EQ(first.m.file('B', "JO-.DAT"), "07/04/85O   1**** 420****SR  6407/04/85O   2**** 300****SR  64");
 }
 
 // kvdisk export reading at every step of a store sees the student file and

@@ -27,7 +27,8 @@ set(terminal_tests
     terminal_habits 120
     recognition 120
     eye_exercise 120
-    drills 120)
+    drills 120
+    data_disk_use 120)
 
 set(listed_files)
 list(LENGTH terminal_tests entries)
