@@ -1,5 +1,6 @@
 # Typesets the manual: groff -ms -Tpdf on MAIN, with the folders of
-# INCLUDE_DIRS ("|"-separated) searched by its .so requests, into OUTPUT.
+# INCLUDE_DIRS ("|"-separated) searched by its .so requests, on PAPER
+# (letter or a4), into OUTPUT.
 # Any warning of groff fails the build, so that a broken request or a
 # missing include cannot slip into the printed manual unseen.
 string(REPLACE "|" ";" include_dirs "${INCLUDE_DIRS}")
@@ -11,7 +12,7 @@ endforeach()
 get_filename_component(output_dir ${OUTPUT} DIRECTORY)
 file(MAKE_DIRECTORY ${output_dir})
 execute_process(
-  COMMAND ${GROFF} -ms -Tpdf -dpaper=letter -P-pletter -ww ${include_args} ${MAIN}
+  COMMAND ${GROFF} -ms -Tpdf -dpaper=${PAPER} -P-p${PAPER} -ww ${include_args} ${MAIN}
   OUTPUT_FILE ${OUTPUT}.new
   ERROR_VARIABLE messages
   RESULT_VARIABLE status)

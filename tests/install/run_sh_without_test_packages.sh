@@ -76,7 +76,7 @@ if ! cmake --build "$tree" >"$scratch/build.log" 2>&1 ||
   tail -20 "$scratch/build.log" "$scratch/install.log"
   failures=$((failures + 1))
 fi
-for wanted in bin/kvtrain bin/kvrept bin/kvdisk share/man/man1/kvtrain.1 share/doc/kestrave/kestrave-manual.pdf; do
+for wanted in bin/kvtrain bin/kvrept bin/kvdisk share/man/man1/kvtrain.1.gz share/doc/kestrave/kestrave-manual.pdf; do
   [ -e "$scratch/prefix/$wanted" ] || { echo "FAILED: not installed: $wanted"; failures=$((failures + 1)); }
 done
 

@@ -4,8 +4,11 @@
 Builds it with `cmake --build BUILD --target package` and inspects it: the
 files (the three programs, drive A with its links, the manual pages, the
 printed manual, the desktop entry), the declared dependencies and the
-desktop entry's command. Where the test runs as root, it then installs the
-package into the system with apt-get, checks `kvtrain --version` and
+desktop entry's command, its copyright file and changelog, and, where
+lintian is installed, that lintian finds no error and no warning in it.
+Where the test runs as root and is asked to (CI=true, as a CI runner
+sets, or KESTRAVE_TEST_INSTALL=1), it then installs the package into the
+system with apt-get, checks `kvtrain --version` and
 `man -w kvtrain`, lets a new user (made for the test) start the trainer
 in tmux with no settings at all, initialise a data disk and go through the
 report program and back, removes the package and checks that the user's
@@ -15,6 +18,7 @@ the system part is skipped then."""
 
 import fcntl
 import glob
+import gzip
 import os
 import pwd
 import re
@@ -40,8 +44,11 @@ WANTED_FILES = [
     "./usr/share/kestrave/disk-a/kvrx1", "./usr/share/kestrave/disk-a/kvrx2",
     "./usr/share/kestrave/disk-a/ch1", "./usr/share/kestrave/disk-a/w20", "./usr/share/kestrave/disk-a/phr20",
     "./usr/share/kestrave/disk-a/r1", "./usr/share/kestrave/disk-a/q10-2",
-    "./usr/share/man/man1/kvtrain.1", "./usr/share/man/man1/kvrept.1",
+    "./usr/share/man/man1/kvtrain.1.gz", "./usr/share/man/man1/kvrept.1.gz", "./usr/share/man/man1/kvdisk.1.gz",
     "./usr/share/doc/kestrave/kestrave-manual.pdf",
+    "./usr/share/doc/kestrave/kestrave-manual-a4.pdf", "./usr/share/doc/kestrave/kestrave-manual-letter.pdf",
+    "./usr/share/doc/kestrave/copyright", "./usr/share/doc/kestrave/changelog.gz",
+    "./usr/share/lintian/overrides/kestrave",
     "./usr/share/applications/kestrave.desktop",
 ]
 WANTED_LINKS = {
@@ -105,6 +112,30 @@ def check_desktop_entry(deb: str, scratch: str) -> None:
     assert entry["Type"] == "Application" and entry["Name"] == "Kestrave", entry
     assert entry["Exec"] == "x-terminal-emulator -geometry 80x25 -e kvtrain", entry
     assert entry["Terminal"] == "false", entry
+
+
+def check_documents(scratch: str) -> None:
+    doc = os.path.join(scratch, "usr", "share", "doc", PACKAGE)
+    with open(os.path.join(doc, "copyright")) as f:
+        copyright_file = f.read()
+    assert copyright_file.startswith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n")
+    assert "Copyright: 2026 the Kestrave developers\nLicense: Expat\n" in copyright_file, copyright_file
+    assert "in the file LICENSE at the top of" in copyright_file, copyright_file
+    assert "\n Permission is hereby granted, free of charge," in copyright_file, copyright_file
+    with gzip.open(os.path.join(doc, "changelog.gz"), "rt") as f:
+        first = f.readline()
+    assert first.startswith(f"{PACKAGE} ({VERSION}) "), f"the changelog's latest entry is not {VERSION}: {first}"
+
+
+def check_lintian(deb: str) -> None:
+    """Debian's own check of the package: no error and no warning."""
+    if shutil.which("lintian") is None:
+        print("debian package: lintian is not installed, not run")
+        return
+    result = subprocess.run(["lintian", "--no-cfg", deb], capture_output=True, text=True)
+    tags = [line for line in result.stdout.splitlines() if line.startswith(("E: ", "W: "))]
+    assert not tags and result.returncode in (0, 1), \
+        f"lintian (status {result.returncode}):\n" + "\n".join(tags) + result.stderr
 
 
 def apt_get(*args) -> None:
@@ -194,11 +225,16 @@ def main() -> None:
     scratch = tempfile.mkdtemp(prefix="kestrave-package-")
     try:
         check_desktop_entry(deb, scratch)
+        check_documents(scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
+    check_lintian(deb)
 
     if os.geteuid() != 0 or shutil.which("apt-get") is None or shutil.which("runuser") is None:
         print("debian package: ok (not root: not installed into the system)")
+        return
+    if os.environ.get("CI") != "true" and os.environ.get("KESTRAVE_TEST_INSTALL") != "1":
+        print("debian package: ok (not installed into the system: CI=true or KESTRAVE_TEST_INSTALL=1 asks for it)")
         return
     with open(LOCK, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
