@@ -61,4 +61,15 @@ std::string utf8_encode(char32_t cp) {
 
 void append_cp437_utf8(std::string& out, std::uint8_t ch) { out += utf8_encode(cp437_to_unicode(ch)); }
 
+std::string printout_utf8(std::string_view cp437_bytes) {
+  std::string out;
+  out.reserve(cp437_bytes.size());
+  for (const char c : cp437_bytes) {
+    const auto ch = static_cast<std::uint8_t>(c);
+    if ((ch >= 0x20 && ch < 0x7F) || c == '\r' || c == '\n' || c == '\f' || c == '\t') out += c;
+    else append_cp437_utf8(out, ch);
+  }
+  return out;
+}
+
 }  // namespace kestrave

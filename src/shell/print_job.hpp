@@ -18,8 +18,8 @@ class PrintJob {
   PrintJob(const PrintJob&) = delete;
   PrintJob& operator=(const PrintJob&) = delete;
 
-  // Bytes as they are, no line end (a printer command).
-  void bytes(std::string_view raw) { printer_.write(raw); }
+  // Control codes for the printer, no line end (a printer command).
+  void bytes(std::string_view raw) { printer_.control(raw); }
   void line(std::string_view text) {
     printer_.write(text);
     printer_.write("\r\n");

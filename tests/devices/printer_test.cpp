@@ -14,7 +14,6 @@
 namespace kestrave {
 namespace {
 
-using testing::all_byte_values;
 using testing::read_bytes;
 using testing::ScratchFolder;
 
@@ -33,14 +32,26 @@ void print_job(Printer& p, const std::string& bytes) {
   p.close();
 }
 
-TEST(FilePrinter, JobsAreAppendedAsTheRawBytesSent) {
+// A student JOSE PEREZ with acute accents (0x90 in the PC's set) and a
+// box of line characters, as a printout sends them.
+const std::string pc_text = "JOS\x90 P\x90REZ\r\n\xDA\xC4\xBF \xB3\x18\xB3 \xFB 50\xF8\r\n\f";
+// The same as UTF-8 text: the characters the screen shows for them, the
+// line ends and the form feed as they were.
+const std::string utf8_text = "JOS\u00C9 P\u00C9REZ\r\n\u250C\u2500\u2510 \u2502\u2191\u2502 \u221A 50\u00B0\r\n\f";
+
+// The printer file is text for the user's tools: each job appended in
+// UTF-8, the printer command's control codes left out.
+TEST(FilePrinter, JobsAreAppendedAsUtf8Text) {
   ScratchFolder dir;
   const std::string path = dir.file("lpt1.txt");
   testing::write_bytes(path, "earlier\r\n");
   FilePrinter printer(path);
-  print_job(printer, all_byte_values());
-  print_job(printer, "SECOND JOB\r\n\x1a");
-  EXPECT_EQ(read_bytes(path), "earlier\r\n" + all_byte_values() + "SECOND JOB\r\n\x1a");
+  printer.open();
+  printer.control("\x1B\x45\r\n");
+  printer.write(pc_text);
+  printer.close();
+  print_job(printer, "SECOND JOB\r\n");
+  EXPECT_EQ(read_bytes(path), "earlier\r\n" + utf8_text + "SECOND JOB\r\n");
 }
 
 // A file that cannot be written is a device fault; a full disk is the
@@ -131,25 +142,29 @@ class LpPrinterTest : public ::testing::Test {
   std::string saved_path_;
 };
 
+// A text queue gets UTF-8 text without the printer command's control
+// codes; a raw one the PC's bytes, control codes and all.
 TEST_F(LpPrinterTest, EachJobGoesToLpWithItsQueueAndBytes) {
   const struct {
     std::string setting;
     std::string args;
+    std::string job;
   } cases[] = {
-      {"lp", ""},
-      {"lp:Office", "-d\nOffice\n"},
-      {"lp-raw", "-o\nraw\n"},
-      {"lp-raw:Label 2; rm -rf x", "-d\nLabel 2; rm -rf x\n-o\nraw\n"},
+      {"lp", "", "FIRST LINE\r\n" + utf8_text},
+      {"lp:Office", "-d\nOffice\n", "FIRST LINE\r\n" + utf8_text},
+      {"lp-raw", "-o\nraw\n", "\x1B\x45\r\nFIRST LINE\r\n" + pc_text},
+      {"lp-raw:Label 2; rm -rf x", "-d\nLabel 2; rm -rf x\n-o\nraw\n", "\x1B\x45\r\nFIRST LINE\r\n" + pc_text},
   };
   for (const auto& c : cases) {
     auto printer = make_printer(c.setting);
     printer->open();
+    printer->control("\x1B\x45\r\n");
     printer->write("FIRST LINE\r\n");
-    printer->write(all_byte_values());
+    printer->write(pc_text);
     EXPECT_FALSE(lp_ran()) << "lp runs only when the job is closed";
     EXPECT_NO_THROW(printer->close()) << c.setting;
     EXPECT_EQ(read_bytes(dir_.file("args")), c.args.empty() ? "\n" : c.args) << c.setting;
-    EXPECT_EQ(read_bytes(dir_.file("job")), "FIRST LINE\r\n" + all_byte_values()) << c.setting;
+    EXPECT_EQ(read_bytes(dir_.file("job")), c.job) << c.setting;
     EXPECT_EQ(read_bytes(dir_.file("locale")), "C\n");
     std::filesystem::remove(dir_.file("args"));
   }

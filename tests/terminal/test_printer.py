@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """The printer in a real terminal: General Information's screen printout
-lands byte for byte in the file KESTRAVE_PRINTER names; a printer file that
-cannot be written gives the error screen, and the trainer goes on."""
+lands in the file KESTRAVE_PRINTER names as UTF-8 text, character for
+character as the screen shows it (a student JOSE PEREZ with his accents);
+a printer file that cannot be written gives the error screen, and the
+trainer goes on."""
 
 import os
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
 from tmux_harness import TmuxSession
 
-STUDENT = (b'"KIM LEE","07/04/85","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00",'
+# The name as the PC's character set holds it: 0x90 is an E with an acute.
+STUDENT = (b'"JOS\x90 P\x90REZ","07/04/85","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00",'
            b"1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a")
 
 
@@ -41,14 +44,16 @@ def check(inst: Installed) -> None:
         leave_with_ctrl_c(t)
     with open(printer_file, "rb") as f:
         job = f.read()
-    lines = job.split(b"\r\n")
-    assert lines[-1] == b"" and len(lines) == 24, lines
+    text = job.decode("utf-8")  # UTF-8 throughout, not the PC's code page
+    assert "JOS\u00c9 P\u00c9REZ" in text, text
+    lines = text.split("\r\n")
+    assert lines[-1] == "" and len(lines) == 24, lines
     assert all(len(line) == 80 for line in lines[:-1]), [len(line) for line in lines]
-    assert lines[0] == b"*" * 80 and lines[22] == b"*" * 80, lines[0]
-    assert lines[1][27:50] == b"* GENERAL INFORMATION *", lines[1]
+    assert lines[0] == "*" * 80 and lines[22] == "*" * 80, lines[0]
+    assert lines[1][27:50] == "* GENERAL INFORMATION *", lines[1]
     # Every text of the screen prints as it stands there.
     for printed, shown in zip(lines[1:22], screen[1:]):
-        assert printed[1:79].decode("ascii") == shown[1:79], (printed, shown)
+        assert printed[1:79] == shown[1:79], (printed, shown)
 
     # A printer "file" that is a folder cannot be written.
     handed_over_student(inst)

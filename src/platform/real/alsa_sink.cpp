@@ -1,7 +1,5 @@
 #include "platform/real/alsa_sink.hpp"
 
-#include "platform/real/diagnostics_log.hpp"
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include "platform/real/diagnostics_log.hpp"
 #include "platform/real/square_wave.hpp"
 
 namespace kestrave {

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/cp437.hpp"
 #include "platform/end_request.hpp"
 #include "platform/host_error_codes.hpp"
 #include "platform/pc_error.hpp"
@@ -36,7 +37,7 @@ void FilePrinter::open() {
 
 void FilePrinter::write(std::string_view bytes) {
   if (!fd_) raise_pc_error(err::bad_file_number, Location::printer_write, "printer not open");
-  if (const int e = write_all(fd_.get(), bytes)) {
+  if (const int e = write_all(fd_.get(), printout_utf8(bytes))) {
     abandon();
     if (e == EINTR) end_if_requested();
     raise_pc_error(printer_code(e), Location::printer_write, "cannot write the printer file " + path_);

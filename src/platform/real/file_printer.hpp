@@ -1,4 +1,5 @@
-// The printer as a file: every job is appended to it as the raw bytes sent.
+// The printer as a file: every job is appended to it as text, the
+// characters in UTF-8; control codes for a printer are left out.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ class FilePrinter : public Printer {
   explicit FilePrinter(std::string path) : path_(std::move(path)) {}
   void open() override;
   void write(std::string_view bytes) override;
+  void control(std::string_view) override {}
   void close() override;
   void abandon() override;
 

@@ -1,13 +1,13 @@
 #include "platform/real/lp_printer.hpp"
 
-#include "platform/real/diagnostics_log.hpp"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 
+#include "platform/cp437.hpp"
 #include "platform/pc_error.hpp"
+#include "platform/real/diagnostics_log.hpp"
 
 namespace kestrave {
 
@@ -72,7 +72,12 @@ void LpPrinter::open() {
 
 void LpPrinter::write(std::string_view bytes) {
   if (!open_) raise_pc_error(err::bad_file_number, Location::lp_write, "printer not open");
-  job_.append(bytes);
+  job_.append(queue_.raw ? std::string(bytes) : printout_utf8(bytes));
+}
+
+void LpPrinter::control(std::string_view bytes) {
+  if (!open_) raise_pc_error(err::bad_file_number, Location::lp_write, "printer not open");
+  if (queue_.raw) job_.append(bytes);
 }
 
 void LpPrinter::close() {

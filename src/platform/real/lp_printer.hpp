@@ -1,6 +1,7 @@
 // The printer as a CUPS queue: each job, from open to close, is collected
-// and handed to the spooler's lp command on close, as text for CUPS to lay
-// out, or with "-o raw" for a printer that takes the control codes itself.
+// and handed to the spooler's lp command on close, as UTF-8 text for CUPS
+// to lay out (control codes left out), or with "-o raw" as the PC's bytes
+// for a printer that takes its character set and control codes itself.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,7 @@ class LpPrinter : public Printer {
   explicit LpPrinter(LpQueue queue) : queue_(std::move(queue)) {}
   void open() override;
   void write(std::string_view bytes) override;
+  void control(std::string_view bytes) override;
   void close() override;
   void abandon() override;
 

@@ -1,7 +1,5 @@
 #include "platform/real/wav_sink.hpp"
 
-#include "platform/real/diagnostics_log.hpp"
-
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -9,6 +7,8 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "platform/real/diagnostics_log.hpp"
 
 namespace kestrave {
 
