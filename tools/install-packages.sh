@@ -8,11 +8,14 @@
 # status file and locks), where no sudo is needed.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev)
-# dpkg-dev declares the package's dependencies; man-db finds the installed
-# manual pages. clang and its runtime (libFuzzer, the sanitizers) build the
-# fuzz targets; poppler-utils' pdftotext reads the text of kvdisk's PDF
-# charts; lintian checks the Debian package.
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev
+  libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev)
+# dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-cpp
+# and md4c read the student's own books in kvdisk (EPUB, HTML, PDF,
+# Markdown); man-db finds the installed manual pages. clang and its runtime
+# (libFuzzer, the sanitizers) build the fuzz targets; poppler-utils'
+# pdftotext reads the text of kvdisk's PDF charts; lintian checks the Debian
+# package.
 test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian)
 
 case "${1:-build}" in

@@ -1,0 +1,234 @@
+#include "books/book.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "books/prose.hpp"
+#include "disks/plain_text.hpp"
+#include "disks/source_error.hpp"
+#include "readings/word_count.hpp"
+
+namespace kestrave::books {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+bool ends_with(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && lower(text.substr(text.size() - end.size())) == end;
+}
+
+// What a Markdown text has and a plain one rarely does: a heading line
+// ("# Title"), a fenced code block, or a link "[text](address)".
+bool looks_like_markdown(std::string_view bytes) {
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    std::size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view line = bytes.substr(at, end - at);
+    std::size_t hashes = 0;
+    while (hashes < line.size() && line[hashes] == '#') ++hashes;
+    if (hashes >= 1 && hashes <= 6 && hashes < line.size() && line[hashes] == ' ') return true;
+    if (line.starts_with("```") || line.starts_with("~~~")) return true;
+    const std::size_t link = line.find("](");
+    if (link != std::string_view::npos && line.substr(0, link).find('[') != std::string_view::npos) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string_view format_name(Format format) {
+  switch (format) {
+    case Format::epub: return "EPUB";
+    case Format::pdf: return "PDF";
+    case Format::html: return "HTML";
+    case Format::markdown: return "Markdown";
+    case Format::plain: break;
+  }
+  return "plain text";
+}
+
+Format recognise(std::string_view file_name, std::string_view bytes) {
+  if (bytes.starts_with("PK\x03\x04")) return Format::epub;
+  if (bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos) return Format::pdf;
+  std::string_view head = bytes.substr(0, 4096);
+  if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
+  while (!head.empty() && is_blank(head.front())) head.remove_prefix(1);
+  const std::string start = lower(head);
+  if (start.starts_with("<!doctype html") || start.starts_with("<html") ||
+      (start.starts_with("<") &&
+       (start.find("<html") != std::string::npos || start.find("<body") != std::string::npos)))
+    return Format::html;
+  if (ends_with(file_name, ".md") || ends_with(file_name, ".markdown") || ends_with(file_name, ".mdown"))
+    return Format::markdown;
+  if (looks_like_markdown(bytes.substr(0, max_text_bytes))) return Format::markdown;
+  return Format::plain;
+}
+
+Book read_book(std::string_view file_name, std::string_view bytes) {
+  if (bytes.size() > max_book_bytes)
+    throw BookError(file_name, "", "larger than " + std::to_string(max_book_bytes >> 20) + " MB, too large for a book");
+  Book book;
+  switch (recognise(file_name, bytes)) {
+    case Format::epub: book = read_epub(file_name, bytes); break;
+    case Format::pdf: book = read_pdf(file_name, bytes); break;
+    case Format::html: book = read_html(file_name, bytes); break;
+    case Format::markdown: book = read_markdown(file_name, bytes); break;
+    case Format::plain: book = read_plain(file_name, bytes); break;
+  }
+  if (book.blocks.empty()) throw BookError(file_name, "", "holds no text to read");
+  return book;
+}
+
+std::size_t word_count(const Book& book, std::size_t first, std::size_t end) {
+  std::size_t words = 0;
+  for (std::size_t i = first; i < end && i < book.blocks.size(); ++i) {
+    const std::string& text = book.blocks[i].text;
+    try {
+      words += count_words(readings_disk::pc_text("", text));
+    } catch (const readings_disk::SourceError&) {
+      // A character the PC has no place for: count as if it were a letter.
+      std::string lenient = text;
+      for (char& c : lenient)
+        if (static_cast<unsigned char>(c) >= 0x80) c = 'a';
+      words += count_words(lenient);
+    }
+  }
+  return words;
+}
+
+std::string text_of(const Book& book, std::size_t first, std::size_t end) {
+  std::string out;
+  for (std::size_t i = first; i < end && i < book.blocks.size(); ++i) {
+    if (!out.empty()) out += "\n";
+    out += book.blocks[i].text + "\n";
+  }
+  return out;
+}
+
+const Part& chosen_part(std::string_view file, const Book& book, std::string_view number_or_title) {
+  const bool is_number =
+      !number_or_title.empty() && number_or_title.size() <= 6 &&
+      std::all_of(number_or_title.begin(), number_or_title.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const std::string count = std::to_string(book.parts.size());
+  if (is_number) {
+    const std::size_t n = std::stoul(std::string(number_or_title));
+    if (n < 1 || n > book.parts.size())
+      throw BookError(file, "chapter " + std::string(number_or_title),
+                      "no such part (the book has 1 to " + count + ")");
+    return book.parts[n - 1];
+  }
+  const std::string wanted = lower(number_or_title);
+  const Part* found = nullptr;
+  for (const Part& part : book.parts) {
+    if (!lower(part.title).starts_with(wanted)) continue;
+    if (lower(part.title) == wanted) return part;
+    if (found)
+      throw BookError(file, "chapter \"" + std::string(number_or_title) + "\"",
+                      "begins several titles; give the part's number (kvdisk contents lists them)");
+    found = &part;
+  }
+  if (!found)
+    throw BookError(file, "chapter \"" + std::string(number_or_title) + "\"",
+                    "no part has that title (kvdisk contents lists them)");
+  return *found;
+}
+
+Part page_range(std::string_view file, const Book& book, int first, int last) {
+  const std::string where = "pages " + std::to_string(first) + "-" + std::to_string(last);
+  if (book.format != Format::pdf) throw BookError(file, where, "pages are taken from a PDF only; use --chapter");
+  if (first < 1 || last < first || last > book.pages)
+    throw BookError(file, where, "no such pages (the book has pages 1 to " + std::to_string(book.pages) + ")");
+  Part part;
+  part.title = where;
+  const auto in_range = [&](const Block& b) { return b.page >= first; };
+  part.first =
+      static_cast<std::size_t>(std::find_if(book.blocks.begin(), book.blocks.end(), in_range) - book.blocks.begin());
+  part.end = part.first;
+  while (part.end < book.blocks.size() && book.blocks[part.end].page <= last) ++part.end;
+  if (part.first == part.end) throw BookError(file, where, "no text on these pages");
+  return part;
+}
+
+// The builder and the parts every reader shares.
+
+void ProseBuilder::add(std::string_view utf8) {
+  if (text_.empty()) block_page_ = page_;
+  for (const char c : utf8) {
+    if (is_blank(c)) {
+      if (!text_.empty() && text_.back() != ' ') text_ += ' ';
+    } else {
+      text_ += c;
+    }
+  }
+  if (total_ + text_.size() > max_text_bytes)
+    throw BookError(file_, "",
+                    "more than " + std::to_string(max_text_bytes >> 20) + " MB of text, too long for a book");
+}
+
+void ProseBuilder::flush() {
+  while (!text_.empty() && text_.back() == ' ') text_.pop_back();
+  if (!text_.empty()) {
+    total_ += text_.size();
+    Block block;
+    block.kind = kind_;
+    block.level = kind_ == BlockKind::heading ? level_ : 0;
+    block.page = block_page_;
+    block.text = std::move(text_);
+    book_.blocks.push_back(std::move(block));
+  }
+  text_.clear();
+}
+
+void ProseBuilder::paragraph() {
+  flush();
+  kind_ = BlockKind::paragraph;
+  level_ = 0;
+}
+
+void ProseBuilder::heading(int level) {
+  flush();
+  kind_ = BlockKind::heading;
+  level_ = level;
+}
+
+std::string collapsed(std::string_view utf8) {
+  std::string out;
+  for (const char c : utf8) {
+    if (!is_blank(c)) out += c;
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void close_parts(Book& book) {
+  for (std::size_t i = 0; i < book.parts.size(); ++i) {
+    Part& part = book.parts[i];
+    part.end = book.blocks.size();
+    for (std::size_t j = i + 1; j < book.parts.size(); ++j)
+      if (book.parts[j].level <= part.level) {
+        part.end = std::max(part.first, book.parts[j].first);
+        break;
+      }
+  }
+}
+
+void parts_from_headings(Book& book) {
+  book.parts.clear();
+  for (std::size_t i = 0; i < book.blocks.size(); ++i)
+    if (book.blocks[i].kind == BlockKind::heading)
+      book.parts.push_back({book.blocks[i].text, book.blocks[i].level, i, 0});
+  if (book.parts.empty()) book.parts.push_back({"(the whole text)", 1, 0, 0});
+  close_parts(book);
+}
+
+}  // namespace kestrave::books

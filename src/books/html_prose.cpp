@@ -1,0 +1,225 @@
+#include "books/html_prose.hpp"
+
+#include <libxml/HTMLparser.h>
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <memory>
+
+namespace kestrave::books {
+
+namespace {
+
+struct DocFree {
+  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using Doc = std::unique_ptr<xmlDoc, DocFree>;
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string_view name_of(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+// An attribute's value, whatever prefix it is written with ("epub:type"
+// stays one name in the HTML parser). Only its text children are read.
+std::string attribute(const xmlNode* node, std::string_view wanted) {
+  for (const xmlAttr* a = node->properties; a; a = a->next) {
+    std::string name = lower(reinterpret_cast<const char*>(a->name));
+    if (a->ns && a->ns->prefix) name = lower(reinterpret_cast<const char*>(a->ns->prefix)) + ":" + name;
+    if (name != wanted) continue;
+    std::string value;
+    for (const xmlNode* c = a->children; c; c = c->next)
+      if (c->type == XML_TEXT_NODE && c->content) value += reinterpret_cast<const char*>(c->content);
+    return value;
+  }
+  return {};
+}
+
+bool has_word(const std::string& list, std::string_view word) {
+  std::size_t at = 0;
+  const std::string l = lower(list);
+  while (at < l.size()) {
+    const std::size_t end = std::min(l.find(' ', at), l.size());
+    if (std::string_view(l).substr(at, end - at) == word) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+constexpr std::array skipped_elements = {
+    "script", "style",  "noscript", "template", "head",   "title",  "nav",        "img",   "svg",
+    "math",   "figure", "table",    "pre",      "iframe", "object", "video",      "audio", "canvas",
+    "form",   "button", "select",   "textarea", "input",  "sup",    "picture",    "map",   "footer",
+    "aside",  "embed",  "dialog",   "menu",     "rt",     "rp",     "figcaption",
+};
+
+constexpr std::array block_elements = {
+    "p",  "div", "li",   "dd", "dt",     "blockquote", "section", "article", "header", "main",   "address",  "ul",
+    "ol", "dl",  "body", "hr", "center", "details",    "summary", "caption", "html",   "hgroup", "fieldset", "legend",
+};
+
+constexpr std::array note_types = {
+    "footnote", "footnotes", "endnote", "endnotes",  "rearnote",  "rearnotes",
+    "noteref",  "note",      "toc",     "landmarks", "page-list", "pagebreak",
+};
+constexpr std::array note_roles = {
+    "doc-footnote", "doc-endnote", "doc-endnotes", "doc-noteref", "doc-pagebreak", "navigation", "note", "doc-toc",
+};
+
+template <std::size_t N>
+bool among(std::string_view name, const std::array<const char*, N>& names) {
+  return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+template <std::size_t N>
+bool any_word(const std::string& list, const std::array<const char*, N>& words) {
+  return std::any_of(words.begin(), words.end(), [&](const char* w) { return has_word(list, w); });
+}
+
+std::string text_under(const xmlNode* node, int depth = 0) {
+  std::string out;
+  if (depth > max_nesting) return out;
+  for (const xmlNode* c = node->children; c; c = c->next) {
+    if (c->type == XML_TEXT_NODE && c->content) out += reinterpret_cast<const char*>(c->content);
+    else if (c->type == XML_ELEMENT_NODE) out += text_under(c, depth + 1);
+  }
+  return out;
+}
+
+// A link to a place in the same book that shows only a mark: "1", "[12]",
+// "*", "†".
+bool is_note_mark_link(const xmlNode* node) {
+  const std::string href = attribute(node, "href");
+  if (href.empty() || href.find("://") != std::string::npos) return false;
+  if (href.find('#') == std::string::npos) return false;
+  std::string shown = text_under(node);
+  shown.erase(
+      std::remove_if(shown.begin(), shown.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+      shown.end());
+  if (shown.empty() || shown.size() > 8) return false;
+  return std::none_of(shown.begin(), shown.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
+
+bool is_left_out(const xmlNode* node) {
+  const std::string name = lower(name_of(node));
+  if (among(name, skipped_elements)) return true;
+  if (any_word(attribute(node, "epub:type"), note_types)) return true;
+  if (any_word(attribute(node, "role"), note_roles)) return true;
+  if (lower(attribute(node, "aria-hidden")) == "true") return true;
+  for (const xmlAttr* a = node->properties; a; a = a->next)
+    if (lower(reinterpret_cast<const char*>(a->name)) == "hidden") return true;
+  const std::string classes = attribute(node, "class");
+  if (has_word(classes, "footnote") || has_word(classes, "footnotes") || has_word(classes, "endnotes")) return true;
+  return name == "a" && is_note_mark_link(node);
+}
+
+int heading_level(std::string_view name) {
+  if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6') return name[1] - '0';
+  return 0;
+}
+
+struct Walk {
+  std::string_view file;
+  std::string_view where;
+  ProseBuilder& prose;
+  Anchors& anchors;
+
+  void node(const xmlNode* n, int depth) {
+    if (depth > max_nesting) throw BookError(file, where, "elements nested deeper than " + std::to_string(max_nesting));
+    for (const xmlNode* c = n->children; c; c = c->next) {
+      if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+        if (c->content) prose.add(reinterpret_cast<const char*>(c->content));
+        continue;
+      }
+      if (c->type != XML_ELEMENT_NODE) continue;
+      if (is_left_out(c)) continue;
+      const std::string id = attribute(c, "id");
+      if (!id.empty()) anchors.emplace(id, prose.next_index());
+      const std::string name = lower(name_of(c));
+      if (name == "a") {
+        const std::string old_name = attribute(c, "name");
+        if (!old_name.empty()) anchors.emplace(old_name, prose.next_index());
+      }
+      if (const int level = heading_level(name)) {
+        prose.heading(level);
+        node(c, depth + 1);
+        prose.paragraph();
+      } else if (among(name, block_elements)) {
+        prose.paragraph();
+        node(c, depth + 1);
+        prose.paragraph();
+      } else if (name == "br") {
+        prose.add(" ");
+      } else {
+        node(c, depth + 1);
+      }
+    }
+  }
+};
+
+Doc parsed(std::string_view file, std::string_view where, std::string_view bytes) {
+  if (bytes.size() > max_member_bytes) throw BookError(file, where, "a document too large to read");
+  // Without a charset of its own a document is taken as UTF-8, as EPUB's
+  // are, not as the HTML parser's Latin-1.
+  const bool says_charset = lower(bytes.substr(0, 2048)).find("charset") != std::string::npos;
+  Doc doc(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, says_charset ? nullptr : "UTF-8",
+                         HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
+                             HTML_PARSE_NOIMPLIED | HTML_PARSE_COMPACT));
+  if (!doc) throw BookError(file, where, "libxml2 could not read it as HTML");
+  return doc;
+}
+
+void nav_list(const xmlNode* list, int level, std::vector<NavEntry>& out, int depth) {
+  if (depth > max_nesting) return;
+  for (const xmlNode* li = list->children; li; li = li->next) {
+    if (li->type != XML_ELEMENT_NODE || lower(name_of(li)) != "li") continue;
+    for (const xmlNode* c = li->children; c; c = c->next) {
+      if (c->type != XML_ELEMENT_NODE) continue;
+      const std::string name = lower(name_of(c));
+      if (name == "a" || name == "span") {
+        const std::string title = collapsed(text_under(c));
+        if (name == "a") out.push_back({title, level, attribute(c, "href")});
+      } else if (name == "ol" || name == "ul") {
+        nav_list(c, level + 1, out, depth + 1);
+      }
+    }
+  }
+}
+
+const xmlNode* toc_nav(const xmlNode* n, int depth) {
+  if (depth > max_nesting) return nullptr;
+  for (const xmlNode* c = n->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    if (lower(name_of(c)) == "nav" && has_word(attribute(c, "epub:type"), "toc")) return c;
+    if (const xmlNode* found = toc_nav(c, depth + 1)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void add_html_prose(std::string_view file, std::string_view where, std::string_view bytes, ProseBuilder& prose,
+                    Anchors& anchors) {
+  const Doc doc = parsed(file, where, bytes);
+  Walk walk{file, where, prose, anchors};
+  prose.paragraph();
+  walk.node(reinterpret_cast<const xmlNode*>(doc.get()), 0);
+  prose.paragraph();
+}
+
+std::vector<NavEntry> nav_entries(std::string_view file, std::string_view where, std::string_view bytes) {
+  const Doc doc = parsed(file, where, bytes);
+  std::vector<NavEntry> out;
+  const xmlNode* nav = toc_nav(reinterpret_cast<const xmlNode*>(doc.get()), 0);
+  if (!nav) return out;
+  for (const xmlNode* c = nav->children; c; c = c->next)
+    if (c->type == XML_ELEMENT_NODE && (lower(name_of(c)) == "ol" || lower(name_of(c)) == "ul")) nav_list(c, 1, out, 0);
+  return out;
+}
+
+}  // namespace kestrave::books

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "books/book.hpp"
+#include "fixture_books.hpp"
+
+namespace kestrave::books {
+namespace {
+
+using testing::epub2_book;
+using testing::epub3_book;
+using testing::html_page;
+using testing::markdown_text;
+using testing::pdf_book;
+
+// The parts as kvdisk contents lists them: level, title and words.
+std::vector<std::string> listing(const Book& book) {
+  std::vector<std::string> out;
+  for (const Part& p : book.parts)
+    out.push_back(std::to_string(p.level) + " " + p.title + " " + std::to_string(word_count(book, p.first, p.end)));
+  return out;
+}
+
+using Lines = std::vector<std::string>;
+
+// Both EPUBs: the chapters in reading order from the navigation document
+// (EPUB 3) or the NCX (EPUB 2), the nested section inside its chapter; the
+// note mark and the note, the image, its caption and the table left out.
+TEST(EpubBook, ChaptersFromTheNavigationAndTheirText) {
+  const std::string chapter_one =
+      "Chapter One\n\nIt was a bright cold day, and the clocks were quiet.\n\nA Nested Section\n\n"
+      "The nested section has words of its own.\n";
+  for (const auto& [name, bytes] : {std::pair{"three.epub", epub3_book()}, std::pair{"two.epub", epub2_book()}}) {
+    const Book book = read_book(name, bytes);
+    EXPECT_EQ(book.format, Format::epub) << name;
+    EXPECT_EQ(listing(book), (Lines{"1 Chapter One 24", "2 A Nested Section 11", "1 Chapter Two 8"})) << name;
+    const Part& one = chosen_part(name, book, "1");
+    EXPECT_EQ(text_of(book, one.first, one.end), chapter_one) << name;
+    const Part& nested = chosen_part(name, book, "a nested");
+    EXPECT_EQ(text_of(book, nested.first, nested.end), "A Nested Section\n\nThe nested section has words of its own.\n")
+        << name;
+    const Part& two = chosen_part(name, book, "Chapter Two");
+    EXPECT_EQ(text_of(book, two.first, two.end), "Chapter Two\n\nThe second chapter ends the book.\n") << name;
+  }
+}
+
+// Running heads and the page numbers at the foot dropped, the hyphenated
+// word joined, the paragraph that runs on to page 2 kept whole.
+TEST(PdfBook, OutlinePagesAndTheProse) {
+  const Book book = read_book("book.pdf", pdf_book());
+  EXPECT_EQ(book.format, Format::pdf);
+  EXPECT_EQ(book.pages, 3);
+  EXPECT_EQ(listing(book), (Lines{"1 Chapter One 75", "1 Chapter Two 12"}));
+  const Part& one = chosen_part("book.pdf", book, "1");
+  EXPECT_EQ(text_of(book, one.first, one.end),
+            "Chapter One\n\n"
+            "The first paragraph of the book tells of a quiet harbour where the boats came in with the tide and the "
+            "gulls waited on the old stone wall for scraps.\n\n"
+            "The second paragraph holds an extraordinary word broken at the end of its line, and it runs on past the "
+            "foot of the page into the next one without a break in its sentence.\n\n"
+            "A third paragraph stands alone on the second page.\n");
+  const Part pages = page_range("book.pdf", book, 2, 3);
+  EXPECT_EQ(text_of(book, pages.first, pages.end),
+            "A third paragraph stands alone on the second page.\n\nChapter Two\n\n"
+            "The last chapter is short and ends the book here.\n");
+
+  const Book plain = read_book("book.pdf", pdf_book(false));
+  EXPECT_EQ(listing(plain), (Lines{"1 page 1 66", "1 page 2 9", "1 page 3 12"}));
+}
+
+TEST(HtmlBook, HeadingsAndProseWithoutScriptsOrNavigation) {
+  const Book book = read_book("page.html", html_page());
+  EXPECT_EQ(book.format, Format::html);
+  EXPECT_EQ(listing(book), (Lines{"1 A Page of Prose 24", "2 Second Heading 7"}));
+  EXPECT_EQ(text_of(book, 0, book.blocks.size()),
+            "A Page of Prose\n\nThe first paragraph has a link in it and runs over two lines.\n\n"
+            "Second Heading\n\nFish & chips, caf\xC3\xA9 au lait.\n");
+}
+
+TEST(MarkdownBook, HeadingsAndProseWithoutCodeTablesOrPictures) {
+  const Book book = read_book("notes.txt", markdown_text());
+  EXPECT_EQ(book.format, Format::markdown);
+  EXPECT_EQ(listing(book), (Lines{"1 Notes on Reading 32", "2 Second Part 17"}));
+  const Part& second = chosen_part("notes.txt", book, "2");
+  EXPECT_EQ(text_of(book, second.first, second.end),
+            "Second Part\n\nA list item of its own.\n\nAnother item, with code inline.\n\nText after a picture.\n");
+  EXPECT_EQ(text_of(book, 0, 2),
+            "Notes on Reading\n\nReading well takes practice and a good book, read slowly at first.\n");
+}
+
+TEST(Books, RecognisedFromTheirContent) {
+  EXPECT_EQ(recognise("book.txt", epub3_book()), Format::epub);
+  EXPECT_EQ(recognise("book", pdf_book()), Format::pdf);
+  EXPECT_EQ(recognise("page.txt", "\xEF\xBB\xBF  <!doctype HTML><p>x</p>"), Format::html);
+  EXPECT_EQ(recognise("page", "<?xml version=\"1.0\"?>\n<html><body>x</body></html>"), Format::html);
+  EXPECT_EQ(recognise("notes", markdown_text()), Format::markdown);
+  EXPECT_EQ(recognise("notes.md", "Just words."), Format::markdown);
+  EXPECT_EQ(recognise("story.txt", "Once upon a time.\n\nThe end.\n"), Format::plain);
+}
+
+TEST(Books, PartsChosenByNumberOrTitleAndWhatIsRefused) {
+  const Book book = read_book("three.epub", epub3_book());
+  const auto refused = [&](const std::string& choice) {
+    try {
+      chosen_part("three.epub", book, choice);
+    } catch (const BookError& e) {
+      return std::string(e.what());
+    }
+    return std::string("taken");
+  };
+  EXPECT_EQ(refused("4"), "three.epub, chapter 4: no such part (the book has 1 to 3)");
+  EXPECT_EQ(refused("0"), "three.epub, chapter 0: no such part (the book has 1 to 3)");
+  EXPECT_EQ(refused("Chapter"),
+            "three.epub, chapter \"Chapter\": begins several titles; give the part's number (kvdisk contents lists "
+            "them)");
+  EXPECT_EQ(refused("Epilogue"),
+            "three.epub, chapter \"Epilogue\": no part has that title (kvdisk contents lists them)");
+  try {
+    page_range("three.epub", book, 1, 2);
+    ADD_FAILURE();
+  } catch (const BookError& e) {
+    EXPECT_STREQ(e.what(), "three.epub, pages 1-2: pages are taken from a PDF only; use --chapter");
+  }
+  const Book pdf = read_book("book.pdf", pdf_book());
+  try {
+    page_range("book.pdf", pdf, 2, 4);
+    ADD_FAILURE();
+  } catch (const BookError& e) {
+    EXPECT_STREQ(e.what(), "book.pdf, pages 2-4: no such pages (the book has pages 1 to 3)");
+  }
+}
+
+std::string refusal(const std::string& name, const std::string& bytes) {
+  try {
+    read_book(name, bytes);
+  } catch (const BookError& e) {
+    return e.what();
+  }
+  return "read";
+}
+
+// Untrusted files: a member that unpacks to far more than it packs, nesting
+// without end, a damaged archive, a PDF with no text.
+TEST(Books, WhatAFileCannotMakeThemDo) {
+  const std::string bomb =
+      testing::zip_of({{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", std::string(17u << 20, ' ')}});
+  EXPECT_LT(bomb.size(), 100'000u);
+  EXPECT_EQ(refusal("bomb.epub", bomb), "bomb.epub, META-INF/container.xml: unpacks to more than 16 MB");
+
+  std::string deep = "<html><body>";
+  for (int i = 0; i < 5000; ++i) deep += "<div>";
+  deep += "words</body></html>";
+  EXPECT_EQ(refusal("deep.html", deep), "deep.html: elements nested deeper than 200");
+
+  EXPECT_EQ(refusal("cut.epub", epub3_book().substr(0, 300)).substr(0, 40), "cut.epub: not a ZIP archive libzip can r");
+  EXPECT_EQ(refusal("other.zip", testing::zip_of({{"a.txt", "words"}})),
+            "other.zip: a ZIP archive with no META-INF/container.xml, so no EPUB");
+  EXPECT_EQ(refusal("bad.pdf", "%PDF-1.4\nnothing else"), "bad.pdf: not a PDF poppler can read");
+  EXPECT_EQ(refusal("huge.pdf", "%PDF-" + std::string(max_book_bytes, ' ')),
+            "huge.pdf: larger than 64 MB, too large for a book");
+  EXPECT_EQ(refusal("empty.html", "<html><body><script>x</script></body></html>"), "empty.html: holds no text to read");
+}
+
+}  // namespace
+}  // namespace kestrave::books

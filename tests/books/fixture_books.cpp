@@ -1,0 +1,245 @@
+#include "fixture_books.hpp"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestrave::testing {
+
+std::string zip_of(const std::vector<std::pair<std::string, std::string>>& members) {
+  char path[] = "/tmp/kestrave-book-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("no temporary file");
+  close(fd);
+  int error = 0;
+  zip_t* archive = zip_open(path, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive) throw std::runtime_error("zip_open failed");
+  for (const auto& [name, bytes] : members) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) throw std::runtime_error("zip_file_add failed");
+    if (name == "mimetype") zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+  }
+  if (zip_close(archive) != 0) throw std::runtime_error("zip_close failed");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  unlink(path);
+  return out.str();
+}
+
+namespace {
+
+const std::string container =
+    "<?xml version=\"1.0\"?>\n"
+    "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
+    "  <rootfiles><rootfile full-path=\"OEBPS/content.opf\" "
+    "media-type=\"application/oebps-package+xml\"/></rootfiles>\n"
+    "</container>\n";
+
+std::string xhtml(const std::string& body) {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+         "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\">\n"
+         "<head><title>A Test Book</title><link rel=\"stylesheet\" href=\"style.css\"/></head>\n<body>\n" +
+         body + "\n</body>\n</html>\n";
+}
+
+const std::string chapter_two = xhtml("<h1>Chapter Two</h1>\n<p>The second chapter\nends the book.</p>");
+
+}  // namespace
+
+std::string epub3_book() {
+  const std::string opf =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"id\">\n"
+      "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>A Test Book</dc:title></metadata>\n"
+      "<manifest>\n"
+      "  <item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n"
+      "  <item id=\"c1\" href=\"text/ch1.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+      "  <item id=\"c2\" href=\"text/ch2.xhtml\" media-type=\"application/xhtml+xml\"/>\n"
+      "  <item id=\"pic\" href=\"images/sea.png\" media-type=\"image/png\"/>\n"
+      "</manifest>\n"
+      "<spine><itemref idref=\"c1\"/><itemref idref=\"c2\"/></spine>\n"
+      "</package>\n";
+  const std::string nav = xhtml(
+      "<nav epub:type=\"toc\"><h1>Contents</h1><ol>\n"
+      "  <li><a href=\"text/ch1.xhtml\">Chapter One</a>\n"
+      "    <ol><li><a href=\"text/ch1.xhtml#deeper\">A Nested Section</a></li></ol></li>\n"
+      "  <li><a href=\"text/ch2.xhtml\">Chapter Two</a></li>\n"
+      "</ol></nav>");
+  const std::string ch1 = xhtml(
+      "<section epub:type=\"chapter\">\n"
+      "<h1>Chapter One</h1>\n"
+      "<p>It was a bright cold day<a epub:type=\"noteref\" href=\"#n1\">1</a>, and the\n"
+      "   clocks were <em>quiet</em>.</p>\n"
+      "<figure><img src=\"../images/sea.png\" alt=\"The sea at dawn\"/><figcaption>The sea at "
+      "dawn</figcaption></figure>\n"
+      "<table><tr><td>Cell one</td><td>Cell two</td></tr></table>\n"
+      "<section id=\"deeper\"><h2>A Nested Section</h2>\n"
+      "<p>The nested section has words of its own.</p></section>\n"
+      "<aside epub:type=\"footnote\" id=\"n1\"><p>1. The footnote that stays out.</p></aside>\n"
+      "</section>");
+  return zip_of({{"mimetype", "application/epub+zip"},
+                 {"META-INF/container.xml", container},
+                 {"OEBPS/content.opf", opf},
+                 {"OEBPS/nav.xhtml", nav},
+                 {"OEBPS/text/ch1.xhtml", ch1},
+                 {"OEBPS/text/ch2.xhtml", chapter_two},
+                 {"OEBPS/images/sea.png", std::string("\x89PNG\r\n\x1a\n", 8)}});
+}
+
+std::string epub2_book() {
+  const std::string opf =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">\n"
+      "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>A Test Book</dc:title></metadata>\n"
+      "<manifest>\n"
+      "  <item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>\n"
+      "  <item id=\"c1\" href=\"ch1.html\" media-type=\"application/xhtml+xml\"/>\n"
+      "  <item id=\"c2\" href=\"ch2.html\" media-type=\"application/xhtml+xml\"/>\n"
+      "</manifest>\n"
+      "<spine toc=\"ncx\"><itemref idref=\"c1\"/><itemref idref=\"c2\"/></spine>\n"
+      "</package>\n";
+  const std::string ncx =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<!DOCTYPE ncx PUBLIC \"-//NISO//DTD ncx 2005-1//EN\" \"http://www.daisy.org/z3986/2005/ncx-2005-1.dtd\">\n"
+      "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">\n"
+      "<navMap>\n"
+      "  <navPoint id=\"p1\" playOrder=\"1\"><navLabel><text>Chapter One</text></navLabel><content src=\"ch1.html\"/>\n"
+      "    <navPoint id=\"p2\" playOrder=\"2\"><navLabel><text>A Nested Section</text></navLabel>"
+      "<content src=\"ch1.html#deeper\"/></navPoint>\n"
+      "  </navPoint>\n"
+      "  <navPoint id=\"p3\" playOrder=\"3\"><navLabel><text>Chapter Two</text></navLabel><content src=\"ch2.html\"/>"
+      "</navPoint>\n"
+      "</navMap>\n</ncx>\n";
+  const std::string ch1 = xhtml(
+      "<div class=\"chapter\">\n"
+      "<h1>Chapter One</h1>\n"
+      "<p>It was a bright cold day<a href=\"#fn1\" id=\"r1\"><sup>1</sup></a>, and the\n"
+      "   clocks were <i>quiet</i>.</p>\n"
+      "<div class=\"picture\"><img src=\"sea.png\" alt=\"The sea at dawn\"/></div>\n"
+      "<table><tr><td>Cell one</td><td>Cell two</td></tr></table>\n"
+      "<div><a id=\"deeper\"></a><h2>A Nested Section</h2>\n"
+      "<p>The nested section has words of its own.</p></div>\n"
+      "<div class=\"footnote\" id=\"fn1\"><p><a href=\"#r1\">1</a> The footnote that stays out.</p></div>\n"
+      "</div>");
+  return zip_of({{"mimetype", "application/epub+zip"},
+                 {"META-INF/container.xml", container},
+                 {"OEBPS/content.opf", opf},
+                 {"OEBPS/toc.ncx", ncx},
+                 {"OEBPS/ch1.html", ch1},
+                 {"OEBPS/ch2.html", chapter_two}});
+}
+
+namespace {
+
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void text_at(cairo_t* cr, double size, double x, double y, const char* text) {
+  cairo_set_font_size(cr, size);
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, text);
+}
+
+// A page of the book: the running head, its body lines and its number.
+struct PageLine {
+  double size;
+  double x;
+  double y;
+  const char* text;
+};
+
+}  // namespace
+
+std::string pdf_book(bool with_outline) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  const std::vector<std::vector<PageLine>> pages = {
+      {
+          {18, 48, 100, "Chapter One"},
+          {11, 66, 140, "The first paragraph of the book tells of a quiet"},
+          {11, 48, 154, "harbour where the boats came in with the tide and"},
+          {11, 48, 168, "the gulls waited on the old stone wall for scraps."},
+          {11, 66, 182, "The second paragraph holds an extra-"},
+          {11, 48, 196, "ordinary word broken at the end of its line, and it"},
+          {11, 48, 210, "runs on past the foot of the page into the next one"},
+      },
+      {
+          {11, 48, 100, "without a break in its sentence."},
+          {11, 66, 114, "A third paragraph stands alone on the second page."},
+      },
+      {
+          {18, 48, 100, "Chapter Two"},
+          {11, 66, 140, "The last chapter is short and ends the book here."},
+      },
+  };
+  int number = 0;
+  for (const auto& page : pages) {
+    ++number;
+    if (with_outline && number == 1)
+      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter One", "page=1",
+                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    if (with_outline && number == 3)
+      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter Two", "page=3",
+                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    text_at(cr, 8, 150, 40, "A SMALL BOOK OF TESTS");
+    for (const PageLine& line : page) text_at(cr, line.size, line.x, line.y, line.text);
+    text_at(cr, 8, 205, 560, std::to_string(number).c_str());
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  return out;
+}
+
+std::string html_page() {
+  return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Site Title</title>\n"
+         "<script>var hidden = \"not prose\";</script><style>p { margin: 0 }</style></head>\n"
+         "<body>\n"
+         "<nav class=\"top\"><a href=\"/\">Home</a> | <a href=\"/books\">Books</a> | <a "
+         "href=\"/about\">About</a></nav>\n"
+         "<h1>A Page of Prose</h1>\n"
+         "<p>The first paragraph has a <a href=\"https://example.org/\">link</a> in it\n"
+         "and runs over two lines.</p>\n"
+         "<script>document.write(\"never read\");</script>\n"
+         "<h2>Second Heading</h2>\n"
+         "<p>Fish &amp; chips, caf&eacute; au lait.</p>\n"
+         "<footer>Copyright the site</footer>\n"
+         "</body></html>\n";
+}
+
+std::string markdown_text() {
+  return "# Notes on Reading\n"
+         "\n"
+         "Reading well takes *practice* and a [good book](https://example.org/book),\n"
+         "read slowly at first.\n"
+         "\n"
+         "```c\n"
+         "int main(void) { return 0; }\n"
+         "```\n"
+         "\n"
+         "## Second Part\n"
+         "\n"
+         "- A list item of its own.\n"
+         "- Another item, with `code` inline.\n"
+         "\n"
+         "![a picture](pic.png) Text after a picture.\n"
+         "\n"
+         "| a | b |\n"
+         "|---|---|\n"
+         "| 1 | 2 |\n";
+}
+
+}  // namespace kestrave::testing

@@ -1,0 +1,29 @@
+// Small books the tests make themselves: EPUBs packed with libzip, a PDF
+// drawn with cairo, and the texts of an HTML page and a Markdown file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestrave::testing {
+
+// A ZIP archive of the members in order; "mimetype" is stored unpacked.
+std::string zip_of(const std::vector<std::pair<std::string, std::string>>& members);
+
+// EPUB 3 with a navigation document: Chapter One (a footnote, an image, a
+// table, a nested section), Chapter Two.
+std::string epub3_book();
+// EPUB 2 with an NCX, the same chapters marked up the older way.
+std::string epub2_book();
+
+// A PDF of three pages with a running head, page numbers at the foot, a
+// word hyphenated at a line end, a paragraph running on to the next page
+// and an outline of two chapters (none when with_outline is false).
+std::string pdf_book(bool with_outline = true);
+
+std::string html_page();
+std::string markdown_text();
+
+}  // namespace kestrave::testing

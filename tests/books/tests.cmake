@@ -1,0 +1,12 @@
+# A student's own books read into prose, from fixture books the tests make:
+# EPUBs packed with libzip, a PDF drawn with cairo, HTML and Markdown texts.
+if(TARGET kestrave_books)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo)
+  add_executable(books_tests
+    ${CMAKE_CURRENT_LIST_DIR}/books_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
+  )
+  target_link_libraries(books_tests PRIVATE kestrave_books PkgConfig::KESTRAVE_FIXTURE_LIBS GTest::gtest_main)
+  gtest_discover_tests(books_tests DISCOVERY_TIMEOUT 30)
+endif()
