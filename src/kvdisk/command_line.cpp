@@ -7,7 +7,13 @@
 namespace kestrave::kvdisk {
 
 const char* const usage_text =
-    "Usage: kvdisk add-reading --disk DIR --number N [--quiz1 FILE] [--quiz2 FILE] [--no-quiz] TEXT\n"
+    "Usage: kvdisk add-reading --disk DIR --number N [--quiz1 FILE] [--quiz2 FILE] [--no-quiz] [--chapter N|TITLE]"
+    " [--pages A-B] TEXT\n"
+    "       kvdisk contents BOOK\n"
+    "       kvdisk text [--chapter N|TITLE] [--pages A-B] BOOK\n"
+    "       kvdisk add-book --disk DIR [--words MIN-MAX] BOOK\n"
+    "       kvdisk next --disk DIR --number N [BOOK]\n"
+    "       kvdisk books --disk DIR\n"
     "       kvdisk check DIR\n"
     "       kvdisk export [--data DIR] [--json] NAME\n"
     "       kvdisk plot [--data DIR] NAME --out FILE\n"
@@ -17,7 +23,16 @@ const char* const usage_text =
     "  add-reading  makes TEXT (UTF-8, paragraphs set apart by empty lines) reading N of\n"
     "               the drive-A folder DIR, with its quizzes; DIR is made as a copy of the\n"
     "               installed drive A if it does not exist. N 1-10 are read on the screen,\n"
-    "               11-20 on paper (printed from DIR/rN.txt).\n"
+    "               11-20 on paper (printed from DIR/rN.txt). TEXT may be a book (EPUB,\n"
+    "               PDF with text, HTML, Markdown, plain text): all of it, or one part.\n"
+    "  contents     lists the parts of BOOK (chapters, sections, a PDF's outline or pages)\n"
+    "               with their numbers for --chapter and their words\n"
+    "  text         prints the prose of BOOK, or of one part, as add-reading takes it\n"
+    "  add-book     keeps a bookmark for BOOK on the drive-A folder DIR, at its start\n"
+    "  next         makes the next part of the book (of MIN-MAX words, 600-1500) into\n"
+    "               reading N of DIR, with no quiz, and moves its bookmark on\n"
+    "  books        lists the books of DIR: where the student is, and which reading\n"
+    "               holds the current part\n"
     "  check        checks the program and readings disk files of a drive-A folder\n"
     "  export       prints the progress records of the student NAME as CSV (or JSON\n"
     "               lines); DIR is the data folder (default: the trainer's drive B)\n"
@@ -45,8 +60,6 @@ class Arguments {
   std::size_t pos_;
 };
 
-std::string unrecognized(const std::string& option) { return "unrecognized option '" + option + "'"; }
-
 bool asks_for_help(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 std::optional<int> reading_number(const std::string& text) {
@@ -64,6 +77,8 @@ Command add_reading(Arguments args) {
   std::optional<std::string> quiz2;
   std::optional<std::string> number;
   std::optional<std::string> disk;
+  std::optional<std::string> chapter;
+  std::optional<std::string> pages;
   std::vector<std::string> operands;
   while (!args.done()) {
     const std::string arg = args.next();
@@ -73,6 +88,8 @@ Command add_reading(Arguments args) {
     else if (arg == "--quiz1") target = &quiz1;
     else if (arg == "--quiz2") target = &quiz2;
     else if (arg == "--no-quiz") command.no_quiz = true;
+    else if (arg == "--chapter") target = &chapter;
+    else if (arg == "--pages") target = &pages;
     else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
     else operands.push_back(arg);
     if (target) {
@@ -90,6 +107,13 @@ Command add_reading(Arguments args) {
   command.text = operands.front();
   if (quiz1) command.quizzes.push_back(*quiz1);
   if (quiz2) command.quizzes.push_back(*quiz2);
+  if (chapter && pages) return UsageError{"--chapter and --pages cannot go together"};
+  command.choice.chapter = chapter;
+  if (pages) {
+    command.choice.pages = page_range_value(*pages);
+    if (!command.choice.pages)
+      return UsageError{"--pages takes A-B, the first and the last page, not \"" + *pages + "\""};
+  }
   if (command.no_quiz && !command.quizzes.empty()) return UsageError{"--no-quiz and a quiz cannot go together"};
   if (!command.no_quiz && command.quizzes.empty())
     return UsageError{"a reading needs its quiz (--quiz1 FILE, --quiz2 FILE), or --no-quiz"};
@@ -179,6 +203,8 @@ Command summary(Arguments args) {
 
 }  // namespace
 
+std::string unrecognized(const std::string& option) { return "unrecognized option '" + option + "'"; }
+
 Command parse_command_line(const std::vector<std::string>& args) {
   if (args.empty()) return UsageError{"no command given"};
   const std::string& first = args.front();
@@ -190,6 +216,13 @@ Command parse_command_line(const std::vector<std::string>& args) {
   const std::map<std::string, std::function<Command(Arguments)>> commands = {
       {"add-reading", add_reading}, {"check", check}, {"export", export_records}, {"plot", plot}, {"summary", summary},
   };
+  if (is_book_command(first)) {
+    for (std::size_t i = 1; i < args.size(); ++i)
+      if (asks_for_help(args[i])) return Help{first};
+    Command parsed = parse_book_command(first, std::vector<std::string>(args.begin() + 1, args.end()));
+    if (auto* error = std::get_if<UsageError>(&parsed)) error->command = first;
+    return parsed;
+  }
   const auto command = commands.find(first);
   if (command == commands.end()) {
     if (first.starts_with("-")) return UsageError{unrecognized(first)};

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "kvdisk/book_options.hpp"
+
 namespace kestrave::kvdisk {
 
 struct AddReading {
@@ -15,6 +17,7 @@ struct AddReading {
   std::string text;
   std::vector<std::string> quizzes;  // --quiz1, --quiz2 as given
   bool no_quiz = false;
+  BookChoice choice;  // a part of a book
 };
 
 struct Check {
@@ -49,9 +52,19 @@ struct UsageError {
   std::string command = {};  // the command it is in, if any, for the hint
 };
 
-using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError>;
+using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError, Contents, ShowText,
+                             AddBook, NextPart, ListBooks>;
 
 Command parse_command_line(const std::vector<std::string>& args);
+
+// The book commands' words after the command's name (book_command_line.cpp),
+// and the values of --chapter, --pages and --words.
+Command parse_book_command(const std::string& name, const std::vector<std::string>& args);
+std::optional<PageRange> page_range_value(const std::string& text);
+std::optional<WordRange> word_range_value(const std::string& text);
+bool is_book_command(const std::string& name);
+// "unrecognized option '--x'": every command's word for an option it does not know.
+std::string unrecognized(const std::string& option);
 
 extern const char* const usage_text;
 

@@ -6,6 +6,7 @@
 
 #include "disks/disk_check.hpp"
 #include "disks/source_error.hpp"
+#include "kvdisk/book_commands.hpp"
 #include "kvdisk/command_line.hpp"
 #include "kvdisk/disk_update.hpp"
 #include "kvdisk/drive_a_copy.hpp"
@@ -43,28 +44,12 @@ SourceText read_source(const std::string& path) {
 
 void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << disk_check::printable(message) << "\n"; }
 
-// An existing folder takes a reading only if it is a readings disk; a
-// folder that is not there is made as a copy of the installed drive A.
-void prepare_disk(const AddReading& command, const Environment& environment, std::ostream& out) {
-  std::error_code ec;
-  if (!fs::exists(command.disk, ec) && !fs::is_symlink(without_trailing_slash(command.disk), ec) &&
-      copy_drive_a(installed_drive_a(environment.program_dir), command.disk)) {
-    out << "made " << command.disk << " as a copy of the installed drive A\n";
-    return;
-  }
-  if (!fs::is_directory(command.disk, ec)) throw InputError(command.disk + ": not a folder");
-  Drives drives(command.disk, command.disk);
-  if (!drives.exists("kvrx2"))
-    throw InputError(command.disk +
-                     ": not a readings disk (no kvrx2); name a folder that does not exist to make a new drive A");
-}
-
 int add_reading(const AddReading& command, const Environment& environment, std::ostream& out) {
-  const SourceText text = read_source(command.text);
+  const SourceText text = reading_text(command.text, command.choice);
   std::vector<SourceText> quizzes;
   for (const auto& quiz : command.quizzes) quizzes.push_back(read_source(quiz));
   const NewReading reading = make_new_reading(command.number, text, quizzes);
-  prepare_disk(command, environment, out);
+  prepare_disk(command.disk, environment, out);
   put_reading(command.disk, reading);
   out << "r" << command.number << ": " << reading.words << " words";
   if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
@@ -137,6 +122,22 @@ int usage_error(const UsageError& error, std::ostream& err) {
 
 }  // namespace
 
+// An existing folder takes a reading only if it is a readings disk; a
+// folder that is not there is made as a copy of the installed drive A.
+void prepare_disk(const std::string& disk, const Environment& environment, std::ostream& out) {
+  std::error_code ec;
+  if (!fs::exists(disk, ec) && !fs::is_symlink(without_trailing_slash(disk), ec) &&
+      copy_drive_a(installed_drive_a(environment.program_dir), disk)) {
+    out << "made " << disk << " as a copy of the installed drive A\n";
+    return;
+  }
+  if (!fs::is_directory(disk, ec)) throw InputError(disk + ": not a folder");
+  Drives drives(disk, disk);
+  if (!drives.exists("kvrx2"))
+    throw InputError(disk +
+                     ": not a readings disk (no kvrx2); name a folder that does not exist to make a new drive A");
+}
+
 int run_kvdisk(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
                std::ostream& err) {
   const Command command = parse_command_line(args);
@@ -146,6 +147,11 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<Export>(&command)) return export_records(*c, environment, out, err);
     if (const auto* c = std::get_if<Plot>(&command)) return plot_chart(*c, environment, out, err);
     if (const auto* c = std::get_if<Summary>(&command)) return summarise_results(*c, environment, out, err);
+    if (const auto* c = std::get_if<Contents>(&command)) return contents(*c, out);
+    if (const auto* c = std::get_if<ShowText>(&command)) return show_text(*c, out);
+    if (const auto* c = std::get_if<AddBook>(&command)) return add_book(*c, environment, out);
+    if (const auto* c = std::get_if<NextPart>(&command)) return next_part(*c, out);
+    if (const auto* c = std::get_if<ListBooks>(&command)) return list_books(*c, out);
     if (const auto* c = std::get_if<Help>(&command)) {
       out << (c->command.empty() ? std::string(usage_text) : command_help(c->command));
       return exit_done;
@@ -160,7 +166,7 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
   } catch (const SettingError& error) {
     say(err, error.what());
     return exit_usage;
-  } catch (const std::runtime_error& error) {  // InputError, DiskWriteError, ExportError, a file system's
+  } catch (const std::runtime_error& error) {  // InputError, DiskWriteError, ExportError, BookError, a file system's
     say(err, error.what());
   }
   return exit_input_problem;

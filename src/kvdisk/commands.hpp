@@ -20,6 +20,10 @@ struct Environment {
   std::function<std::optional<std::string>(const std::string&)> lookup;  // the environment's variables
 };
 
+// Makes DIR a copy of the installed drive A when it is not there; refuses
+// a folder that is not a readings disk.
+void prepare_disk(const std::string& disk, const Environment& environment, std::ostream& out);
+
 // The exit status: 0 done, 1 a problem in the input, 2 a usage error.
 int run_kvdisk(const std::vector<std::string>& args, const Environment& environment, std::ostream& out,
                std::ostream& err);

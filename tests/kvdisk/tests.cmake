@@ -1,7 +1,11 @@
 # kvdisk: a student's own readings made and checked by the code that makes
 # and checks the bundled disk, and the progress records exported.
 if(TARGET kestrave_kvdisk)
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(KESTRAVE_KVDISK_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo)
   add_executable(kvdisk_tests
+    ${CMAKE_CURRENT_LIST_DIR}/book_commands_test.cpp
+    ${PROJECT_SOURCE_DIR}/tests/books/fixture_books.cpp
     ${CMAKE_CURRENT_LIST_DIR}/bundled_disk_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/disk_update_test.cpp
@@ -12,10 +16,12 @@ if(TARGET kestrave_kvdisk)
     ${CMAKE_CURRENT_LIST_DIR}/progress_summary_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/switch_test.cpp
   )
-  target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
+  target_include_directories(kvdisk_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content
+    ${PROJECT_SOURCE_DIR}/tests/books)
   # cairo to read the charts' PNG back, fontconfig to empty its caches at the end.
   pkg_check_modules(KVDISK_TESTS_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
   target_link_libraries(kvdisk_tests PRIVATE kestrave_kvdisk PkgConfig::CAIRO PkgConfig::KVDISK_TESTS_FONTCONFIG
+    PkgConfig::KESTRAVE_KVDISK_FIXTURE_LIBS
     GTest::gtest_main)
   target_compile_definitions(kvdisk_tests PRIVATE KESTRAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(kvdisk_tests DISCOVERY_TIMEOUT 30)

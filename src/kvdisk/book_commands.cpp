@@ -1,0 +1,312 @@
+#include "kvdisk/book_commands.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "disks/source_error.hpp"
+#include "readings/word_count.hpp"
+
+namespace kestrave::kvdisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A plain text is a few kilobytes; a book may be far larger.
+constexpr std::uintmax_t max_plain_bytes = 1'000'000;
+
+std::string read_bytes(const std::string& path, std::uintmax_t most) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) throw std::runtime_error(path + ": no such file");
+  if (fs::file_size(path, ec) > most)
+    throw std::runtime_error(path + ": larger than " + std::to_string(most >> 20) + " MB, too large for a book");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (!in && !in.eof()) throw std::runtime_error(path + ": cannot be read");
+  return bytes.str();
+}
+
+std::vector<std::string> tokens(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+  std::string out;
+  for (std::size_t i = first; i < end && i < words.size(); ++i) out += (out.empty() ? "" : " ") + words[i];
+  return out;
+}
+
+std::size_t counted(const std::vector<std::string>& words, std::size_t first, std::size_t end) {
+  std::size_t n = 0;
+  for (std::size_t i = first; i < end && i < words.size(); ++i)
+    if (is_counted_word(words[i])) ++n;
+  return n;
+}
+
+bool ends_sentence(const std::string& word) {
+  std::string w = word;
+  while (!w.empty() && (w.back() == '"' || w.back() == '\'' || w.back() == ')')) w.pop_back();
+  return !w.empty() && (w.back() == '.' || w.back() == '!' || w.back() == '?');
+}
+
+books::Part part_of(const std::string& path, const books::Book& book, const BookChoice& choice) {
+  if (choice.pages) return books::page_range(path, book, choice.pages->first, choice.pages->last);
+  if (choice.chapter) return books::chosen_part(path, book, *choice.chapter);
+  return {"", 1, 0, book.blocks.size()};
+}
+
+std::string part_place(const std::string& path, const BookChoice& choice) {
+  if (choice.pages)
+    return path + ", pages " + std::to_string(choice.pages->first) + "-" + std::to_string(choice.pages->last);
+  if (choice.chapter) return path + ", chapter " + *choice.chapter;
+  return path;
+}
+
+// The deepest part a block stands in.
+std::string chapter_at(const books::Book& book, std::size_t block) {
+  const books::Part* found = nullptr;
+  for (const books::Part& part : book.parts)
+    if (part.first <= block && block < part.end && (!found || part.level >= found->level)) found = &part;
+  return found ? found->title : "(before the first part)";
+}
+
+int per_cent(const books::Book& book, BookPlace place) {
+  const std::size_t total = books::word_count(book, 0, book.blocks.size());
+  if (total == 0) return 100;
+  return static_cast<int>(words_before(book, place) * 100 / total);
+}
+
+std::string absolute(const std::string& path) {
+  std::error_code ec;
+  const fs::path p = fs::weakly_canonical(fs::absolute(path), ec);
+  return ec ? fs::absolute(path).string() : p.string();
+}
+
+// An existing drive A with the readings disk's marker.
+void check_readings_disk(const std::string& disk) {
+  std::error_code ec;
+  if (!fs::is_directory(disk, ec)) throw std::runtime_error(disk + ": no such folder; make it with add-reading first");
+  if (!fs::exists(fs::path(disk) / "kvrx2", ec) && !fs::exists(fs::path(disk) / "KVRX2", ec))
+    throw std::runtime_error(disk + ": not a readings disk (no kvrx2)");
+}
+
+struct OpenedBook {
+  std::string bytes;
+  books::Book book;
+};
+
+OpenedBook open_marked_book(const Bookmark& mark) {
+  OpenedBook opened;
+  opened.bytes = read_bytes(mark.file, books::max_book_bytes);
+  if (opened.bytes.size() != mark.size || fingerprint_of(opened.bytes) != mark.fingerprint)
+    throw std::runtime_error(mark.file +
+                             ": changed since add-book, so the bookmark no longer fits it; add-book it again");
+  opened.book = books::read_book(mark.file, opened.bytes);
+  return opened;
+}
+
+}  // namespace
+
+std::size_t words_before(const books::Book& book, BookPlace place) {
+  std::size_t n = books::word_count(book, 0, std::min(place.block, book.blocks.size()));
+  if (place.block < book.blocks.size() && place.word > 0)
+    n += counted(tokens(book.blocks[place.block].text), 0, place.word);
+  return n;
+}
+
+PartCut cut_part(const books::Book& book, BookPlace from, WordRange words) {
+  PartCut cut{from, from, ""};
+  std::vector<std::string> pieces;
+  std::vector<bool> heading;
+  std::size_t total = 0;
+  BookPlace at = from;
+  while (at.block < book.blocks.size()) {
+    const books::Block& block = book.blocks[at.block];
+    const std::vector<std::string> w = tokens(block.text);
+    const std::size_t here = counted(w, at.word, w.size());
+    const bool has_prose = std::find(heading.begin(), heading.end(), false) != heading.end();
+    if (total + here > words.most) {
+      if (has_prose) break;
+      // A paragraph too long for a part: cut it after a sentence, or else
+      // where the words run out.
+      std::size_t end = at.word;
+      std::size_t sentence_end = at.word;
+      std::size_t n = total;
+      while (end < w.size() && n + (is_counted_word(w[end]) ? 1 : 0) <= words.most) {
+        n += is_counted_word(w[end]) ? 1 : 0;
+        ++end;
+        if (ends_sentence(w[end - 1])) sentence_end = end;
+      }
+      if (sentence_end > at.word && counted(w, at.word, sentence_end) * 2 >= counted(w, at.word, end))
+        end = sentence_end;
+      if (end == at.word) end = at.word + 1;
+      pieces.push_back(joined(w, at.word, end));
+      heading.push_back(false);
+      at.word = end;
+      if (at.word >= w.size()) at = {at.block + 1, 0};
+      break;
+    }
+    pieces.push_back(joined(w, at.word, w.size()));
+    heading.push_back(block.kind == books::BlockKind::heading);
+    total += here;
+    at = {at.block + 1, 0};
+    if (total >= words.least && block.kind != books::BlockKind::heading) break;
+  }
+  // A heading belongs to the part that reads what it heads.
+  while (!heading.empty() && heading.back() && at.block < book.blocks.size() && pieces.size() > 1) {
+    pieces.pop_back();
+    heading.pop_back();
+    at = {at.block - 1, 0};
+  }
+  cut.to = at;
+  for (const std::string& p : pieces) cut.text += (cut.text.empty() ? "" : "\n") + p + "\n";
+  return cut;
+}
+
+SourceText reading_text(const std::string& path, const BookChoice& choice) {
+  const std::string bytes = read_bytes(path, books::max_book_bytes);
+  const bool whole = !choice.chapter && !choice.pages;
+  if (whole && books::recognise(path, bytes) == books::Format::plain) {
+    if (bytes.size() > max_plain_bytes) throw std::runtime_error(path + ": too large for a reading or a quiz");
+    return {path, bytes};
+  }
+  const books::Book book = books::read_book(path, bytes);
+  const books::Part part = part_of(path, book, choice);
+  return {part_place(path, choice), books::text_of(book, part.first, part.end)};
+}
+
+int contents(const Contents& command, std::ostream& out) {
+  const std::string bytes = read_bytes(command.book, books::max_book_bytes);
+  const books::Book book = books::read_book(command.book, bytes);
+  out << command.book << ": " << books::format_name(book.format);
+  if (book.format == books::Format::pdf) out << ", " << book.pages << " pages";
+  out << ", " << books::word_count(book, 0, book.blocks.size()) << " words\n";
+  for (std::size_t i = 0; i < book.parts.size(); ++i) {
+    const books::Part& part = book.parts[i];
+    std::string title = std::string(static_cast<std::size_t>(2 * (std::min(part.level, 6) - 1)), ' ') + part.title;
+    out << std::setw(4) << i + 1 << "  " << std::left << std::setw(50) << title << std::right << std::setw(7)
+        << books::word_count(book, part.first, part.end) << " words\n";
+  }
+  return exit_done;
+}
+
+int show_text(const ShowText& command, std::ostream& out) {
+  const std::string bytes = read_bytes(command.book, books::max_book_bytes);
+  const books::Book book = books::read_book(command.book, bytes);
+  const books::Part part = part_of(command.book, book, command.choice);
+  out << books::text_of(book, part.first, part.end);
+  return exit_done;
+}
+
+int add_book(const AddBook& command, const Environment& environment, std::ostream& out) {
+  const std::string file = absolute(command.book);
+  if (file.find_first_of("\t\n\r") != std::string::npos)
+    throw std::runtime_error(command.book + ": a tab or a line end in its name; rename it first");
+  const std::string bytes = read_bytes(file, books::max_book_bytes);
+  const books::Book book = books::read_book(command.book, bytes);
+  prepare_disk(command.disk, environment, out);
+  std::vector<Bookmark> marks = read_bookmarks(command.disk);
+  Bookmark mark{file, bytes.size(), fingerprint_of(bytes), command.words, {}, 0, {}};
+  const auto same = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) { return b.file == file; });
+  const bool again = same != marks.end();
+  if (again) *same = mark;
+  else marks.push_back(mark);
+  write_bookmarks(command.disk, marks);
+  out << file << ": " << books::format_name(book.format) << ", " << books::word_count(book, 0, book.blocks.size())
+      << " words, read in parts of " << command.words.least << " to " << command.words.most << " words"
+      << (again ? "; its bookmark is back at the start" : "") << "\n";
+  return exit_done;
+}
+
+int next_part(const NextPart& command, std::ostream& out, const FileMove& move) {
+  check_readings_disk(command.disk);
+  std::vector<Bookmark> marks = read_bookmarks(command.disk);
+  if (marks.empty()) throw std::runtime_error(command.disk + ": no book has a bookmark here; add one with add-book");
+  std::size_t index = 0;
+  if (!command.book) {
+    if (marks.size() > 1)
+      throw std::runtime_error(command.disk + ": several books; name one (kvdisk books lists them)");
+  } else {
+    const std::string wanted = absolute(*command.book);
+    const auto by_file = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) {
+      return b.file == wanted || fs::path(b.file).filename() == *command.book;
+    });
+    const bool is_number =
+        !command.book->empty() && command.book->size() < 5 &&
+        std::all_of(command.book->begin(), command.book->end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (by_file != marks.end()) index = static_cast<std::size_t>(by_file - marks.begin());
+    else if (is_number && std::stoul(*command.book) >= 1 && std::stoul(*command.book) <= marks.size())
+      index = std::stoul(*command.book) - 1;
+    else throw std::runtime_error(*command.book + ": no bookmark for this book (kvdisk books lists them)");
+  }
+  Bookmark& mark = marks[index];
+  const OpenedBook opened = open_marked_book(mark);
+  const books::Book& book = opened.book;
+  const std::string chapter = chapter_at(book, mark.next.block);
+  const std::string where = mark.file + ", at " + chapter;
+
+  WordRange words = mark.words;
+  for (;;) {
+    const PartCut cut = cut_part(book, mark.next, words);
+    if (cut.from == cut.to)
+      throw std::runtime_error(mark.file + ": finished" +
+                               (mark.reading ? "; its last part is reading " + std::to_string(mark.reading) : ""));
+    NewReading reading;
+    try {
+      reading = make_new_reading(command.number, {where, cut.text}, {});
+    } catch (const readings_disk::SourceError& e) {
+      // More than the screen's lines: fewer words, until a part fits.
+      if (e.reason().find("200 screen lines") == std::string::npos || words.most <= 60) throw;
+      words.most = words.most * 9 / 10;
+      words.least = std::min(words.least, words.most);
+      continue;
+    }
+    put_reading(command.disk, reading, move);
+    const int from_per_cent = per_cent(book, cut.from);
+    mark.reading = command.number;
+    mark.current_start = cut.from;
+    mark.next = cut.to;
+    write_bookmarks(command.disk, marks);
+    out << "r" << command.number << ": " << reading.words << " words";
+    if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
+    out << ", no quiz; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to "
+        << per_cent(book, cut.to) << "%\n";
+    return exit_done;
+  }
+}
+
+int list_books(const ListBooks& command, std::ostream& out) {
+  check_readings_disk(command.disk);
+  const std::vector<Bookmark> marks = read_bookmarks(command.disk);
+  if (marks.empty()) out << "no book has a bookmark on " << command.disk << "\n";
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const Bookmark& mark = marks[i];
+    out << i + 1 << "  " << mark.file << "\n   ";
+    try {
+      const OpenedBook opened = open_marked_book(mark);
+      if (mark.reading == 0) {
+        out << "not begun; next makes its first part\n";
+        continue;
+      }
+      out << chapter_at(opened.book, mark.current_start.block) << ", " << per_cent(opened.book, mark.current_start)
+          << "%: reading " << mark.reading << " holds the current part"
+          << (mark.next.block >= opened.book.blocks.size() ? ", the last" : "") << "\n";
+    } catch (const std::exception& e) {
+      out << e.what() << "\n";
+    }
+  }
+  return exit_done;
+}
+
+}  // namespace kestrave::kvdisk

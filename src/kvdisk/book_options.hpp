@@ -1,0 +1,55 @@
+// kvdisk's commands for a student's own books, as the command line gives
+// them: the contents of a book, its prose, and a book read part by part
+// with a bookmark on drive A's folder.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace kestrave::kvdisk {
+
+struct PageRange {
+  int first = 0;
+  int last = 0;
+};
+
+// The words a part made by next holds: it ends at the first paragraph end
+// from least on, and never holds more than most.
+struct WordRange {
+  std::size_t least = 600;
+  std::size_t most = 1500;
+};
+
+// Which part of a book: a chapter by number or title, or PDF pages.
+struct BookChoice {
+  std::optional<std::string> chapter;
+  std::optional<PageRange> pages;
+};
+
+struct Contents {
+  std::string book;
+};
+
+struct ShowText {
+  std::string book;
+  BookChoice choice;
+};
+
+struct AddBook {
+  std::string disk;
+  std::string book;
+  WordRange words;
+};
+
+struct NextPart {
+  std::string disk;
+  int number = 0;
+  std::optional<std::string> book;  // its number in the list of books, or its file
+};
+
+struct ListBooks {
+  std::string disk;
+};
+
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,122 @@
+#include "kvdisk/bookmarks.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace kestrave::kvdisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* header =
+    "# kvdisk bookmarks: file, size, fingerprint, least and most words, next block and word, "
+    "reading, its part's block and word";
+constexpr std::size_t max_bookmarks_bytes = 1'000'000;
+
+std::vector<std::string> fields_of(const std::string& line) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', at);
+    fields.push_back(line.substr(at, tab - at));
+    if (tab == std::string::npos) return fields;
+    at = tab + 1;
+  }
+}
+
+template <typename Number>
+bool number_of(const std::string& text, Number& out, int base = 10) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+void write_all(const fs::path& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const int error = errno;
+      ::close(fd);
+      ::unlink(path.c_str());
+      throw std::runtime_error(path.string() + ": " + std::strerror(error));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(path.c_str());
+    throw std::runtime_error(path.string() + ": " + std::strerror(errno));
+  }
+}
+
+}  // namespace
+
+std::uint64_t fingerprint_of(const std::string& bytes) {
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::vector<Bookmark> read_bookmarks(const fs::path& disk_dir) {
+  const fs::path path = disk_dir / bookmarks_file;
+  std::vector<Bookmark> out;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return out;
+  if (!fs::is_regular_file(fs::symlink_status(path, ec))) throw std::runtime_error(path.string() + ": not a file");
+  if (fs::file_size(path, ec) > max_bookmarks_bytes) throw std::runtime_error(path.string() + ": too large");
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty() || line.starts_with("#")) continue;
+    const auto f = fields_of(line);
+    Bookmark b;
+    const bool ok = f.size() == 10 && !f[0].empty() && number_of(f[1], b.size) && number_of(f[2], b.fingerprint, 16) &&
+                    number_of(f[3], b.words.least) && number_of(f[4], b.words.most) && number_of(f[5], b.next.block) &&
+                    number_of(f[6], b.next.word) && number_of(f[7], b.reading) &&
+                    number_of(f[8], b.current_start.block) && number_of(f[9], b.current_start.word);
+    if (!ok) throw std::runtime_error(path.string() + ":" + std::to_string(number) + ": not a bookmark line");
+    b.file = f[0];
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+void write_bookmarks(const fs::path& disk_dir, const std::vector<Bookmark>& bookmarks) {
+  std::ostringstream text;
+  text << header << "\n";
+  for (const Bookmark& b : bookmarks) {
+    char hex[17];
+    const auto end = std::to_chars(hex, hex + sizeof hex, b.fingerprint, 16).ptr;
+    text << b.file << '\t' << b.size << '\t' << std::string(hex, end) << '\t' << b.words.least << '\t' << b.words.most
+         << '\t' << b.next.block << '\t' << b.next.word << '\t' << b.reading << '\t' << b.current_start.block << '\t'
+         << b.current_start.word << "\n";
+  }
+  const fs::path target = disk_dir / bookmarks_file;
+  const fs::path temporary = disk_dir / (std::string(".") + bookmarks_file + ".new");
+  std::error_code ignored;
+  fs::remove(temporary, ignored);
+  write_all(temporary, text.str());
+  fs::rename(temporary, target);
+  const int fd = ::open(disk_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+
+}  // namespace kestrave::kvdisk

@@ -1,0 +1,45 @@
+// The bookmarks of the books a student reads part by part, kept in one
+// text file on drive A's folder (kvbooks.txt): for each book its file, a
+// fingerprint of its bytes (so that a changed book is noticed), the words
+// a part holds, where the next part begins, and which reading holds the
+// current part and where that began. The file is replaced whole (written
+// beside it, synced, renamed over it), so it is the old one or the new.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "kvdisk/book_options.hpp"
+
+namespace kestrave::kvdisk {
+
+inline constexpr const char* bookmarks_file = "kvbooks.txt";
+
+// A place in a book's prose: a block and the blank-separated word in it.
+struct BookPlace {
+  std::size_t block = 0;
+  std::size_t word = 0;
+  bool operator==(const BookPlace&) const = default;
+};
+
+struct Bookmark {
+  std::string file;  // absolute
+  std::uintmax_t size = 0;
+  std::uint64_t fingerprint = 0;
+  WordRange words;
+  BookPlace next;           // where the next part begins
+  int reading = 0;          // the reading holding the current part; 0 before the first
+  BookPlace current_start;  // where the current part began
+};
+
+std::uint64_t fingerprint_of(const std::string& bytes);
+
+// Throws std::runtime_error (the file and the line) for a damaged file;
+// no file is no bookmark.
+std::vector<Bookmark> read_bookmarks(const std::filesystem::path& disk_dir);
+void write_bookmarks(const std::filesystem::path& disk_dir, const std::vector<Bookmark>& bookmarks);
+
+}  // namespace kestrave::kvdisk

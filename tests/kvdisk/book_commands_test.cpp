@@ -1,0 +1,219 @@
+// kvdisk with a student's own books: contents, a chapter or PDF pages made
+// into a reading, and a book read part by part with its bookmark.
+#include "kvdisk/book_commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixture_books.hpp"
+#include "kvdisk/commands.hpp"
+#include "temporary_folder.hpp"
+
+namespace kestrave::kvdisk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// A readings disk of its own (only its marker) and the books beside it.
+struct BookCommands : ::testing::Test {
+  BookCommands() {
+    fs::create_directories(disk());
+    std::ofstream(disk() / "kvrx2", std::ios::binary) << "\"READING\"\r\n\x1a";
+  }
+  fs::path disk() const { return folder.path() / "disk"; }
+  std::string put(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+    return (folder.path() / name).string();
+  }
+  int run(const std::vector<std::string>& args) {
+    out.str("");
+    err.str("");
+    const Environment environment{folder.path(), [](const std::string&) { return std::nullopt; }};
+    return run_kvdisk(args, environment, out, err);
+  }
+  int next(int number) { return run({"next", "--disk", disk().string(), "--number", std::to_string(number)}); }
+
+  kestrave::testing::TemporaryFolder folder;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(BookCommands, ContentsListsThePartsWithTheirWords) {
+  const std::string epub = put("sea.epub", testing::epub3_book());
+  ASSERT_EQ(run({"contents", epub}), 0) << err.str();
+  EXPECT_EQ(out.str(), epub +
+                           ": EPUB, 32 words\n"
+                           "   1  Chapter One                                            24 words\n"
+                           "   2    A Nested Section                                     11 words\n"
+                           "   3  Chapter Two                                             8 words\n");
+  const std::string pdf = put("book", testing::pdf_book());  // no name to go by
+  ASSERT_EQ(run({"contents", pdf}), 0) << err.str();
+  EXPECT_EQ(out.str(), pdf +
+                           ": PDF, 3 pages, 87 words\n"
+                           "   1  Chapter One                                            75 words\n"
+                           "   2  Chapter Two                                            12 words\n");
+}
+
+// A chapter of an EPUB and pages of a PDF become readings as a plain text
+// does: one line a paragraph and heading, fitted to the screen lines.
+TEST_F(BookCommands, AChapterOrPagesMadeIntoAReading) {
+  const std::string epub = put("sea.epub", testing::epub2_book());
+  ASSERT_EQ(
+      run({"add-reading", "--disk", disk().string(), "--number", "6", "--no-quiz", "--chapter", "a nested", epub}), 0)
+      << err.str();
+  EXPECT_EQ(file_bytes(disk() / "r6"),
+            "3,11\r\n\"A Nested Section\"\r\n\"\"\r\n\"The nested section has words of its own.\"\r\n\x1a");
+  EXPECT_FALSE(fs::exists(disk() / "q6-1"));
+
+  const std::string pdf = put("book.pdf", testing::pdf_book());
+  ASSERT_EQ(run({"add-reading", "--disk", disk().string(), "--number", "7", "--no-quiz", "--pages", "2-3", pdf}), 0)
+      << err.str();
+  EXPECT_EQ(file_bytes(disk() / "r7"),
+            "5,21\r\n\"A third paragraph stands alone on the second page.\"\r\n\"\"\r\n\"Chapter Two\"\r\n\"\"\r\n"
+            "\"The last chapter is short and ends the book here.\"\r\n\x1a");
+  ASSERT_EQ(run({"text", "--chapter", "2", pdf}), 0);
+  EXPECT_EQ(out.str(), "Chapter Two\n\nThe last chapter is short and ends the book here.\n");
+}
+
+TEST_F(BookCommands, ErrorsNameTheFileThePartAndTheFault) {
+  const std::string epub = put("sea.epub", testing::epub3_book());
+  const std::string pdf = put("book.pdf", testing::pdf_book());
+  const std::string odd = put("odd.md", "# Odd\n\nA character the PC lacks: \xE4\xB8\xAD.\n");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  } cases[] = {
+      {{"contents", epub, "--chapter", "1"}, 2, "kvdisk: unrecognized option '--chapter'\n"},
+      {{"text", "--pages", "3-1", pdf}, 2, "kvdisk: --pages takes A-B, the first and the last page, not \"3-1\"\n"},
+      {{"text", "--chapter", "1", "--pages", "1-2", pdf}, 2, "kvdisk: --chapter and --pages cannot go together\n"},
+      {{"text", "--chapter", "9", epub}, 1, "kvdisk: " + epub + ", chapter 9: no such part (the book has 1 to 3)\n"},
+      {{"text", "--pages", "2-5", pdf},
+       1,
+       "kvdisk: " + pdf + ", pages 2-5: no such pages (the book has pages 1 to 3)\n"},
+      {{"add-reading", "--disk", disk().string(), "--number", "3", "--no-quiz", "--chapter", "1", odd},
+       1,
+       "kvdisk: " + odd +
+           ", chapter 1:3:27: the character U+4E2D is not in the PC's character set and has no plain form\n"},
+      {{"next", "--disk", disk().string(), "--number", "3"},
+       1,
+       "kvdisk: " + disk().string() + ": no book has a bookmark here; add one with add-book\n"},
+      {{"next", "--disk", disk().string(), "--number", "21"},
+       2,
+       "kvdisk: the reading number must be 1 to 20, not \"21\"\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.args), c.status) << c.message;
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n') + 1), c.message);
+  }
+  EXPECT_FALSE(fs::exists(disk() / "r3"));
+}
+
+// A book of ten paragraphs; the third, of 400 words, has a sentence end
+// after its 250th word. Words are w1, w2, ... in order.
+std::string numbered_book() {
+  std::string text = "# Numbered\n\n";
+  int n = 0;
+  for (int p = 1; p <= 10; ++p) {
+    const int words = p == 3 ? 400 : 100;
+    for (int i = 0; i < words; ++i) {
+      ++n;
+      text += "w" + std::to_string(n) + (n == 450 ? ". " : " ");
+    }
+    text += "\n\n";
+  }
+  return text;
+}
+
+// The words of a reading file, in order, the heading and points left out.
+std::vector<std::string> reading_words(const fs::path& path) {
+  std::vector<std::string> words;
+  std::istringstream in(file_bytes(path));
+  std::string line;
+  std::getline(in, line);  // L and W
+  while (std::getline(in, line)) {
+    std::istringstream items(line);
+    std::string word;
+    while (items >> word) {
+      std::erase(word, '"');
+      std::erase(word, '.');
+      std::erase(word, '\r');
+      if (word.starts_with("w")) words.push_back(word);
+    }
+  }
+  return words;
+}
+
+TEST_F(BookCommands, ThreePartsFollowEachOtherWithNoWordLostOrRepeated) {
+  const std::string book = put("numbered.md", numbered_book());
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
+  ASSERT_EQ(run({"books", "--disk", disk().string()}), 0);
+  EXPECT_EQ(out.str(), "1  " + book + "\n   not begun; next makes its first part\n");
+  for (int reading : {2, 3, 14}) ASSERT_EQ(next(reading), 0) << err.str();
+  EXPECT_EQ(out.str(), "r14: 150 words, no quiz; " + book + " from Numbered (34%) to 46%\n");
+  std::vector<std::string> read;
+  for (const char* name : {"r2", "r3"})
+    for (const auto& w : reading_words(disk() / name)) read.push_back(w);
+  EXPECT_EQ(read.size(), 450u);
+  for (std::size_t i = 0; i < read.size(); ++i) ASSERT_EQ(read[i], "w" + std::to_string(i + 1));
+  // Reading 14 is on paper: its file holds the count, its text is printed.
+  EXPECT_EQ(file_bytes(disk() / "r14"), "150\r\n\x1a");
+  EXPECT_NE(file_bytes(disk() / "r14.txt").find("w451 w452"), std::string::npos);
+  EXPECT_NE(file_bytes(disk() / "r14.txt").find("w599 w600"), std::string::npos);
+  EXPECT_EQ(file_bytes(disk() / "r14.txt").find("w601"), std::string::npos);
+  ASSERT_EQ(run({"books", "--disk", disk().string()}), 0);
+  EXPECT_EQ(out.str(), "1  " + book + "\n   Numbered, 34%: reading 14 holds the current part\n");
+}
+
+// A run stopped while the reading's files are put in place (the second
+// move fails) leaves the reading and the bookmark as they were.
+TEST_F(BookCommands, ARunStoppedHalfWayLeavesTheBookmark) {
+  const std::string book = put("numbered.md", numbered_book());
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
+  ASSERT_EQ(next(2), 0) << err.str();
+  const std::string bookmark = file_bytes(disk() / "kvbooks.txt");
+  const std::string reading = file_bytes(disk() / "r2");
+  int moves = 0;
+  const FileMove failing = [&](const fs::path& from, const fs::path& to) {
+    if (++moves == 2) throw fs::filesystem_error("stopped", from, to, std::make_error_code(std::errc::io_error));
+    fs::rename(from, to);
+  };
+  EXPECT_THROW(next_part({disk().string(), 2, std::nullopt}, out, failing), std::runtime_error);
+  EXPECT_EQ(file_bytes(disk() / "kvbooks.txt"), bookmark);
+  EXPECT_EQ(file_bytes(disk() / "r2"), reading);
+  ASSERT_EQ(next(3), 0) << err.str();
+  const auto second = reading_words(disk() / "r3");
+  EXPECT_EQ(second.front(), "w201");
+  EXPECT_EQ(second.back(), "w450");
+}
+
+TEST_F(BookCommands, APartEndsAtAParagraphAndNeverEndsWithAHeading) {
+  books::Book book;
+  const auto block = [](books::BlockKind kind, const std::string& text) { return books::Block{kind, text, 0, 0}; };
+  book.blocks = {block(books::BlockKind::paragraph, "one two three"), block(books::BlockKind::heading, "Title"),
+                 block(books::BlockKind::paragraph, "four five six seven")};
+  const PartCut first = cut_part(book, {}, {2, 10});
+  EXPECT_EQ(first.text, "one two three\n");
+  EXPECT_EQ(first.to, (BookPlace{1, 0}));
+  const PartCut heading_kept = cut_part(book, {}, {4, 10});  // a heading would end it: it goes on
+  EXPECT_EQ(heading_kept.text, "one two three\n\nTitle\n\nfour five six seven\n");
+  const PartCut capped = cut_part(book, {}, {4, 5});  // the heading goes to the next part
+  EXPECT_EQ(capped.text, "one two three\n");
+  EXPECT_EQ(capped.to, (BookPlace{1, 0}));
+  EXPECT_EQ(cut_part(book, {3, 0}, {4, 5}).text, "");
+}
+
+}  // namespace
+}  // namespace kestrave::kvdisk
