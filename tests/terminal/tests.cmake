@@ -17,6 +17,7 @@ set(terminal_tests
     terminal_use 120
     signals 300  # each signal on each screen
     kvdisk 120
+    own_book 120
     report 120
     reading 120
     readings 120
