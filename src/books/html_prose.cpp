@@ -71,6 +71,8 @@ constexpr std::array note_roles = {
     "doc-footnote", "doc-endnote", "doc-endnotes", "doc-noteref", "doc-pagebreak", "navigation", "note", "doc-toc",
 };
 
+constexpr std::array note_classes = {"footnote", "footnotes", "endnote", "endnotes", "note", "notes"};
+
 template <std::size_t N>
 bool among(std::string_view name, const std::array<const char*, N>& names) {
   return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
@@ -105,6 +107,21 @@ bool is_note_mark_link(const xmlNode* node) {
   return std::none_of(shown.begin(), shown.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
+// A note written the older way: a paragraph that begins with the link
+// back to its mark ("<p><a href="#ref2">2</a> The note.</p>").
+bool begins_with_note_mark(const xmlNode* node) {
+  for (const xmlNode* c = node->children; c; c = c->next) {
+    if (c->type == XML_TEXT_NODE) {
+      const std::string_view text = c->content ? reinterpret_cast<const char*>(c->content) : "";
+      if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) continue;
+      return false;
+    }
+    if (c->type != XML_ELEMENT_NODE) continue;
+    return lower(name_of(c)) == "a" && is_note_mark_link(c);
+  }
+  return false;
+}
+
 bool is_left_out(const xmlNode* node) {
   const std::string name = lower(name_of(node));
   if (among(name, skipped_elements)) return true;
@@ -113,9 +130,9 @@ bool is_left_out(const xmlNode* node) {
   if (lower(attribute(node, "aria-hidden")) == "true") return true;
   for (const xmlAttr* a = node->properties; a; a = a->next)
     if (lower(reinterpret_cast<const char*>(a->name)) == "hidden") return true;
-  const std::string classes = attribute(node, "class");
-  if (has_word(classes, "footnote") || has_word(classes, "footnotes") || has_word(classes, "endnotes")) return true;
-  return name == "a" && is_note_mark_link(node);
+  if (any_word(attribute(node, "class"), note_classes)) return true;
+  if (name == "a") return is_note_mark_link(node);
+  return among(name, block_elements) && begins_with_note_mark(node);
 }
 
 int heading_level(std::string_view name) {

@@ -122,12 +122,13 @@ std::string epub2_book() {
       "<div class=\"chapter\">\n"
       "<h1>Chapter One</h1>\n"
       "<p>It was a bright cold day<a href=\"#fn1\" id=\"r1\"><sup>1</sup></a>, and the\n"
-      "   clocks were <i>quiet</i>.</p>\n"
+      "   clocks were <i>quiet</i><a href=\"#fn2\">[2]</a>.</p>\n"
       "<div class=\"picture\"><img src=\"sea.png\" alt=\"The sea at dawn\"/></div>\n"
       "<table><tr><td>Cell one</td><td>Cell two</td></tr></table>\n"
       "<div><a id=\"deeper\"></a><h2>A Nested Section</h2>\n"
       "<p>The nested section has words of its own.</p></div>\n"
       "<div class=\"footnote\" id=\"fn1\"><p><a href=\"#r1\">1</a> The footnote that stays out.</p></div>\n"
+      "<p id=\"fn2\"><a href=\"#r1\">2</a> A note in the EPUB 2 way.</p>\n"
       "</div>");
   return zip_of({{"mimetype", "application/epub+zip"},
                  {"META-INF/container.xml", container},
