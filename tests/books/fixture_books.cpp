@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -202,6 +203,9 @@ std::string pdf_book(bool with_outline) {
   cairo_destroy(cr);
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
+  // The font caches let go, so that the sanitizer's leak check sees none.
+  cairo_debug_reset_static_data();
+  FcFini();
   return out;
 }
 

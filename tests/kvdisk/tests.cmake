@@ -2,7 +2,7 @@
 # and checks the bundled disk, and the progress records exported.
 if(TARGET kestrave_kvdisk)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTRAVE_KVDISK_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo)
+  pkg_check_modules(KESTRAVE_KVDISK_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig)
   add_executable(kvdisk_tests
     ${CMAKE_CURRENT_LIST_DIR}/book_commands_test.cpp
     ${PROJECT_SOURCE_DIR}/tests/books/fixture_books.cpp
