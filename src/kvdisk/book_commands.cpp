@@ -222,14 +222,16 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
   const bool again = same != marks.end();
   if (again) *same = mark;
   else marks.push_back(mark);
-  write_bookmarks(command.disk, marks);
+  NewReading marks_only;
+  marks_only.files[bookmarks_file] = bookmarks_text(marks);
+  put_reading(command.disk, marks_only);
   out << file << ": " << books::format_name(book.format) << ", " << books::word_count(book, 0, book.blocks.size())
       << " words, read in parts of " << command.words.least << " to " << command.words.most << " words"
       << (again ? "; its bookmark is back at the start" : "") << "\n";
   return exit_done;
 }
 
-int next_part(const NextPart& command, std::ostream& out, const FileMove& move) {
+int next_part(const NextPart& command, std::ostream& out, const FileMove& move, const SwitchStep& step) {
   check_readings_disk(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
   if (marks.empty()) throw std::runtime_error(command.disk + ": no book has a bookmark here; add one with add-book");
@@ -272,12 +274,12 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move) 
       words.least = std::min(words.least, words.most);
       continue;
     }
-    put_reading(command.disk, reading, move);
     const int from_per_cent = per_cent(book, cut.from);
     mark.reading = command.number;
     mark.current_start = cut.from;
     mark.next = cut.to;
-    write_bookmarks(command.disk, marks);
+    reading.files[bookmarks_file] = bookmarks_text(marks);
+    put_reading(command.disk, reading, move, step);
     out << "r" << command.number << ": " << reading.words << " words";
     if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
     out << ", no quiz; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to "

@@ -26,10 +26,12 @@ SourceText reading_text(const std::string& path, const BookChoice& choice);
 int contents(const Contents& command, std::ostream& out);
 int show_text(const ShowText& command, std::ostream& out);
 int add_book(const AddBook& command, const Environment& environment, std::ostream& out);
-// The reading's files are put on the disk whole first (through move), then
-// the bookmark; a run that stops before the end leaves the bookmark where
-// it was, and the next run makes the same part again.
-int next_part(const NextPart& command, std::ostream& out, const FileMove& move = rename_file);
+// The reading's files and the moved bookmark are put on the disk in one
+// change, whole or not at all (put_reading, through move and step): a run
+// that stops before the change is decided leaves the reading and the
+// bookmark as they were, one stopped after it is finished by the next.
+int next_part(const NextPart& command, std::ostream& out, const FileMove& move = rename_file,
+              const SwitchStep& step = {});
 int list_books(const ListBooks& command, std::ostream& out);
 
 // The next part from a place: whole paragraphs up to the first paragraph

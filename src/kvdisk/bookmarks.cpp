@@ -1,11 +1,6 @@
 #include "kvdisk/bookmarks.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -36,27 +31,6 @@ template <typename Number>
 bool number_of(const std::string& text, Number& out, int base = 10) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, base);
   return error == std::errc() && end == text.data() + text.size() && !text.empty();
-}
-
-void write_all(const fs::path& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-  if (fd < 0) throw std::runtime_error(path.string() + ": " + std::strerror(errno));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(path.c_str());
-      throw std::runtime_error(path.string() + ": " + std::strerror(error));
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(path.c_str());
-    throw std::runtime_error(path.string() + ": " + std::strerror(errno));
-  }
 }
 
 }  // namespace
@@ -96,7 +70,7 @@ std::vector<Bookmark> read_bookmarks(const fs::path& disk_dir) {
   return out;
 }
 
-void write_bookmarks(const fs::path& disk_dir, const std::vector<Bookmark>& bookmarks) {
+std::string bookmarks_text(const std::vector<Bookmark>& bookmarks) {
   std::ostringstream text;
   text << header << "\n";
   for (const Bookmark& b : bookmarks) {
@@ -106,17 +80,7 @@ void write_bookmarks(const fs::path& disk_dir, const std::vector<Bookmark>& book
          << '\t' << b.next.block << '\t' << b.next.word << '\t' << b.reading << '\t' << b.current_start.block << '\t'
          << b.current_start.word << "\n";
   }
-  const fs::path target = disk_dir / bookmarks_file;
-  const fs::path temporary = disk_dir / (std::string(".") + bookmarks_file + ".new");
-  std::error_code ignored;
-  fs::remove(temporary, ignored);
-  write_all(temporary, text.str());
-  fs::rename(temporary, target);
-  const int fd = ::open(disk_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  return text.str();
 }
 
 }  // namespace kestrave::kvdisk

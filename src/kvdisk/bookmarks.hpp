@@ -2,8 +2,9 @@
 // text file on drive A's folder (kvbooks.txt): for each book its file, a
 // fingerprint of its bytes (so that a changed book is noticed), the words
 // a part holds, where the next part begins, and which reading holds the
-// current part and where that began. The file is replaced whole (written
-// beside it, synced, renamed over it), so it is the old one or the new.
+// current part and where that began. The file is put on the disk as a
+// reading's files are (put_reading), in the same change as the part that
+// moves the bookmark on.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,7 @@ std::uint64_t fingerprint_of(const std::string& bytes);
 // Throws std::runtime_error (the file and the line) for a damaged file;
 // no file is no bookmark.
 std::vector<Bookmark> read_bookmarks(const std::filesystem::path& disk_dir);
-void write_bookmarks(const std::filesystem::path& disk_dir, const std::vector<Bookmark>& bookmarks);
+// The file's bytes.
+std::string bookmarks_text(const std::vector<Bookmark>& bookmarks);
 
 }  // namespace kestrave::kvdisk

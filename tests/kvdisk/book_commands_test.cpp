@@ -3,6 +3,8 @@
 #include "kvdisk/book_commands.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,7 @@
 
 #include "fixture_books.hpp"
 #include "kvdisk/commands.hpp"
+#include "platform/staged_switch.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -177,8 +180,8 @@ TEST_F(BookCommands, ThreePartsFollowEachOtherWithNoWordLostOrRepeated) {
   EXPECT_EQ(out.str(), "1  " + book + "\n   Numbered, 34%: reading 14 holds the current part\n");
 }
 
-// A run stopped while the reading's files are put in place (the second
-// move fails) leaves the reading and the bookmark as they were.
+// A run whose change fails on the way (the second move) puts the old
+// reading and the old bookmark back.
 TEST_F(BookCommands, ARunStoppedHalfWayLeavesTheBookmark) {
   const std::string book = put("numbered.md", numbered_book());
   ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
@@ -197,6 +200,50 @@ TEST_F(BookCommands, ARunStoppedHalfWayLeavesTheBookmark) {
   const auto second = reading_words(disk() / "r3");
   EXPECT_EQ(second.front(), "w201");
   EXPECT_EQ(second.back(), "w450");
+}
+
+// A run killed at each step of its change (a process of its own, ended
+// there): once the folder is settled, as the next writer or the trainer's
+// next read settles it, the reading and the bookmark are both the old
+// ones or both the new ones.
+TEST_F(BookCommands, ARunKilledAtAnyStepMovesTheReadingAndTheBookmarkTogether) {
+  const std::string book = put("numbered.md", numbered_book());
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
+  ASSERT_EQ(next(2), 0) << err.str();
+  const std::pair old_state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
+  const fs::path before = folder.path() / "before";
+  fs::copy(disk(), before, fs::copy_options::recursive);
+  ASSERT_EQ(next(2), 0) << err.str();
+  const std::pair new_state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
+  ASSERT_NE(old_state, new_state);
+
+  int new_ones = 0;
+  for (const char* kill_at :
+       {"locked", "staged", "journal written", "old r2 out", "new kvbooks.txt in", "new r2 in", "stage removed"}) {
+    fs::remove_all(disk());
+    fs::copy(before, disk(), fs::copy_options::recursive);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::ostringstream ignored;
+      try {
+        next_part({disk().string(), 2, std::nullopt}, ignored, rename_file, [&](const std::string& done) {
+          if (done == kill_at) _exit(0);
+        });
+      } catch (...) {
+      }
+      _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kill_at << ": the step was not reached";
+    staged_switch::settle(disk().string());
+    const std::pair state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
+    EXPECT_TRUE(state == old_state || state == new_state) << kill_at;
+    if (state == new_state) ++new_ones;
+  }
+  EXPECT_GT(new_ones, 0);  // a change decided before the kill is finished
+  EXPECT_LT(new_ones, 7);
 }
 
 TEST_F(BookCommands, APartEndsAtAParagraphAndNeverEndsWithAHeading) {
