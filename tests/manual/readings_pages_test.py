@@ -2,15 +2,15 @@
 """The printed manual in both paper sizes, as the README tells a student
 to print it: each PDF is set on its paper, the plain one is a copy of the
 one KESTRAVE_PAPER names, and readings 11 to 20 are on the pages the
-README gives for that paper (reading 11 first on its first page, the
-last page reading 20's).
-Usage: readings_pages_test.py README DOC_DIR PAPER"""
+README and kvtrain's manual page give for that paper (reading 11 first on
+its first page, the last page reading 20's).
+Usage: readings_pages_test.py README DOC_DIR PAPER KVTRAIN_MAN_PAGE"""
 
 import re
 import subprocess
 import sys
 
-README, DOC, PAPER = sys.argv[1], sys.argv[2], sys.argv[3]
+README, DOC, PAPER, MAN_PAGE = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
 PAPERS = {"US Letter": ("letter", "612 x 792"), "A4": ("a4", "595 x 842")}
 
 
@@ -27,6 +27,11 @@ def page_text(pdf: str, page: int) -> str:
 def main() -> None:
     with open(README) as f:
         readme = f.read()
+    with open(MAN_PAGE) as f:
+        man_said = re.search(r"pages (\d+) to (\d+) of the A4 one, (\d+) to\s+(\d+) of the US\s+Letter one",
+                             f.read())
+    assert man_said, "the manual page gives no pages of readings 11 to 20"
+    man_pages = {"A4": tuple(map(int, man_said.groups()[:2])), "US Letter": tuple(map(int, man_said.groups()[2:]))}
     for title, (paper, size) in PAPERS.items():
         pdf = f"{DOC}/kestrave-manual-{paper}.pdf"
         said = re.search(rf"^- {re.escape(title)}: pages (\d+) to (\d+) "
@@ -35,6 +40,7 @@ def main() -> None:
         assert said, f"the README gives no pages of readings 11 to 20 for {title}"
         first, last, range_first, range_last = map(int, said.groups())
         assert (first, last) == (range_first, range_last), said.group(0)
+        assert man_pages[title] == (first, last), f"{title}: the manual page says {man_pages[title]}"
         info = pdf_info(pdf)
         assert info["Page size"].strip().startswith(size), (pdf, info["Page size"])
         pages = int(info["Pages"])
