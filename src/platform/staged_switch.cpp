@@ -36,6 +36,11 @@ bool present(const fs::path& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
+bool real_folder(const fs::path& path) {
+  std::error_code ec;
+  return fs::symlink_status(path, ec).type() == fs::file_type::directory && !ec;
+}
+
 // A name the journal may hold: one entry of the folder, nothing beyond it.
 bool plain_name(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -71,6 +76,8 @@ void write_journal(const std::string& folder, const Plan& plan) {
 
 Plan read_journal(const std::string& folder) {
   const std::string path = folder + "/" + journal_name;
+  std::error_code ec;
+  if (fs::symlink_status(path, ec).type() != fs::file_type::regular) fail(path, "not a journal of kvdisk");
   std::ifstream in(path);
   std::string line;
   if (!std::getline(in, line) || line != journal_first_line) fail(path, "not a journal of kvdisk");
@@ -95,6 +102,10 @@ void carry_out(const std::string& folder, const Plan& plan, const Step& step, co
   const fs::path dir(folder);
   const fs::path stage = dir / plan.stage;
   if (present(stage)) {
+    // Moves go only between the folder and its own staging folder: a link
+    // in their place (a disk made to lead elsewhere) is refused.
+    if (!real_folder(stage) || !real_folder(stage / "new") || !real_folder(stage / "old"))
+      fail(stage.string(), "not a staging folder of kvdisk");
     for (const auto& name : plan.old_names)
       if (present(dir / name) && !present(stage / "old" / name)) {
         move((dir / name).string(), (stage / "old" / name).string());

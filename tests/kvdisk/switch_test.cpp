@@ -19,6 +19,7 @@
 
 #include "kvdisk/disk_update.hpp"
 #include "platform/drives.hpp"
+#include "platform/pc_error.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -209,6 +210,35 @@ TEST_F(SwitchFixture, EveryRunRemovesWhatKilledRunsLeft) {
   put_reading(disk.path(), third_reading);
   EXPECT_EQ(files_in(disk.path()), disk_with(third_reading));
   EXPECT_FALSE(fs::exists(beside));
+}
+
+// A journal planted on a disk whose staging folder is a link to a folder
+// elsewhere: nothing is moved in or out, neither by the trainer's read nor
+// by the next kvdisk run.
+TEST_F(SwitchFixture, AJournalLeadingOutOfTheFolderMovesNothing) {
+  put_old();
+  const Files before = files_in(disk.path());
+  const kestrave::testing::TemporaryFolder elsewhere;
+  fs::create_directories(elsewhere.path() / "new");
+  fs::create_directories(elsewhere.path() / "old");
+  std::ofstream(elsewhere.path() / "new" / "r3") << "a file of elsewhere";
+  fs::create_directory_symlink(elsewhere.path(), disk.path() / ".kvdisk-stage-Evil00");
+  std::ofstream(disk.path() / ".kvdisk-journal") << "kvdisk switch 1\nstage .kvdisk-stage-Evil00\nold q3-1\nnew r3\n";
+
+  Drives drives(disk.path().string(), disk.path().string());
+  try {
+    drives.read_file("kvrx2");
+    ADD_FAILURE() << "read";
+  } catch (const PcError& e) {
+    EXPECT_EQ(e.code(), err::device_io);
+  }
+  EXPECT_THROW(put_reading(disk.path(), third_reading), DiskWriteError);
+  EXPECT_TRUE(fs::exists(elsewhere.path() / "new" / "r3"));
+  EXPECT_TRUE(fs::is_empty(elsewhere.path() / "old"));
+  Files after = files_in(disk.path());
+  after.erase(".kvdisk-journal");
+  after.erase(".kvdisk-stage-Evil00");
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace
