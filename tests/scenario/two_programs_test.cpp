@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "kvdisk/progress_export.hpp"
+#include "platform/keys.hpp"
 #include "readings/reading_report.hpp"
 #include "readings/report_preparation.hpp"
+#include "student/general_information.hpp"
 #include "student/student_file.hpp"
 #include "support/trainer_run.hpp"
 
@@ -149,6 +151,33 @@ TEST(TwoTrainers, ABestTheOtherWindowStoredIsRaisedOnlyWhenBeaten) {
   EXPECT_EQ(on_disk.next_record_number, 3);
   // Prepared as reading O 1, it is stored as the student's second: O 2.
   EXPECT_EQ(first.m.file('B', "JO-.DAT"), "07/04/85O   1**** 420****SR  6407/04/85O   2**** 300****SR  64");
+}
+
+// The updates that store no record (new goals on leaving General
+// Information, the update before leaving the trainer) write the student as
+// the disk holds it, with the goals: the other window's result stays.
+TEST(TwoTrainers, AnUpdateKeepsWhatTheOtherWindowStored) {
+  for (const bool goals : {true, false}) {
+    OpenTrainer first;
+    first.m.put_file('B', "KVRXD", handed_back);
+    FakeMachine::Options same_disk;
+    same_disk.shared_drive_b = first.m.drive_dir('B');
+    OpenTrainer second(same_disk);
+    store_second(second.t);
+    if (goals) {
+      first.m.press(keys::f1).type("12/31/85").enter().type("400").enter().type("90").enter();
+      first.m.press(keys::esc).enter();
+      general_information(first.t);
+    } else {
+      update_student_file(first.t);
+    }
+    const StudentRecord on_disk = read_student_items(first.m.drives(), "b:JO-");
+    EXPECT_EQ(on_disk.next_record_number, 2) << goals;
+    EXPECT_EQ(on_disk.best_manual_reading_speed, 240) << goals;
+    EXPECT_EQ(on_disk.goal_speed, goals ? 400 : 0) << goals;
+    EXPECT_EQ(on_disk.goal_date, goals ? "12/31/85" : "00/00/00") << goals;
+    EXPECT_EQ(first.t.student, on_disk) << goals;
+  }
 }
 
 // kvdisk export reading at every step of a store sees the student file and
