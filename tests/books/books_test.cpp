@@ -149,6 +149,13 @@ TEST(Books, WhatAFileCannotMakeThemDo) {
   EXPECT_LT(bomb.size(), 100'000u);
   EXPECT_EQ(refusal("bomb.epub", bomb), "bomb.epub, META-INF/container.xml: unpacks to more than 16 MB");
 
+  const std::string laughs =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE container [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>\n"
+      "<container><rootfiles><rootfile full-path=\"&b;\"/></rootfiles></container>\n";
+  EXPECT_EQ(refusal("laughs.epub",
+                    testing::zip_of({{"mimetype", "application/epub+zip"}, {"META-INF/container.xml", laughs}})),
+            "laughs.epub, META-INF/container.xml: declares entities of its own; not taken");
+
   std::string deep = "<html><body>";
   for (int i = 0; i < 5000; ++i) deep += "<div>";
   deep += "words</body></html>";
