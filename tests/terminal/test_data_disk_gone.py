@@ -2,8 +2,9 @@
 """The data disk taken away in the middle of a run, in a real terminal: a
 push down drill runs to its report, the data folder goes, and F2 gives the
 error screen; Enter leads back to the menu with nothing stored (the student
-file as it was, no progress record). With the folder back, the student
-runs the drill again and stores it."""
+file as it was, no progress record), the screen and the log naming the
+folder that went. With the folder back, the student runs the drill again
+and stores it."""
 
 import os
 import re
@@ -42,6 +43,14 @@ def check(inst: Installed) -> None:
         t.wait_for("CORRECT THE CONDITION BELOW AND PRESS THE ENTER KEY TO CONTINUE")
         assert "THE DISK DRIVE DOOR IS NOT CLOSED OR NO DISK IS PRESENT." in t.row(12), t.capture()
         assert "( 71 , " in t.row(13), t.row(13)
+        assert "FOLDER: " + inst.drive_b in t.row(15), t.capture()
+        log = os.path.join(inst.home, ".local", "state", "kestrave", "kvtrain.log")
+        with open(log, encoding="utf-8") as f:
+            last = f.read().splitlines()[-1]
+        # The time, the program, the code and place, the folder and why.
+        assert re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d kvtrain: error 71 at \d+: " + re.escape(inst.drive_b) +
+                            r": no disk in drive B: the folder .* cannot be opened \(No such file or directory\)",
+                            last), last
         keys("Enter")
         t.wait_for(MENU)
         assert not os.path.exists(inst.drive_b), "the trainer made a new data disk by itself"
