@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kvdisk/progress_export.hpp"
+#include "student/exercise_kind.hpp"
 
 namespace kestrave::kvdisk {
 
@@ -42,10 +44,19 @@ struct ResultKind {
   const char* name;
 };
 inline constexpr ResultKind result_kinds[] = {
-    {'C', "on-screen reading"}, {'M', "manual reading"}, {'O', "other reading"},
-    {'D', "push down drill"},   {'U', "push up drill"},  {'P', "power drill"},
+    {kind_letter(ExerciseKind::on_screen), "on-screen reading"},
+    {kind_letter(ExerciseKind::manual), "manual reading"},
+    {kind_letter(ExerciseKind::non_manual), "other reading"},
+    {kind_letter(ExerciseKind::push_down), "push down drill"},
+    {kind_letter(ExerciseKind::push_up), "push up drill"},
+    {kind_letter(ExerciseKind::power), "power drill"},
 };
-inline bool is_reading(char kind) { return kind == 'C' || kind == 'M' || kind == 'O'; }
+static_assert(std::size(result_kinds) == exercise_kinds.size(), "every kind has its name");
+// The readings, as against the drills.
+inline bool is_reading(char kind) {
+  return kind == kind_letter(ExerciseKind::on_screen) || kind == kind_letter(ExerciseKind::manual) ||
+         kind == kind_letter(ExerciseKind::non_manual);
+}
 
 DayNumber day_number(int year, int month, int day);
 // "YYYY-MM-DD" of a day number.

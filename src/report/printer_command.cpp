@@ -24,7 +24,7 @@ std::optional<std::string> printer_command_entry(Reporter& r) {
   std::optional<char> first;
   while (!first) {
     prompt_at(r, 3, "ENTER A PRINTER COMMAND?      chr$(     );   ;chr$(     )");
-    const std::string& text = field_input(r, 2, 39, 2);
+    const std::string text = field_input(r, 2, 39, 2);
     if (text == keys::esc) return std::nullopt;
     first = character_code(text);
   }
@@ -32,7 +32,7 @@ std::optional<std::string> printer_command_entry(Reporter& r) {
   if (middle == keys::esc) return std::nullopt;
   std::optional<char> second;
   while (!second) {
-    const std::string& text = field_input(r, 2, 55, 2);
+    const std::string text = field_input(r, 2, 55, 2);
     if (text == keys::esc) return std::nullopt;
     second = character_code(text);
   }
