@@ -111,10 +111,11 @@ std::vector<ChartTick> date_ticks(const DateAxis& axis) {
   return ticks;
 }
 
-// Text a font can show: the student's name comes from the disk.
+// Text a font can show: the student's name comes from the disk (in UTF-8
+// already; control characters become "?").
 std::string printable(const std::string& text) {
   std::string out;
-  for (const char c : text) out += c >= ' ' && c <= '~' ? c : '?';
+  for (const char c : text) out += static_cast<unsigned char>(c) >= ' ' && c != '\x7f' ? c : '?';
   return out;
 }
 

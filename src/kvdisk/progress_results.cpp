@@ -34,7 +34,7 @@ std::string iso_day(DayNumber day) {
 
 StudentResults stored_results(const StudentProgress& progress) {
   StudentResults out;
-  out.name = progress.student.name;
+  out.name = progress.name;
   if (const auto goal = iso_date(progress.student.goal_date)) out.goal_day = iso_day_number(*goal);
   // What the goal entry takes; anything else (a damaged file: 1E+30, -5)
   // is no goal.

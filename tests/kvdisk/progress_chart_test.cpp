@@ -181,6 +181,18 @@ TEST(ProgressChart, GoalsADamagedFileHoldsAreNoneAndAFarGoalDateIsOnlyNamed) {
   EXPECT_EQ(layout.goal_speed[0].label, "Goal 600 wpm by 2079-12-31");
 }
 
+TEST(ProgressChart, TheTitleNamesTheStudentAsTheScreenShowsTheName) {
+  StudentProgress progress;
+  progress.student.name = "JOS\x90 P\x90REZ";  // the PC's characters on the disk
+  progress.name = "JOS\u00c9 P\u00c9REZ";      // as the export reads them
+  StudentResults r = stored_results(progress);
+  r.results = three_results().results;
+  EXPECT_EQ(lay_out_chart(r).title, "Reading progress of JOS\u00c9 P\u00c9REZ, 1985-07-01 to 1985-07-03");
+  r.name = "JO\x01";
+  r.results.clear();
+  EXPECT_EQ(lay_out_chart(r).title, "Reading progress of JO?");
+}
+
 struct ChartFiles : ::testing::Test {
   kestrave::testing::TemporaryFolder folder;
   fs::path at(const std::string& name) const { return folder.path() / name; }
