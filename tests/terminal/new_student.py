@@ -1,6 +1,8 @@
 """A student's steps in the trainer and the report program, shared by the
 terminal tests."""
 
+import os
+
 
 def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     """Today's date, a data disk initialised for the student, and the
@@ -74,3 +76,17 @@ def back_to_the_trainer(t, keys, at_file_open=None) -> None:
         at_file_open()
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+
+
+def hand_over(drive_b: str, stem: str, student: bytes, empty_first: bool = False) -> None:
+    """Drive B as the report program leaves it: the hand-off file names the
+    student file STEM, which holds student. empty_first removes whatever
+    the folder held before."""
+    os.makedirs(drive_b, exist_ok=True)
+    if empty_first:
+        for name in os.listdir(drive_b):
+            os.remove(os.path.join(drive_b, name))
+    with open(os.path.join(drive_b, "KVRXD"), "wb") as f:
+        f.write(b'"DATA"\r\n"b:' + stem.encode() + b'"\r\n\x1a')
+    with open(os.path.join(drive_b, stem), "wb") as f:
+        f.write(student)

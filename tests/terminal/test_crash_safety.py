@@ -21,7 +21,7 @@ import sys
 import time
 
 from kestrave_install import GAP_S, Installed, run_terminal_test
-from test_signals import children_of
+from test_signals import trainer_pid
 
 RECORD = 31
 HANDED_BACK = b'"DATA"\r\n"b:JO-"\r\n\x1a'
@@ -38,17 +38,6 @@ def student_count(data: bytes) -> int:
     found = STUDENT_LINE.match(data)
     assert found, f"the student file is not whole: {data!r}"
     return int(float(found.group(1))) - 1
-
-
-def trainer_pid(t) -> int:
-    wrapper = int(t.pane("#{pane_pid}"))
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        kids = children_of(wrapper)
-        if kids:
-            return kids[0]
-        time.sleep(0.01)
-    raise AssertionError("the trainer did not start")
 
 
 def store_once(t, first: bool) -> None:

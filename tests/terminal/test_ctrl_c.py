@@ -9,6 +9,7 @@ import os
 import time
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import hand_over
 from tmux_harness import TmuxSession
 
 STUDENT = (b'"KIM LEE","07/04/85","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00","00/00/00",'
@@ -54,11 +55,7 @@ SCREENS = [
 
 
 def handed_over_student(inst: Installed) -> None:
-    os.makedirs(inst.drive_b, exist_ok=True)
-    with open(os.path.join(inst.drive_b, "KVRXD"), "wb") as f:
-        f.write(b'"DATA"\r\n"b:KIM"\r\n\x1a')
-    with open(os.path.join(inst.drive_b, "KIM"), "wb") as f:
-        f.write(STUDENT)
+    hand_over(inst.drive_b, "KIM", STUDENT)
 
 
 def check(inst: Installed) -> None:

@@ -10,6 +10,7 @@ import os
 import re
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import hand_over
 from test_drills import DRILLS, run_drill
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
@@ -19,11 +20,7 @@ PUSH_DOWN = DRILLS[0]
 
 
 def handed_over_student(inst: Installed) -> None:
-    os.makedirs(inst.drive_b, exist_ok=True)
-    with open(os.path.join(inst.drive_b, "KVRXD"), "wb") as f:
-        f.write(b'"DATA"\r\n"b:KIM"\r\n\x1a')
-    with open(os.path.join(inst.drive_b, "KIM"), "wb") as f:
-        f.write(STUDENT)
+    hand_over(inst.drive_b, "KIM", STUDENT)
 
 
 def check(inst: Installed) -> None:

@@ -8,6 +8,7 @@ trainer goes on."""
 import os
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import hand_over
 from tmux_harness import TmuxSession
 
 # The name as the PC's character set holds it: 0x90 is an E with an acute.
@@ -16,11 +17,7 @@ STUDENT = (b'"JOS\x90 P\x90REZ","07/04/85","00/00/00","00/00/00","00/00/00","00/
 
 
 def handed_over_student(inst: Installed) -> None:
-    os.makedirs(inst.drive_b, exist_ok=True)
-    with open(os.path.join(inst.drive_b, "KVRXD"), "wb") as f:
-        f.write(b'"DATA"\r\n"b:KIM"\r\n\x1a')
-    with open(os.path.join(inst.drive_b, "KIM"), "wb") as f:
-        f.write(STUDENT)
+    hand_over(inst.drive_b, "KIM", STUDENT)
 
 
 def print_general_information(t: TmuxSession) -> None:

@@ -14,6 +14,7 @@ import signal
 import time
 
 from kestrave_install import GAP_S, Installed, run_terminal_test
+from new_student import hand_over
 
 # Generous: the test is that the program ends, not how fast.
 END_TIMEOUT_S = 10
@@ -65,13 +66,7 @@ def at_a_question(inst: Installed) -> None:
 
 
 def put_handed_back_student(inst: Installed) -> None:
-    os.makedirs(inst.drive_b, exist_ok=True)
-    for name in os.listdir(inst.drive_b):
-        os.remove(os.path.join(inst.drive_b, name))
-    with open(os.path.join(inst.drive_b, "KVRXD"), "wb") as f:
-        f.write(HANDED_BACK)
-    with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
-        f.write(STUDENT)
+    hand_over(inst.drive_b, "JO-", STUDENT, empty_first=True)
 
 
 def during_a_rewrite(inst: Installed) -> None:
