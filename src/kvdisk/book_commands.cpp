@@ -216,6 +216,7 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
   const std::string bytes = read_bytes(file, books::max_book_bytes);
   const books::Book book = books::read_book(command.book, bytes);
   prepare_disk(command.disk, environment, out);
+  const BookmarksLock lock(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
   Bookmark mark{file, bytes.size(), fingerprint_of(bytes), command.words, {}, 0, {}};
   const auto same = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) { return b.file == file; });
@@ -233,6 +234,7 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
 
 int next_part(const NextPart& command, std::ostream& out, const FileMove& move, const SwitchStep& step) {
   check_readings_disk(command.disk);
+  const BookmarksLock lock(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
   if (marks.empty()) throw std::runtime_error(command.disk + ": no book has a bookmark here; add one with add-book");
   std::size_t index = 0;

@@ -1,5 +1,12 @@
 #include "kvdisk/bookmarks.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -34,6 +41,20 @@ bool number_of(const std::string& text, Number& out, int base = 10) {
 }
 
 }  // namespace
+
+BookmarksLock::BookmarksLock(const fs::path& disk_dir) {
+  const fs::path path = disk_dir / bookmarks_lock_file;
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  if (fd_ < 0) throw std::runtime_error(path.string() + ": cannot be locked: " + std::strerror(errno));
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno == EINTR) continue;
+    const int error = errno;
+    ::close(fd_);
+    throw std::runtime_error(path.string() + ": cannot be locked: " + std::strerror(error));
+  }
+}
+
+BookmarksLock::~BookmarksLock() { ::close(fd_); }
 
 std::uint64_t fingerprint_of(const std::string& bytes) {
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a

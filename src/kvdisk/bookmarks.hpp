@@ -18,6 +18,23 @@
 namespace kestrave::kvdisk {
 
 inline constexpr const char* bookmarks_file = "kvbooks.txt";
+// The file the book commands lock while they read the bookmarks and put
+// them back changed, so that two runs on one folder take turns and neither
+// works from a bookmark the other is moving on.
+inline constexpr const char* bookmarks_lock_file = "kvbooks.lck";
+
+// An exclusive advisory lock (flock) on the folder's bookmarks lock file,
+// held while the object lives; the constructor waits for another holder.
+class BookmarksLock {
+ public:
+  explicit BookmarksLock(const std::filesystem::path& disk_dir);
+  ~BookmarksLock();
+  BookmarksLock(const BookmarksLock&) = delete;
+  BookmarksLock& operator=(const BookmarksLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
 
 // A place in a book's prose: a block and the blank-separated word in it.
 struct BookPlace {

@@ -246,6 +246,51 @@ TEST_F(BookCommands, ARunKilledAtAnyStepMovesTheReadingAndTheBookmarkTogether) {
   EXPECT_LT(new_ones, 7);
 }
 
+// Two runs at once: the second, started while the first is held inside
+// its change, waits for it and makes the part after the first one's.
+TEST_F(BookCommands, TwoRunsAtOnceMakeTwoPartsInTurn) {
+  const std::string book = put("numbered.md", numbered_book());
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
+  int held[2];
+  int go[2];
+  ASSERT_EQ(pipe(held), 0);
+  ASSERT_EQ(pipe(go), 0);
+  const auto run_next = [&](int number, bool hold) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    std::ostringstream ignored;
+    char byte = 0;
+    try {
+      next_part({disk().string(), number, std::nullopt}, ignored, rename_file, [&](const std::string& done) {
+        if (!hold || done != "locked") return;
+        if (write(held[1], "h", 1) != 1 || read(go[0], &byte, 1) != 1) _exit(2);
+      });
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  };
+  const pid_t first = run_next(2, true);
+  char byte = 0;
+  ASSERT_EQ(read(held[0], &byte, 1), 1);  // the first holds the folder inside its change
+  const pid_t second = run_next(3, false);
+  usleep(300'000);  // time for the second to reach the bookmarks
+  ASSERT_EQ(write(go[1], "g", 1), 1);
+  for (const pid_t child : {first, second}) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const auto one = reading_words(disk() / "r2");
+  const auto two = reading_words(disk() / "r3");
+  ASSERT_FALSE(one.empty());
+  ASSERT_FALSE(two.empty());
+  EXPECT_EQ(one.front(), "w1");
+  EXPECT_EQ(one.back(), "w200");
+  EXPECT_EQ(two.front(), "w201");
+  EXPECT_EQ(two.back(), "w450");
+}
+
 TEST_F(BookCommands, APartEndsAtAParagraphAndNeverEndsWithAHeading) {
   books::Book book;
   const auto block = [](books::BlockKind kind, const std::string& text) { return books::Block{kind, text, 0, 0}; };
