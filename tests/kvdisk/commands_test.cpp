@@ -324,6 +324,13 @@ TEST_F(Kvdisk, HelpAndVersion) {
     EXPECT_EQ(run({help}), 0);
     EXPECT_TRUE(out.str().starts_with("Usage: kvdisk add-reading --disk DIR --number N")) << out.str();
     EXPECT_NE(out.str().find("\n  export       prints the progress records"), std::string::npos) << out.str();
+    // The help's own forms, as the manual page gives them.
+    EXPECT_NE(out.str().find("\n       kvdisk --help | -h | --version\n       kvdisk COMMAND --help | -h\n"),
+              std::string::npos)
+        << out.str();
+    // What the commands do fits a terminal of 80 columns.
+    std::istringstream lines(out.str().substr(out.str().find("\n\n")));
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80U) << line;
   }
   EXPECT_EQ(run({"--version"}), 0);
   EXPECT_TRUE(out.str().starts_with("kvdisk (Kestrave) ")) << out.str();
