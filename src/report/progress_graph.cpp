@@ -6,8 +6,7 @@
 #include "platform/keys.hpp"
 #include "report/graph_bars.hpp"
 #include "report/graph_printout.hpp"
-#include "report/page_keys.hpp"
-#include "report/printout_question.hpp"
+#include "report/paging.hpp"
 #include "report/report_texts.hpp"
 #include "shell/field_input.hpp"
 #include "shell/glyphs.hpp"
@@ -116,31 +115,16 @@ void draw_page(Reporter& r, std::int64_t n, std::int64_t page, double high, cons
 }
 
 void show_pages(Reporter& r, std::int64_t n, double high, const BarColours& colours) {
-  std::int64_t page = 0;
   show_legend(r);
-  for (;;) {
-    draw_page(r, n, page, high, colours);
-    bool redraw = false;
-    while (!redraw) {
-      switch (page_key(key_wait(r))) {
-        case PageKey::printout:
-          page_or_full_question(r, ReportView::graph, [&] { full_graph_printout(r, n, high); });
-          show_key_help(r, graph_help);
-          show_legend(r);
-          break;
-        case PageKey::next:
-          if (page < last_page(n, graph_exercises_per_page)) ++page;
-          redraw = true;
-          break;
-        case PageKey::previous:
-          if (page > 0) --page;
-          redraw = true;
-          break;
-        case PageKey::leave: clear_prompt_line(r); return;
-        case PageKey::none: break;
-      }
-    }
-  }
+  PagedView v{ReportView::graph, n, graph_exercises_per_page};
+  v.draw_page = [&](std::int64_t page) { draw_page(r, n, page, high, colours); };
+  v.full_printout = [&] { full_graph_printout(r, n, high); };
+  v.after_printout = [&] {
+    show_key_help(r, graph_help);
+    show_legend(r);
+  };
+  v.previous_redraws_first_page = true;
+  page_through(r, v);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "report/progress_table.hpp"
 
-#include "platform/keys.hpp"
-#include "report/page_keys.hpp"
-#include "report/printout_question.hpp"
+#include "report/paging.hpp"
 #include "report/progress_records.hpp"
 #include "report/report_lines.hpp"
 #include "report/report_texts.hpp"
@@ -56,34 +54,16 @@ std::string table_screen_line(std::int64_t i, std::string_view record) {
 std::string progress_table(Reporter& r) {
   const std::int64_t n = records_to_show(r);
   draw_heading(r);
-  std::int64_t page = 0;
-  for (;;) {
+  PagedView v{ReportView::table, n, table_records_per_page};
+  v.draw_page = [&](std::int64_t page) {
     clear_key_help_line(r);
     prompt_position(r);
     r.screen().print(command_keys_prompt);
     draw_page(r, n, page);
-    bool redraw = false;
-    while (!redraw) {
-      switch (page_key(key_wait(r))) {
-        case PageKey::printout:
-          page_or_full_question(r, ReportView::table, [&] { full_table_printout(r, n); });
-          show_table_keys(r);
-          break;
-        case PageKey::next:
-          if (page < last_page(n, table_records_per_page)) ++page;
-          redraw = true;
-          break;
-        case PageKey::previous:
-          if (page > 0) {
-            --page;
-            redraw = true;
-          }
-          break;
-        case PageKey::leave: clear_prompt_line(r); return keys::esc;
-        case PageKey::none: break;
-      }
-    }
-  }
+  };
+  v.full_printout = [&] { full_table_printout(r, n); };
+  v.after_printout = [&] { show_table_keys(r); };
+  return page_through(r, v);
 }
 
 }  // namespace kestrave
