@@ -93,7 +93,7 @@ def check_contents(deb: str) -> None:
 
 def check_control(deb: str) -> None:
     fields = {}
-    for name in ("Package", "Version", "Depends", "Suggests", "Section"):
+    for name in ("Package", "Version", "Depends", "Recommends", "Suggests", "Section"):
         fields[name] = run("dpkg-deb", "-f", deb, name).strip()
     assert fields["Package"] == PACKAGE and fields["Version"] == VERSION, fields
     depends = [d.strip().split()[0] for d in fields["Depends"].split(",")]
@@ -104,6 +104,7 @@ def check_control(deb: str) -> None:
     for library in (r"libzip\d+", r"libxml2", r"libpoppler-cpp\d+(v5)?", r"libmd4c\d+"):
         assert any(re.fullmatch(library, d) for d in depends), (library, fields["Depends"])
     assert "cups-client" in [s.strip().split()[0] for s in fields["Suggests"].split(",")], fields["Suggests"]
+    assert fields.get("Recommends") == "fonts-dejavu-core", fields
 
 
 def check_desktop_entry(deb: str, scratch: str) -> None:
