@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 
+#include "kvdisk/progress_chart.hpp"
+
 namespace kestrave::kvdisk {
 
 const char* const usage_text =
@@ -193,6 +195,7 @@ Command plot(Arguments args) {
   std::optional<std::string> out;
   if (auto error = student_operands(args, "plot", {{"--out", &out}}, nullptr, student)) return UsageError{*error};
   if (!out || out->empty()) return UsageError{"plot needs --out FILE (.png, .svg or .pdf)"};
+  if (auto refused = refused_chart_file(*out)) return UsageError{*refused};
   return Plot{student.data, student.name, *out};
 }
 

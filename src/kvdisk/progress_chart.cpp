@@ -442,13 +442,18 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 
 enum class Format { png, svg, pdf };
 
-Format format_of(const std::string& path) {
+std::string lower_extension(const std::string& path) {
   std::string extension = std::filesystem::path(path).extension().string();
   for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension;
+}
+
+Format format_of(const std::string& path) {
+  if (auto refused = refused_chart_file(path)) throw ChartError(*refused);
+  const std::string extension = lower_extension(path);
   if (extension == ".png") return Format::png;
   if (extension == ".svg") return Format::svg;
-  if (extension == ".pdf") return Format::pdf;
-  throw ChartError(path + ": the chart is written as .png, .svg or .pdf, not \"" + extension + "\"");
+  return Format::pdf;
 }
 
 void check(cairo_status_t status, const std::string& path) {
@@ -480,6 +485,12 @@ void draw_into(Format format, const ChartLayout& layout, const std::string& file
 }
 
 }  // namespace
+
+std::optional<std::string> refused_chart_file(const std::string& path) {
+  const std::string extension = lower_extension(path);
+  if (extension == ".png" || extension == ".svg" || extension == ".pdf") return std::nullopt;
+  return path + ": the chart is written as .png, .svg or .pdf, not \"" + extension + "\"";
+}
 
 void draw_chart(const ChartLayout& layout, const std::string& path) {
   const Format format = format_of(path);

@@ -8,6 +8,7 @@
 // can be known without drawing it; the drawing only follows the layout.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ class ChartError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Why a chart cannot be written into the file path: its extension is not
+// .png, .svg or .pdf (in any case); nothing for one it can.
+std::optional<std::string> refused_chart_file(const std::string& path);
 
 // Draws the layout into the file path, as PNG, SVG or PDF by its
 // extension (in any case); another extension, or a file that cannot be

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "disks/disk_check.hpp"
 #include "platform/calendar.hpp"
@@ -202,6 +203,18 @@ std::string json_line(const ExportRow& row) {
   return line + "}\n";
 }
 
+namespace {
+
+// The name of the file as the disk holds it, which may differ in case
+// from the stem of the typed name that found it.
+std::string name_on_disk(Drives& drives, const std::string& stem) {
+  if (const auto dos = parse_dos_name(stem))
+    if (const auto path = drives.host_path(*dos)) return std::filesystem::path(*path).filename().string();
+  return stem;
+}
+
+}  // namespace
+
 StudentProgress read_student_progress(const std::string& data_dir, const std::string& name) {
   StudentProgress progress;
   const std::string stem = file_name_stem(name);
@@ -219,7 +232,7 @@ StudentProgress read_student_progress(const std::string& data_dir, const std::st
   // Control characters written out, as a damaged disk may hold them.
   progress.name = disk_check::printable(held_name);
   if (compared_name(held_name) != compared_name(name))
-    throw ExportError(no_student + " (its student file " + stem + " is " + progress.name + "'s)");
+    throw ExportError(no_student + " (its student file " + name_on_disk(drives, stem) + " is " + progress.name + "'s)");
   const std::int64_t counted = counted_records(student.next_record_number);
   if (counted == 0) return progress;
   const std::string records_file = progress_file_name(stem);

@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix and checks what a user gets: both
 # programs and kvdisk, the manual pages, and drive A with its marker files,
 # the fifty recognition lists, the readings disk and the links to the
-# programs.
+# programs; and no lintian overrides, which only the Debian package has.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -22,6 +22,12 @@ endforeach()
 foreach(f ${wanted})
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "missing after install: ${f}")
+  endif()
+endforeach()
+# Lintian's overrides are for the Debian package only, not a user's prefix.
+foreach(f share/lintian/overrides/kestrave share/lintian)
+  if(EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "installed outside the package: ${f}")
   endif()
 endforeach()
 foreach(link KVTRAIN.EXE KVREPT.EXE)

@@ -224,6 +224,9 @@ TEST_F(Kvdisk, ExportRefusesAnotherStudentsFileOfTheSameFirstLetters) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(),
             "kvdisk: no student \"Hank Jones\" in " + data.string() + " (its student file Han is Hana Okafor's)\n");
+  EXPECT_EQ(run({"export", "--data", data.string(), "HANK JONES"}), 1);
+  EXPECT_EQ(err.str(),
+            "kvdisk: no student \"HANK JONES\" in " + data.string() + " (its student file Han is Hana Okafor's)\n");
   EXPECT_EQ(run({"export", "--json", "--data", data.string(), "HANA OKAFOR"}), 0) << err.str();
   EXPECT_TRUE(out.str().starts_with("{\"student\":\"Hana Okafor\",\"number\":1,")) << out.str();
 }
@@ -260,9 +263,13 @@ TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {
   EXPECT_EQ(err.str(), named);
   EXPECT_NE(contents(at("chart.svg")).find("<svg"), std::string::npos);
 
-  EXPECT_EQ(run({"plot", "--data", data.string(), "JO SMITH", "--out", at("chart.gif")}), 1);
-  EXPECT_NE(err.str().find("chart.gif: the chart is written as .png, .svg or .pdf, not \".gif\""), std::string::npos)
-      << err.str();
+  // An extension the chart is not written as is a usage error, refused
+  // before the records are read.
+  EXPECT_EQ(run({"plot", "--data", data.string(), "JO SMITH", "--out", at("chart.gif")}), 2);
+  EXPECT_EQ(err.str(), "kvdisk: " + at("chart.gif") +
+                           ": the chart is written as .png, .svg or .pdf, not \".gif\"\n"
+                           "Try 'kvdisk plot --help' for more information.\n");
+  EXPECT_EQ(out.str(), "");
   EXPECT_FALSE(fs::exists(at("chart.gif")));
 }
 
@@ -301,6 +308,12 @@ TEST_F(Kvdisk, UsageErrorsExitWithTwoInOneLineAndAHint) {
       {{"plot", "JO"}, "plot needs --out FILE", "kvdisk plot --help"},
       {{"plot", "--out", "c.png"}, "plot takes one student name", "kvdisk plot --help"},
       {{"plot", "JO", "--out"}, "--out needs a file", "kvdisk plot --help"},
+      {{"plot", "JO", "--out", "p.txt"},
+       "p.txt: the chart is written as .png, .svg or .pdf, not \".txt\"",
+       "kvdisk plot --help"},
+      {{"plot", "JO", "--out", "chart"},
+       "chart: the chart is written as .png, .svg or .pdf, not \"\"",
+       "kvdisk plot --help"},
       {{"summary", "JO", "ANN"}, "summary takes one student name", "kvdisk summary --help"},
       {{"summary", "--out", "c.png", "JO"}, "unrecognized option '--out'", "kvdisk summary --help"},
   };

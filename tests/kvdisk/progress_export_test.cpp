@@ -154,6 +154,8 @@ TEST_F(DataFolder, TheFileOfTheStemMustBeTheStudentsAsked) {
       {"JO SMITHS", "no student \"JO SMITHS\" in DATA (its student file JO- is JO SMITH's)"},
       {"JO SMYTHE", "no student \"JO SMYTHE\" in DATA (its student file JO- is JO SMITH's)"},
       {"JO S MITH", "no student \"JO S MITH\" in DATA (its student file JO- is JO SMITH's)"},
+      // The file named as the disk holds it, not in the case typed.
+      {"jo smyth", "no student \"jo smyth\" in DATA (its student file JO- is JO SMITH's)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
