@@ -1,10 +1,13 @@
 // A Markdown text through md4c: headings and paragraphs (a list item is a
 // paragraph of its own), links as their text; code blocks, tables, raw
-// HTML and images left out.
+// HTML, images and footnotes (the marks "[^label]" and the notes
+// "[^label]: ...", which md4c does not know) left out.
 #include <libxml/HTMLparser.h>
 #include <md4c.h>
 
 #include <exception>
+#include <string>
+#include <string_view>
 
 #include "books/prose.hpp"
 
@@ -14,9 +17,57 @@ namespace {
 
 struct MarkdownRun {
   ProseBuilder& prose;
-  int skipped = 0;             // inside blocks and spans that are no prose
-  std::exception_ptr failure;  // kept here: an exception must not cross md4c's C frames
+  std::string_view source;
+  int skipped = 0;           // inside blocks and spans that are no prose
+  int depth = 0;             // blocks entered and not left
+  int note_depth = -1;       // the depth of the footnote being left out, if any
+  bool block_start = false;  // a paragraph or list item whose text has not begun
+  bool in_link = false;      // a link's text, gathered to see whether it is a footnote mark
+  std::string link_text{};
+  std::exception_ptr failure{};  // kept here: an exception must not cross md4c's C frames
 };
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The length of a footnote mark "[^label]" at the start of the text, 0
+// when there is none.
+std::size_t note_mark_length(std::string_view text) {
+  if (!text.starts_with("[^")) return 0;
+  std::size_t end = 2;
+  while (end < text.size() && !is_blank(text[end]) && text[end] != '[' && text[end] != ']') ++end;
+  return end > 2 && end < text.size() && text[end] == ']' ? end + 1 : 0;
+}
+
+std::string without_note_marks(std::string_view text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t mark = note_mark_length(text.substr(at));
+    if (mark > 0) at += mark;
+    else out += text[at++];
+  }
+  return out;
+}
+
+// A footnote's first line: "[^label]:", indented by three blanks at most.
+bool begins_note(std::string_view line) {
+  for (int i = 0; i < 3 && line.starts_with(' '); ++i) line.remove_prefix(1);
+  const std::size_t mark = note_mark_length(line);
+  return mark > 0 && line.substr(mark).starts_with(':');
+}
+
+// Whether the text at `at` stands on the line right after a footnote's
+// first line. md4c takes a note whose text is one word as a link
+// reference definition and drops it, and its continuation lines then
+// come as a paragraph of their own.
+bool follows_note_line(std::string_view source, const char* at) {
+  if (at <= source.data() || at > source.data() + source.size()) return false;
+  const auto offset = static_cast<std::size_t>(at - source.data());
+  const std::size_t end = source.rfind('\n', offset - 1);
+  if (end == std::string_view::npos || end == 0) return false;
+  const std::size_t begin = source.rfind('\n', end - 1);
+  return begins_note(source.substr(begin == std::string_view::npos ? 0 : begin + 1,
+                                   end - (begin == std::string_view::npos ? 0 : begin + 1)));
+}
 
 std::string utf8_of(unsigned long code) {
   std::string out;
@@ -59,7 +110,9 @@ bool is_skipped_block(MD_BLOCKTYPE type) {
 
 int enter_block(MD_BLOCKTYPE type, void* detail, void* data) {
   auto& run = *static_cast<MarkdownRun*>(data);
+  ++run.depth;
   if (is_skipped_block(type)) ++run.skipped;
+  run.block_start = type == MD_BLOCK_P || type == MD_BLOCK_LI;
   if (run.skipped > 0) return 0;
   try {
     if (type == MD_BLOCK_H) run.prose.heading(static_cast<int>(static_cast<MD_BLOCK_H_DETAIL*>(detail)->level));
@@ -73,6 +126,10 @@ int enter_block(MD_BLOCKTYPE type, void* detail, void* data) {
 
 int leave_block(MD_BLOCKTYPE type, void*, void* data) {
   auto& run = *static_cast<MarkdownRun*>(data);
+  if (run.depth-- == run.note_depth) {
+    run.note_depth = -1;
+    --run.skipped;
+  }
   if (is_skipped_block(type)) {
     --run.skipped;
     return 0;
@@ -87,14 +144,29 @@ int leave_block(MD_BLOCKTYPE type, void*, void* data) {
 }
 
 int enter_span(MD_SPANTYPE type, void*, void* data) {
-  if (type == MD_SPAN_IMG || type == MD_SPAN_LATEXMATH || type == MD_SPAN_LATEXMATH_DISPLAY)
-    ++static_cast<MarkdownRun*>(data)->skipped;
+  auto& run = *static_cast<MarkdownRun*>(data);
+  if (type == MD_SPAN_IMG || type == MD_SPAN_LATEXMATH || type == MD_SPAN_LATEXMATH_DISPLAY) ++run.skipped;
+  if (type == MD_SPAN_A) {
+    run.in_link = true;
+    run.link_text.clear();
+  }
   return 0;
 }
 
 int leave_span(MD_SPANTYPE type, void*, void* data) {
-  if (type == MD_SPAN_IMG || type == MD_SPAN_LATEXMATH || type == MD_SPAN_LATEXMATH_DISPLAY)
-    --static_cast<MarkdownRun*>(data)->skipped;
+  auto& run = *static_cast<MarkdownRun*>(data);
+  if (type == MD_SPAN_IMG || type == MD_SPAN_LATEXMATH || type == MD_SPAN_LATEXMATH_DISPLAY) --run.skipped;
+  if (type != MD_SPAN_A) return 0;
+  // A footnote mark whose note md4c took for a link reference definition
+  // comes as a link with the text "^label".
+  run.in_link = false;
+  if (note_mark_length("[" + run.link_text + "]") == run.link_text.size() + 2) return 0;
+  try {
+    run.prose.add(run.link_text);
+  } catch (...) {
+    run.failure = std::current_exception();
+    return 1;
+  }
   return 0;
 }
 
@@ -102,13 +174,25 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
   auto& run = *static_cast<MarkdownRun*>(data);
   if (run.skipped > 0) return 0;
   const std::string_view piece(chars, size);
+  if (run.block_start) {
+    run.block_start = false;
+    if (type == MD_TEXT_NORMAL && (begins_note(piece) || follows_note_line(run.source, chars))) {
+      run.note_depth = run.depth;
+      ++run.skipped;
+      return 0;
+    }
+  }
+  const auto add = [&run](std::string_view text) {
+    if (run.in_link) run.link_text += text;
+    else run.prose.add(text);
+  };
   try {
     switch (type) {
-      case MD_TEXT_NORMAL:
-      case MD_TEXT_CODE: run.prose.add(piece); break;
-      case MD_TEXT_ENTITY: run.prose.add(entity_text(piece)); break;
+      case MD_TEXT_NORMAL: add(without_note_marks(piece)); break;
+      case MD_TEXT_CODE: add(piece); break;
+      case MD_TEXT_ENTITY: add(entity_text(piece)); break;
       case MD_TEXT_BR:
-      case MD_TEXT_SOFTBR: run.prose.add(" "); break;
+      case MD_TEXT_SOFTBR: add(" "); break;
       default: break;  // raw HTML, a NUL, mathematics
     }
   } catch (...) {
@@ -124,7 +208,7 @@ Book read_markdown(std::string_view file, std::string_view bytes) {
   Book book;
   book.format = Format::markdown;
   ProseBuilder prose(file, book);
-  MarkdownRun run{prose, 0, nullptr};
+  MarkdownRun run{prose, bytes};
   MD_PARSER parser{};
   parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS;
   parser.enter_block = enter_block;

@@ -79,13 +79,17 @@ TEST(HtmlBook, HeadingsAndProseWithoutScriptsOrNavigation) {
             "Second Heading\n\nFish & chips, caf\xC3\xA9 au lait.\n");
 }
 
-TEST(MarkdownBook, HeadingsAndProseWithoutCodeTablesOrPictures) {
+// The footnote marks and the notes left out (the note of one word too,
+// which md4c takes for a link definition, and its continuation line), a
+// mark inside a code span kept as written.
+TEST(MarkdownBook, HeadingsAndProseWithoutCodeTablesPicturesOrFootnotes) {
   const Book book = read_book("notes.txt", markdown_text());
   EXPECT_EQ(book.format, Format::markdown);
-  EXPECT_EQ(listing(book), (Lines{"1 Notes on Reading 32", "2 Second Part 17"}));
+  EXPECT_EQ(listing(book), (Lines{"1 Notes on Reading 34", "2 Second Part 19"}));
   const Part& second = chosen_part("notes.txt", book, "2");
   EXPECT_EQ(text_of(book, second.first, second.end),
-            "Second Part\n\nA list item of its own.\n\nAnother item, with code inline.\n\nText after a picture.\n");
+            "Second Part\n\nA list item of its own.\n\nAnother item, with code and [^2] inline.\n\nText after a "
+            "picture.\n");
   EXPECT_EQ(text_of(book, 0, 2),
             "Notes on Reading\n\nReading well takes practice and a good book, read slowly at first.\n");
 }

@@ -229,7 +229,7 @@ std::string markdown_text() {
   return "# Notes on Reading\n"
          "\n"
          "Reading well takes *practice* and a [good book](https://example.org/book),\n"
-         "read slowly at first.\n"
+         "read slowly at first[^1].\n"
          "\n"
          "```c\n"
          "int main(void) { return 0; }\n"
@@ -238,13 +238,19 @@ std::string markdown_text() {
          "## Second Part\n"
          "\n"
          "- A list item of its own.\n"
-         "- Another item, with `code` inline.\n"
+         "- Another item[^ibid], with `code` and `[^2]` inline.\n"
          "\n"
          "![a picture](pic.png) Text after a picture.\n"
          "\n"
          "| a | b |\n"
          "|---|---|\n"
-         "| 1 | 2 |\n";
+         "| 1 | 2 |\n"
+         "\n"
+         "[^1]: The footnote text,\n"
+         "    on two lines.\n"
+         "\n"
+         "[^ibid]: Ibid.\n"
+         "    p. 4.\n";
 }
 
 }  // namespace kestrave::testing
