@@ -137,9 +137,10 @@ PartCut cut_part(const books::Book& book, BookPlace from, WordRange words) {
     const std::size_t here = counted(w, at.word, w.size());
     const bool has_prose = std::find(heading.begin(), heading.end(), false) != heading.end();
     if (total + here > words.most) {
-      if (has_prose) break;
-      // A paragraph too long for a part: cut it after a sentence, or else
-      // where the words run out.
+      if (has_prose && total >= words.least) break;
+      // A paragraph too long for the part (alone, or after prose that is
+      // still short of the least): take what fits, cut after a sentence if
+      // the part has its least there, or else where the words run out.
       std::size_t end = at.word;
       std::size_t sentence_end = at.word;
       std::size_t n = total;
@@ -148,8 +149,7 @@ PartCut cut_part(const books::Book& book, BookPlace from, WordRange words) {
         ++end;
         if (ends_sentence(w[end - 1])) sentence_end = end;
       }
-      if (sentence_end > at.word && counted(w, at.word, sentence_end) * 2 >= counted(w, at.word, end))
-        end = sentence_end;
+      if (sentence_end > at.word && total + counted(w, at.word, sentence_end) >= words.least) end = sentence_end;
       if (end == at.word) end = at.word + 1;
       pieces.push_back(joined(w, at.word, end));
       heading.push_back(false);

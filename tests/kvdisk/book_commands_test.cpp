@@ -307,5 +307,21 @@ TEST_F(BookCommands, APartEndsAtAParagraphAndNeverEndsWithAHeading) {
   EXPECT_EQ(cut_part(book, {3, 0}, {4, 5}).text, "");
 }
 
+// Short prose followed by a paragraph too long for the part: the part takes
+// that paragraph's sentences up to the most, so that it has its least, and
+// the next part goes on at the word after the cut.
+TEST_F(BookCommands, APartShortOfItsLeastTakesSentencesOfTheLongParagraphAfter) {
+  books::Book book;
+  book.blocks = {
+      books::Block{books::BlockKind::paragraph, "One two three.", 0, 0},
+      books::Block{books::BlockKind::paragraph, "Four five. Six seven. Eight nine ten eleven twelve.", 0, 0}};
+  const PartCut first = cut_part(book, {}, {5, 8});
+  EXPECT_EQ(first.text, "One two three.\n\nFour five. Six seven.\n");
+  EXPECT_EQ(first.to, (BookPlace{1, 4}));
+  EXPECT_EQ(cut_part(book, first.to, {5, 8}).text, "Eight nine ten eleven twelve.\n");
+  // No sentence ends within the most with the least reached: cut where the words run out.
+  EXPECT_EQ(cut_part(book, {}, {8, 8}).text, "One two three.\n\nFour five. Six seven. Eight\n");
+}
+
 }  // namespace
 }  // namespace kestrave::kvdisk
