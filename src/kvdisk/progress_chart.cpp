@@ -32,12 +32,16 @@ constexpr double legend_step = 19;
 // The goal date is drawn when it lies at most this many days after the last result.
 constexpr int goal_date_reach = 366;
 
-// The series in the order they are drawn and listed.
-constexpr std::size_t effective_series = 6, quiz_series = 7, self_rating_series = 8, series_count = 9;
-const std::array<const char*, series_count> series_labels = {
+// The series in the order they are drawn and listed: one a kind, in the
+// order of the kinds' names, then the effective speed and the two kinds of
+// comprehension.
+constexpr std::size_t effective_series = std::size(result_kinds), quiz_series = effective_series + 1,
+                      self_rating_series = effective_series + 2, series_count = effective_series + 3;
+const char* const series_labels[] = {
     "On-screen reading",          "Manual reading", "Other reading", "Push down drill", "Push up drill", "Power drill",
     "Effective speed (readings)", "Quiz",           "Self-rating",
 };
+static_assert(std::size(series_labels) == series_count, "a label for every series");
 
 std::size_t kind_series(char kind) {
   for (std::size_t i = 0; i < std::size(result_kinds); ++i)
@@ -198,7 +202,7 @@ struct Style {
 };
 
 // Told apart in black and white by the line's dashes and the marker.
-const std::array<Style, series_count> styles = {{
+const Style styles[] = {
     {0.00, 0.35, 0.75, {}, Marker::circle, true, 1.4},
     {0.80, 0.15, 0.10, {6, 3}, Marker::square, true, 1.4},
     {0.10, 0.55, 0.20, {1.5, 2.5}, Marker::triangle, true, 1.4},
@@ -208,7 +212,8 @@ const std::array<Style, series_count> styles = {{
     {0.00, 0.00, 0.00, {}, Marker::diamond, true, 2.2},
     {0.00, 0.00, 0.00, {}, Marker::circle, true, 1.2},
     {0.45, 0.45, 0.45, {4, 3}, Marker::square, false, 1.2},
-}};
+};
+static_assert(std::size(styles) == series_count, "a style for every series");
 
 constexpr double marker_size = 3.2;
 
