@@ -29,7 +29,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "terminal"))
 from kestrave_install import GAP_S, leave_with_ctrl_c  # noqa: E402
-from new_student import open_new_student  # noqa: E402
+from new_student import back_to_the_trainer, open_new_student, to_the_report_program  # noqa: E402
 from tmux_harness import TmuxSession  # noqa: E402
 
 BUILD, VERSION = sys.argv[1], sys.argv[2]
@@ -37,7 +37,6 @@ PACKAGE = "kestrave"
 USER = f"kvpkgtest{os.getpid() % 100000}"
 # Serialises the system part between test runs side by side on one machine.
 LOCK = os.path.join(tempfile.gettempdir(), "kestrave-package-test.lock")
-MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
 WANTED_FILES = [
     "./usr/bin/kvtrain", "./usr/bin/kvrept",
@@ -162,20 +161,8 @@ def new_user_runs_trainer(home: str) -> None:
 
         open_new_student(t, keys, "NEW USER")
         # FUNCTIONS > Progress Report, through KVREPT.EXE, and back through KVTRAIN.EXE.
-        keys("Enter", "Down", "Down", "Enter")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
-        keys("Escape")
-        t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
-        keys("Y")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU)
+        to_the_report_program(t, keys)
+        back_to_the_trainer(t, keys)
         leave_with_ctrl_c(t)
     drive_b = os.path.join(home, ".local", "share", "kestrave", "disk-b")
     names = sorted(os.listdir(drive_b))

@@ -9,7 +9,7 @@ import os
 import subprocess
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import back_to_the_trainer, open_new_student, to_the_report_program
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
@@ -81,24 +81,13 @@ def check(inst: Installed) -> None:
         assert record == "07/04/85C   5400040004000SR 100", record
 
         # The report program's table shows it as it shows the others.
-        keys("Left", "Left", "Left", "Enter", "Down", "Down", "Enter")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
+        keys("Left", "Left", "Left")
+        to_the_report_program(t, keys)
         keys("R")
         t.wait_for("* THE KESTRAVE PROGRESS REPORT *")
         row = t.row(9)[1:79].split()
         assert row == ["1", "07/04/85", "C", "5", "4000", "4000", "4000", "SR", "100"], (row, t.capture())
-        keys("Escape")
-        t.wait_for("DO YOU REALLY WANT TO RETURN TO THE MENU?(Y/N)")
-        keys("Y")
-        t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU)
+        back_to_the_trainer(t, keys)
         leave_with_ctrl_c(t)
 
     listed = kvdisk(inst, "books", "--disk", disk)
