@@ -181,6 +181,22 @@ TEST(ProgressChart, GoalsADamagedFileHoldsAreNoneAndAFarGoalDateIsOnlyNamed) {
   EXPECT_EQ(layout.goal_speed[0].label, "Goal 600 wpm by 2079-12-31");
 }
 
+// The effective speed is the readings' own: a manual reading counts, a
+// drill on the same day does not.
+TEST(ProgressChart, TheEffectiveSpeedIsOfTheReadingsOnly) {
+  StudentResults r;
+  r.name = "JO SMITH";
+  const DayNumber day = day_number(1985, 7, 1);
+  r.results = {{1, day, 'M', 300, 80, false}, {2, day, 'D', 400, 70, true}};
+  const ChartLayout layout = lay_out_chart(r);
+  std::vector<std::string> labels;
+  for (const auto& series : layout.series) labels.push_back(series.label);
+  ASSERT_EQ(labels, (std::vector<std::string>{"Manual reading", "Push down drill", "Effective speed (readings)", "Quiz",
+                                              "Self-rating"}));
+  ASSERT_EQ(layout.series[2].points.size(), 1u);
+  EXPECT_EQ(layout.series[2].points[0].x, layout.series[0].points[0].x);
+}
+
 TEST(ProgressChart, TheTitleNamesTheStudentAsTheScreenShowsTheName) {
   StudentProgress progress;
   progress.student.name = "JOS\x90 P\x90REZ";  // the PC's characters on the disk
