@@ -58,12 +58,33 @@ def leave_with_ctrl_c(t: TmuxSession) -> None:
     t.assert_restored()
 
 
-def run_terminal_test(what: str, check: Callable[[Installed], None]) -> None:
+def run_terminal_test(what: str, check, argv=None) -> None:
     """Installs the build named on the command line, runs the check on it,
-    and removes the installation again."""
-    inst = Installed(sys.argv[1])
-    try:
-        check(inst)
-    finally:
-        inst.cleanup()
-    print(f"{what}: ok")
+    and removes the installation again.
+
+    check is one function, or a dict of parts: name -> function, each
+    independent of the others (its own installation, its own sessions), so
+    the suite can run them side by side as tests of their own:
+
+        test_NAME.py --parts                 the part names, one a line
+        test_NAME.py BUILD_DIR [PART]        one part, or all in turn
+    """
+    argv = argv or sys.argv
+    parts = check if isinstance(check, dict) else {}
+    if argv[1:] == ["--parts"]:
+        if parts:
+            print("\n".join(parts))
+        return
+    if len(argv) > 2:
+        if argv[2] not in parts:
+            sys.exit(f"no part {argv[2]!r}; the parts: {', '.join(parts) or 'none'}")
+        chosen = {argv[2]: parts[argv[2]]}
+    else:
+        chosen = parts or {"": check}
+    for part, run in chosen.items():
+        inst = Installed(argv[1])
+        try:
+            run(inst)
+        finally:
+            inst.cleanup()
+        print(f"{what}{': ' + part if part else ''}: ok")

@@ -10,7 +10,11 @@ file holds whole records, as many as the student file counts or one more
 (a record written before its student file was), nothing already stored is
 lost or changed, and the next start leaves no temporary file behind.
 
-    test_crash_safety.py BUILD_DIR [KILLS [SEED]]     (20 kills, seed 16)
+The suite runs 20 kills in four parts of 5, each on a fresh drive B with a
+seed of its own (16, 17, 18, 19), so the parts run side by side:
+
+    test_crash_safety.py BUILD_DIR [PART]             (PART: seed16 ... seed19)
+    test_crash_safety.py BUILD_DIR KILLS [SEED]       a long run (seed 16)
 """
 
 import os
@@ -100,9 +104,8 @@ def check_after_kill(inst: Installed, stored: bytes, seen: dict) -> bytes:
     return now
 
 
-def check(inst: Installed) -> None:
-    kills = int(sys.argv[2]) if len(sys.argv) > 2 else 20
-    rng = random.Random(int(sys.argv[3]) if len(sys.argv) > 3 else 16)
+def kill_loop(inst: Installed, kills: int, seed: int) -> None:
+    rng = random.Random(seed)
     os.makedirs(inst.drive_b, exist_ok=True)
     with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
         f.write(STUDENT)
@@ -142,9 +145,17 @@ def check(inst: Installed) -> None:
     with handed_back() as t:
         taken_over(t)
     counted, _ = disk_state(inst)
-    print(f"{kills} kills, {counted} results stored, every file whole; kills " +
+    print(f"seed {seed}: {kills} kills, {counted} results stored, every file whole; kills " +
           ", ".join(f"{what}: {n}" for what, n in seen.items()))
 
 
+KILLS_PER_PART = 5
+PARTS = {f"seed{seed}": (lambda inst, seed=seed: kill_loop(inst, KILLS_PER_PART, seed)) for seed in (16, 17, 18, 19)}
+
+
 if __name__ == "__main__":
-    run_terminal_test("kill -9 while storing", check)
+    if len(sys.argv) > 2 and sys.argv[2].isdigit():
+        kills, seed = int(sys.argv[2]), int(sys.argv[3]) if len(sys.argv) > 3 else 16
+        run_terminal_test("kill -9 while storing", lambda inst: kill_loop(inst, kills, seed), argv=sys.argv[:2])
+    else:
+        run_terminal_test("kill -9 while storing", PARTS)

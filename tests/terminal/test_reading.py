@@ -142,12 +142,6 @@ def one_drive(inst: Installed) -> None:
     assert stored_files(drive_a) == disks_before, "the program and readings disks changed"
 
 
-def check(inst: Installed) -> None:
-    two_drives(inst)
-    for name in os.listdir(inst.drive_b):
-        os.remove(os.path.join(inst.drive_b, name))
-    one_drive(inst)
-
-
 if __name__ == "__main__":
-    run_terminal_test("a first run to a stored on-screen reading, on two drives and on one, in tmux", check)
+    run_terminal_test("a first run to a stored on-screen reading, on two drives and on one, in tmux",
+                      {"two_drives": two_drives, "one_drive": one_drive})

@@ -175,45 +175,62 @@ SCREENS = (("a menu", to_a_menu), ("a field", to_a_field), ("a timed stage", to_
            ("a window reading", to_a_window_reading), ("the dot", to_the_dot), ("a printout", to_a_printout))
 
 
-def on_every_screen(inst: Installed) -> None:
+SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+
+
+def on_every_screen(inst: Installed, cases=None) -> None:
+    """Each signal on each screen, or the (screen, signal) cases given."""
     # A printer that takes nothing: a named pipe no one reads.
     printer = os.path.join(inst.root, "stalled-printer")
     if not os.path.exists(printer):
         os.mkfifo(printer)
-    for name, reach in SCREENS:
-        for signo in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-            put_handed_back_student(inst)
-            with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
-                f.write(STORED)
-            with open(os.path.join(inst.drive_b, "JO-.DAT"), "wb") as f:
-                f.write(RECORDS)
-            with inst.trainer(KESTRAVE_PRINTER=printer) as t:
-                def keys(*names):
-                    t.send_keys(*names, gap_s=GAP_S)
+    cases = cases or [(name, signo) for name, _ in SCREENS for signo in SIGNALS]
+    for name, signo in cases:
+        reach = dict(SCREENS)[name]
+        put_handed_back_student(inst)
+        with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
+            f.write(STORED)
+        with open(os.path.join(inst.drive_b, "JO-.DAT"), "wb") as f:
+            f.write(RECORDS)
+        with inst.trainer(KESTRAVE_PRINTER=printer) as t:
+            def keys(*names):
+                t.send_keys(*names, gap_s=GAP_S)
 
-                t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-                keys("Enter")
-                t.wait_for(MENU_BAR)
-                reach(t, keys)
-                try:
-                    ends_restored(t, signo)
-                except AssertionError as e:
-                    raise AssertionError(f"{name}, signal {signo}: {e}\n{t.capture()}") from e
-            for file, held in (("JO-", STORED), ("JO-.DAT", RECORDS)):
-                with open(os.path.join(inst.drive_b, file), "rb") as f:
-                    assert f.read() == held, f"{name}, signal {signo}: {file} changed"
-            assert not [n for n in os.listdir(inst.drive_b) if n.startswith(".")], os.listdir(inst.drive_b)
+            t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
+            keys("Enter")
+            t.wait_for(MENU_BAR)
+            reach(t, keys)
+            try:
+                ends_restored(t, signo)
+            except AssertionError as e:
+                raise AssertionError(f"{name}, signal {signo}: {e}\n{t.capture()}") from e
+        for file, held in (("JO-", STORED), ("JO-.DAT", RECORDS)):
+            with open(os.path.join(inst.drive_b, file), "rb") as f:
+                assert f.read() == held, f"{name}, signal {signo}: {file} changed"
+        assert not [n for n in os.listdir(inst.drive_b) if n.startswith(".")], os.listdir(inst.drive_b)
 
 
-def check(inst: Installed) -> None:
+def no_core_files() -> None:
     # The crash leaves no core file behind (each session's tmux server, and
     # so the trainer, takes this limit from here).
     resource.setrlimit(resource.RLIMIT_CORE, (0, resource.getrlimit(resource.RLIMIT_CORE)[1]))
-    at_a_question(inst)
-    during_a_rewrite(inst)
-    pipe_on_the_data_disk(inst)
-    on_every_screen(inst)
+
+
+# The screens and signals in parts that run side by side: every signal on
+# every screen in exactly one part (the window reading, the slowest to
+# reach, in two).
+SCREEN_PARTS = {"menu_field": [(n, signo) for n in ("a menu", "a field") for signo in SIGNALS],
+                "stage": [("a timed stage", signo) for signo in SIGNALS],
+                "window_int": [("a window reading", signal.SIGINT)],
+                "window_term_hup": [("a window reading", signal.SIGTERM), ("a window reading", signal.SIGHUP)],
+                "dot_printout": [(n, signo) for n in ("the dot", "a printout") for signo in SIGNALS]}
+assert sorted(c for cases in SCREEN_PARTS.values() for c in cases) == sorted(
+    (n, signo) for n, _ in SCREENS for signo in SIGNALS)
+
+PARTS = {"question": at_a_question, "rewrite": during_a_rewrite, "pipe": pipe_on_the_data_disk,
+         **{part: (lambda inst, cases=cases: on_every_screen(inst, cases)) for part, cases in SCREEN_PARTS.items()}}
 
 
 if __name__ == "__main__":
-    run_terminal_test("signals in tmux", check)
+    no_core_files()
+    run_terminal_test("signals in tmux", PARTS)

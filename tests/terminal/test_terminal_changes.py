@@ -171,10 +171,5 @@ def closed(inst: Installed) -> None:
         assert not [n for n in os.listdir(inst.drive_b) if n.startswith(".")], os.listdir(inst.drive_b)
 
 
-def check(inst: Installed) -> None:
-    resized(inst)
-    closed(inst)
-
-
 if __name__ == "__main__":
-    run_terminal_test("terminal changes in tmux", check)
+    run_terminal_test("terminal changes in tmux", {"resized": resized, "closed": closed})

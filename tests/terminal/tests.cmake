@@ -6,7 +6,8 @@ find_program(PYTHON3 python3 REQUIRED)
 add_library(slow_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/slow_disk.cpp)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
 
-# Each entry: the name (test_NAME.py) and its timeout in seconds.
+# Each entry: the name (test_NAME.py) and the timeout in seconds of each of
+# its tests.
 set(terminal_tests
     startup 120
     menus 120
@@ -31,6 +32,10 @@ set(terminal_tests
     drills 120
     data_disk_use 120)
 
+# A test file may hold parts (see run_terminal_test in kestrave_install.py):
+# each part is a test of its own, terminal_NAME_PART, so the long files run
+# side by side. The parts come from the file itself, and the configure runs
+# again when a file changes, so no part drops out either.
 set(listed_files)
 list(LENGTH terminal_tests entries)
 math(EXPR last "${entries} - 1")
@@ -43,8 +48,25 @@ foreach(i RANGE 0 ${last} 2)
     message(FATAL_ERROR "terminal test ${test}: ${file} is missing")
   endif()
   list(APPEND listed_files ${file})
-  add_test(NAME terminal_${test} COMMAND ${PYTHON3} ${file} ${PROJECT_BINARY_DIR})
-  set_tests_properties(terminal_${test} PROPERTIES LABELS terminal TIMEOUT ${timeout})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  execute_process(COMMAND ${PYTHON3} ${file} --parts OUTPUT_VARIABLE parts RESULT_VARIABLE listed
+                  ERROR_VARIABLE why)
+  if(NOT listed EQUAL 0)
+    message(FATAL_ERROR "terminal test ${test}: ${file} --parts failed: ${why}")
+  endif()
+  string(REPLACE "\n" ";" parts "${parts}")
+  list(FILTER parts EXCLUDE REGEX "^$")
+  set(terminal_${test}_tests)
+  if(parts)
+    foreach(part ${parts})
+      add_test(NAME terminal_${test}_${part} COMMAND ${PYTHON3} ${file} ${PROJECT_BINARY_DIR} ${part})
+      list(APPEND terminal_${test}_tests terminal_${test}_${part})
+    endforeach()
+  else()
+    add_test(NAME terminal_${test} COMMAND ${PYTHON3} ${file} ${PROJECT_BINARY_DIR})
+    set(terminal_${test}_tests terminal_${test})
+  endif()
+  set_tests_properties(${terminal_${test}_tests} PROPERTIES LABELS terminal TIMEOUT ${timeout})
 endforeach()
 
 file(GLOB present_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/test_*.py)
@@ -54,4 +76,4 @@ foreach(file ${present_files})
   endif()
 endforeach()
 
-set_tests_properties(terminal_signals PROPERTIES ENVIRONMENT "KESTRAVE_TEST_SLOW_DISK=$<TARGET_FILE:slow_disk>")
+set_tests_properties(${terminal_signals_tests} PROPERTIES ENVIRONMENT "KESTRAVE_TEST_SLOW_DISK=$<TARGET_FILE:slow_disk>")

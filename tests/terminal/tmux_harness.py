@@ -48,8 +48,11 @@ From a shell (the session is found again by NAME):
                                     print what was left wrong and exit 1
     $H kill NAME                    end the session and remove its files
 
-Waits poll the pane every 20 ms up to the time-out; a wait fails at once when
-the command has ended without showing the text.
+Waits poll the pane up to the time-out, with one tmux call that reads the
+pane and whether its command has ended: every 20 ms right after a key was
+sent, less often the longer nothing was sent (a fifth of the time since the
+last key, at most every 100 ms), so a wait for a slow screen costs little.
+A wait fails at once when the command has ended without showing the text.
 """
 
 from __future__ import annotations
@@ -63,7 +66,8 @@ import sys
 import tempfile
 import time
 
-POLL_S = 0.02
+POLL_S = 0.02  # the poll's interval right after a key
+POLL_MAX_S = 0.1  # and while no key was sent for half a second or more
 
 # Runs the command, then keeps the pane open (and untouched) until the
 # session is killed. A Ctrl-C that reaches the command's process group does
@@ -97,10 +101,13 @@ class TmuxSession:
         self.name = name or f"{os.getpid()}-{int(time.monotonic() * 1e6) % 1_000_000}"
         self.socket = f"kvtest-{self.name}"
         self.dir = os.path.join(tempfile.gettempdir(), f"tmux-harness-{self.name}")
+        self.last_input = time.monotonic()
 
     # -- the session ---------------------------------------------------
 
     def tmux(self, *args, check=True):
+        if args[0] in ("send-keys", "resize-window"):
+            self.last_input = time.monotonic()
         result = subprocess.run(["tmux", "-L", self.socket, *args], capture_output=True, text=True)
         if check and result.returncode != 0:
             raise HarnessError(f"tmux {' '.join(args)} failed: {result.stderr.strip()}")
@@ -125,6 +132,7 @@ class TmuxSession:
         subprocess.run(["tmux", "-L", self.socket, "-f", conf, "new-session", "-d", "-s", "main",
                         "-x", str(self.width), "-y", str(self.height), *cwd_args, "--",
                         *env_args, "sh", wrapper, self.dir, *self.command], check=True)
+        self.last_input = time.monotonic()
         return self
 
     def kill(self):
@@ -176,6 +184,17 @@ class TmuxSession:
     def ended(self):
         return os.path.exists(os.path.join(self.dir, "status")) or self.pane("#{pane_dead}") == "1"
 
+    def _poll(self):
+        """The pane, and whether its command has ended, from one tmux call."""
+        out = self.tmux("capture-pane", "-p", "-t", "main", ";", "display-message", "-p", "-t", "main",
+                        "#{pane_dead}").rstrip("\n")
+        screen, _, dead = out.rpartition("\n")
+        return screen.rstrip("\n"), dead == "1" or os.path.exists(os.path.join(self.dir, "status"))
+
+    def _pause(self):
+        since = time.monotonic() - self.last_input
+        time.sleep(min(POLL_MAX_S, max(POLL_S, since / 5)))
+
     def wait_for(self, text, timeout=10.0, regex=False):
         """Waits until the pane shows text; returns the pane."""
         found = (lambda s: re.search(text, s) is not None) if regex else (lambda s: text in s)
@@ -187,10 +206,10 @@ class TmuxSession:
     def _wait(self, test, what, timeout):
         deadline = time.monotonic() + timeout
         while True:
-            screen = self.capture()
+            screen, ended = self._poll()
             if test(screen):
                 return screen
-            if self.ended():
+            if ended:
                 screen = self.capture()
                 if test(screen):
                     return screen
@@ -198,7 +217,7 @@ class TmuxSession:
                                    f"while waiting for {what}; the pane:\n{screen}")
             if time.monotonic() > deadline:
                 raise HarnessError(f"waited {timeout} s for {what}; the pane:\n{screen}")
-            time.sleep(POLL_S)
+            self._pause()
 
     # -- the end ---------------------------------------------------------
 
@@ -215,7 +234,7 @@ class TmuxSession:
         while not self.ended():
             if time.monotonic() > deadline:
                 raise HarnessError(f"the command still runs after {timeout} s; the pane:\n{self.capture()}")
-            time.sleep(POLL_S)
+            self._pause()
         return self.exit_status()
 
     def restore_problems(self):
