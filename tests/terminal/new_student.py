@@ -34,6 +34,29 @@ def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     open_data_file(t, keys, name, data_drive)
 
 
+# The label a data disk carries once initialised (no student handed over).
+DISK_LABEL = b'"DATA"\r\n"-+0000+-"\r\n\x1a'
+
+
+def put_data_disk(drive_b: str, files: dict) -> None:
+    """An initialised data disk in drive B holding files (name -> bytes), as
+    the trainer wrote them: a student's state after earlier steps."""
+    os.makedirs(drive_b, exist_ok=True)
+    for name, data in {"KVRXD": DISK_LABEL, **files}.items():
+        with open(os.path.join(drive_b, name), "wb") as f:
+            f.write(data)
+
+
+def open_student(t, keys, name: str) -> None:
+    """At start-up: today's date, then the student's file on drive B
+    opened; the menu bar waits."""
+    t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    open_data_file(t, keys, name)
+
+
 def open_data_file(t, keys, name: str, data_drive: str = "B") -> None:
     """FUNCTIONS > Open Data File of the student, from the menu bar back to
     it."""

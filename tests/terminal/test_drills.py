@@ -4,14 +4,21 @@ its report: the push down, push up and power drills, every timed stage
 started with F3 and stopped with F4 within its first second, the text
 measured, the self-rating and the report stored with F2. Drive B then holds
 one 31-byte progress record per drill, of kinds "D", "U" and "P" in that
-order, and each drill's count has gone up."""
+order, and each drill's count has gone up. A push up drill left unstored
+leaves the disk as it was.
 
+Three parts that run side by side: the push down and push up drills by a
+new student; the power drill by the student as those two left the disk; the
+push up left unstored, by the student as the three left it (the disk's
+files written out below, as the trainer wrote them)."""
+
+import contextlib
 import glob
 import os
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import open_new_student, open_student, put_data_disk
 
 MIN_1, MIN_2 = "01 MIN  00 SEC", "02 MIN  00 SEC"
 SEC_30, SEC_45, SEC_20, MIN_1_30 = "00 MIN  30 SEC", "00 MIN  45 SEC", "00 MIN  20 SEC", "01 MIN  30 SEC"
@@ -80,35 +87,69 @@ def run_drill(t, keys, to_drills: list, downs: int, title: str, stages: list, ki
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
 
 
-def check(inst: Installed) -> None:
-    with inst.trainer() as t:
-        def keys(*names):
-            t.send_keys(*names, gap_s=GAP_S)
+DATES = b'"SAM OKAFOR","07/04/85","07/04/85","00/00/00","07/04/85","00/00/00","00/00/00","00/00/00",'
+RECORD = "07/04/85{}   1****9999****SR 100"
+AFTER_DOWN_UP = {
+    "SAM": DATES + b"3,9999,9999,0,9999,0,0,0,100,100,0,100,9999,9999,0,0,0,0,1,2,2,1\r\n\x1a",
+    "SAM.DAT": (RECORD.format("D") + RECORD.format("U")).encode()}
+AFTER_THREE = {
+    "SAM": DATES + b"4,9999,9999,0,9999,0,0,0,100,100,0,100,9999,9999,9999,0,0,0,1,2,2,2\r\n\x1a",
+    "SAM.DAT": (RECORD.format("D") + RECORD.format("U") + RECORD.format("P")).encode()}
 
-        open_new_student(t, keys, "SAM OKAFOR")
-        for done, (downs, title, stages, kind, count_at) in enumerate(DRILLS, start=1):
+
+@contextlib.contextmanager
+def drill_trainer(inst: Installed, disk=None):
+    """The trainer and its keys with SAM OKAFOR's file open: a new student,
+    or with disk, the student's files on drive B."""
+    if disk:
+        put_data_disk(inst.drive_b, disk)
+    t = inst.trainer().start()
+
+    def keys(*names):
+        t.send_keys(*names, gap_s=GAP_S)
+
+    try:
+        if disk:
+            open_student(t, keys, "SAM OKAFOR")
+        else:
+            open_new_student(t, keys, "SAM OKAFOR")
+        yield t, keys
+    finally:
+        t.kill()
+
+
+def stored(inst: Installed, drills: list, disk=None) -> None:
+    """The drills (indices into DRILLS) run and stored in turn."""
+    with drill_trainer(inst, disk) as (t, keys):
+        before = len(disk["SAM.DAT"]) // 31 if disk else 0
+        for done, drill in enumerate(drills, start=before + 1):
+            downs, title, stages, kind, count_at = DRILLS[drill]
             # The menu bar stays on DRILLS after a drill.
-            run_drill(t, keys, ["Right", "Right"] if done == 1 else [], downs, title, stages, kind)
+            run_drill(t, keys, ["Right", "Right"] if done == before + 1 else [], downs, title, stages, kind)
 
             records = glob.glob(os.path.join(inst.drive_b, "*.DAT"))
             assert len(records) == 1, records
             with open(records[0], "rb") as f:
-                stored = f.read()
+                held = f.read()
             # The last timed stage stopped within its first second: 0.001 s, so 9999.
-            assert len(stored) == 31 * done, stored
-            assert stored[-31:] == f"07/04/85{kind}   1****9999****SR 100".encode(), stored
+            assert len(held) == 31 * done, held
+            assert held[-31:] == RECORD.format(kind).encode(), held
             with open(os.path.join(inst.drive_b, "SAM"), "rb") as f:
                 items = f.read().decode("ascii").rstrip("\x1a").strip().split(",")
             assert items[count_at] == "2", (kind, items)
-        assert [stored[31 * i + 8:31 * i + 9] for i in range(3)] == [b"D", b"U", b"P"], stored
+        assert [held[31 * i + 8:31 * i + 9] for i in range(done)] == [b"D", b"U", b"P"][:done], held
+        if disk:
+            assert held[:len(disk["SAM.DAT"])] == disk["SAM.DAT"], held
+        leave_with_ctrl_c(t)
 
-        # A push up drill stopped by mistake (9999 again) left unstored:
-        # Esc asks, N keeps the report, Esc and Y go back to the menu bar
-        # with the disk as it was.
-        with open(os.path.join(inst.drive_b, "SAM"), "rb") as f:
-            student_before = f.read()
+
+def left_unstored(inst: Installed) -> None:
+    """A push up drill stopped by mistake (9999 again) left unstored: Esc
+    asks, N keeps the report, Esc and Y go back to the menu bar with the
+    disk as it was."""
+    with drill_trainer(inst, AFTER_THREE) as (t, keys):
         downs, title, stages, kind, _ = DRILLS[1]
-        run_drill(t, keys, [], downs, title, stages, kind, store=False, count=2)
+        run_drill(t, keys, ["Right", "Right"], downs, title, stages, kind, store=False, count=2)
         keys("Escape")
         t.wait_for("DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)")
         t.type_text("N")
@@ -117,12 +158,14 @@ def check(inst: Installed) -> None:
         t.wait_for("DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)")
         t.type_text("Y")
         t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-        with open(records[0], "rb") as f:
-            assert f.read() == stored
-        with open(os.path.join(inst.drive_b, "SAM"), "rb") as f:
-            assert f.read() == student_before
+        for name, held in AFTER_THREE.items():
+            with open(os.path.join(inst.drive_b, name), "rb") as f:
+                assert f.read() == held, name
         leave_with_ctrl_c(t)
 
 
 if __name__ == "__main__":
-    run_terminal_test("the three reading drills in tmux", check)
+    run_terminal_test("the three reading drills in tmux", {
+        "push_down_up": lambda inst: stored(inst, [0, 1]),
+        "power": lambda inst: stored(inst, [2], AFTER_DOWN_UP),
+        "left_unstored": left_unstored})

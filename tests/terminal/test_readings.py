@@ -16,13 +16,12 @@ import os
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_data_file, open_new_student
+from new_student import open_new_student, open_student, put_data_disk
 
 MENU_BAR = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 DISK_A = os.path.join("share", "kestrave", "disk-a")
 
 # KIM LEE's disk after the window reading, and after the full pages too.
-DISK_LABEL = b'"DATA"\r\n"-+0000+-"\r\n\x1a'
 DATES = b'"KIM LEE","07/04/85","07/04/85","00/00/00","07/04/85","00/00/00","00/00/00","00/00/00",'
 AFTER_WINDOW = {
     "KIM": DATES + b"2,4000,4000,0,4000,0,0,0,100,100,0,100,0,0,0,0,0,4000,1,1,1,1\r\n\x1a",
@@ -60,19 +59,16 @@ class Trainer:
 
     def __enter__(self):
         if self.disk:
-            os.makedirs(self.inst.drive_b, exist_ok=True)
-            for name, data in {"KVRXD": DISK_LABEL, **self.disk}.items():
-                with open(os.path.join(self.inst.drive_b, name), "wb") as f:
-                    f.write(data)
+            put_data_disk(self.inst.drive_b, self.disk)
         self.t = self.inst.trainer().start()
-        if self.disk:
-            self.t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-            self.t.type_text("7/4/85")
-            self.keys("Enter")
-            self.t.wait_for(MENU_BAR)
-            open_data_file(self.t, self.keys, "KIM LEE")
-        else:
-            open_new_student(self.t, self.keys, "KIM LEE")
+        try:
+            if self.disk:
+                open_student(self.t, self.keys, "KIM LEE")
+            else:
+                open_new_student(self.t, self.keys, "KIM LEE")
+        except BaseException:
+            self.t.kill()
+            raise
         return self
 
     def __exit__(self, *exc):
