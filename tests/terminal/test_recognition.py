@@ -2,14 +2,18 @@
 """A new user in a real terminal runs the recognition drills of the bundled
 program disk: Words list 1 through its ten exercises, then Characters list
 7 typed as "07"; General Information and the student file on drive B then
-hold the best averages the drills showed."""
+hold the best averages the drills showed.
+
+Two parts that run side by side: the words by a new student, and the
+characters by the student as the words left the disk (the student file
+written out below, as the trainer wrote it)."""
 
 import os
 import re
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import open_new_student, open_student, put_data_disk
 
 
 def answers(inst: Installed, name: str) -> list:
@@ -47,7 +51,17 @@ def run_list(t, keys, entry_downs: int, typed: str, header: str, digits: list) -
     return average
 
 
-def check(inst: Installed) -> None:
+# ANA RUIZ's student file after Words list 1 at a best average of 1470.
+AFTER_WORDS = (b'"ANA RUIZ","07/04/85","00/00/00","00/00/00","00/00/00","07/04/85","00/00/00","00/00/00",'
+               b"1,0,0,0,0,1470,0,0,0,0,0,0,0,0,0,0,0,0,1,1,1,1\r\n\x1a")
+
+
+def student_items(inst: Installed) -> list:
+    with open(os.path.join(inst.drive_b, "ANA"), "rb") as f:
+        return f.read().decode("ascii").split(",")
+
+
+def words(inst: Installed) -> None:
     with inst.trainer() as t:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
@@ -64,17 +78,28 @@ def check(inst: Installed) -> None:
         t.wait_for("INSERT YOUR K/S DATA DISK")
         keys("Enter")
         t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-
-        chars = run_list(t, keys, 0, "07", "CHARACTER RECOGNITION LIST: 7", answers(inst, "ch7"))
-        with open(os.path.join(inst.drive_b, "ANA"), "rb") as f:
-            items = f.read().decode("ascii").split(",")
-        # The best word speed is item 14 and its date item 6; the character
-        # speed item 16 and its date item 8.
+        items = student_items(inst)
+        # The best word speed is item 14 and its date item 6.
         assert round(float(items[13])) == int(words), items
+        assert items[5] == '"07/04/85"', items
+        leave_with_ctrl_c(t)
+
+
+def characters(inst: Installed) -> None:
+    put_data_disk(inst.drive_b, {"ANA": AFTER_WORDS})
+    with inst.trainer() as t:
+        def keys(*names):
+            t.send_keys(*names, gap_s=GAP_S)
+
+        open_student(t, keys, "ANA RUIZ")
+        chars = run_list(t, keys, 0, "07", "CHARACTER RECOGNITION LIST: 7", answers(inst, "ch7"))
+        items = student_items(inst)
+        # The character speed is item 16 and its date item 8; the best word
+        # speed (item 14) and its date (item 6) stay.
         assert round(float(items[15])) == int(chars), items
-        assert items[5] == '"07/04/85"' and items[7] == '"07/04/85"', items
+        assert items[13] == "1470" and items[5] == '"07/04/85"' and items[7] == '"07/04/85"', items
         leave_with_ctrl_c(t)
 
 
 if __name__ == "__main__":
-    run_terminal_test("recognition drills in tmux", check)
+    run_terminal_test("recognition drills in tmux", {"words": words, "characters": characters})
