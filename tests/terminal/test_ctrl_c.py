@@ -58,9 +58,9 @@ def handed_over_student(inst: Installed) -> None:
     hand_over(inst.drive_b, "KIM", STUDENT)
 
 
-def check(inst: Installed) -> None:
+def at_screens(inst: Installed, screens: list) -> None:
     # The printer "file" is a folder, so that printing gives the error screen.
-    for name, steps, shown in SCREENS:
+    for name, steps, shown in screens:
         handed_over_student(inst)
         with inst.trainer(KESTRAVE_PRINTER=inst.root) as t:
             for text, keys in steps:
@@ -80,11 +80,19 @@ def check(inst: Installed) -> None:
         with open(os.path.join(inst.drive_b, "KIM"), "rb") as f:
             assert f.read() == STUDENT, f"Ctrl-C at {name}: the student file changed"
 
-    # The window too small for the screen, waiting to grow.
+
+def too_small(inst: Installed) -> None:
+    """The window too small for the screen, waiting to grow."""
     with TmuxSession([inst.kvtrain], env=inst.env(), unset=CLEAR_SETTINGS, size=(60, 20)) as t:
         t.wait_for("Please make this window larger:")
         leave_with_ctrl_c(t)
 
 
+# Two parts that run side by side: the first five screens and a window too
+# small, then the other three.
+PARTS = {"menus_field_stage_dot": lambda inst: (at_screens(inst, SCREENS[:5]), too_small(inst)),
+         "window_error_report": lambda inst: at_screens(inst, SCREENS[5:])}
+
+
 if __name__ == "__main__":
-    run_terminal_test("Ctrl-C at each kind of screen in tmux", check)
+    run_terminal_test("Ctrl-C at each kind of screen in tmux", PARTS)
