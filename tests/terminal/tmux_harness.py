@@ -59,6 +59,7 @@ from __future__ import annotations
 
 import argparse
 import os
+import platform
 import re
 import shutil
 import subprocess
@@ -68,6 +69,15 @@ import time
 
 POLL_S = 0.02  # the poll's interval right after a key
 POLL_MAX_S = 0.1  # and while no key was sent for half a second or more
+
+# Keys sent one at a time (gap_s) wait for the program to take each: until
+# it has read since the key and sleeps again in a wait for its terminal
+# (read, poll, select, pselect6, ppoll, epoll_wait, epoll_pwait on x86-64),
+# but at least SETTLE_MIN_S and at most gap_s. Elsewhere, or where /proc
+# does not tell, each key waits the whole gap_s.
+WAIT_CALLS = {"x86_64": {0, 7, 23, 232, 270, 271, 281}}.get(platform.machine(), set())
+SETTLE_MIN_S = 0.04
+SETTLE_POLL_S = 0.005
 
 # Runs the command, then keeps the pane open (and untouched) until the
 # session is killed. A Ctrl-C that reaches the command's process group does
@@ -102,6 +112,7 @@ class TmuxSession:
         self.socket = f"kvtest-{self.name}"
         self.dir = os.path.join(tempfile.gettempdir(), f"tmux-harness-{self.name}")
         self.last_input = time.monotonic()
+        self.pane_pid = None
 
     # -- the session ---------------------------------------------------
 
@@ -133,6 +144,7 @@ class TmuxSession:
                         "-x", str(self.width), "-y", str(self.height), *cwd_args, "--",
                         *env_args, "sh", wrapper, self.dir, *self.command], check=True)
         self.last_input = time.monotonic()
+        self.pane_pid = None
         return self
 
     def kill(self):
@@ -149,13 +161,45 @@ class TmuxSession:
     # -- input -----------------------------------------------------------
 
     def send_keys(self, *keys, gap_s=0.0):
-        """Sends tmux key names; with gap_s, one at a time that far apart."""
+        """Sends tmux key names; with gap_s, one at a time, each once the
+        program has taken the one before (at most gap_s apart)."""
         if gap_s <= 0:
             self.tmux("send-keys", "-t", "main", *keys)
             return
         for key in keys:
+            pid = self._program()
+            before = _progress(pid)
+            sent = time.monotonic()
             self.tmux("send-keys", "-t", "main", key)
-            time.sleep(gap_s)
+            self._settle(pid, before, sent, gap_s)
+
+    def _program(self):
+        """The process the pane's command runs in: the wrapper's last
+        descendant (None when it cannot be told)."""
+        try:
+            if self.pane_pid is None:
+                self.pane_pid = int(self.pane("#{pane_pid}"))
+            pid = self.pane_pid
+            for _ in range(8):
+                with open(f"/proc/{pid}/task/{pid}/children") as f:
+                    kids = f.read().split()
+                if not kids:
+                    return pid
+                pid = int(kids[-1])
+        except (OSError, ValueError, HarnessError):
+            pass
+        return None
+
+    def _settle(self, pid, before, sent, gap_s):
+        while True:
+            waited = time.monotonic() - sent
+            if waited >= gap_s:
+                return
+            if waited >= SETTLE_MIN_S and before is not None:
+                now = _progress(pid)
+                if now is None or (now[0] > before[0] and now[1]):
+                    return
+            time.sleep(SETTLE_POLL_S)
 
     def type_text(self, text):
         self.tmux("send-keys", "-t", "main", "-l", text)
@@ -262,6 +306,23 @@ class TmuxSession:
         if problems:
             raise HarnessError("the terminal was not restored: " + "; ".join(problems) +
                                f"\nthe pane:\n{self.capture()}")
+
+
+def _progress(pid):
+    """What pid has read so far (bytes) and whether it now sleeps in a wait
+    for input; None when /proc does not tell (or pid has gone)."""
+    if pid is None or not WAIT_CALLS:
+        return None
+    try:
+        with open(f"/proc/{pid}/io") as f:
+            read = int(next(line for line in f if line.startswith("rchar:")).split()[1])
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        with open(f"/proc/{pid}/syscall") as f:
+            call = f.read().split()[0]
+    except (OSError, StopIteration, IndexError, ValueError):
+        return None
+    return read, state == "S" and call.isdigit() and int(call) in WAIT_CALLS
 
 
 def _main(argv):
