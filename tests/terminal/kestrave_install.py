@@ -13,8 +13,9 @@ from typing import Callable
 from tmux_harness import TmuxSession
 
 # The trainer empties the type-ahead before every key wait, as the PC did:
-# keys meant for different waits are sent with the time a hand takes
-# between them.
+# keys meant for different waits are sent one at a time, each once the
+# trainer has taken the one before and waits again, or after the time a
+# hand takes (send_keys with gap_s).
 GAP_S = 0.15
 
 # The settings a test must not inherit from the shell that runs it: the

@@ -16,7 +16,7 @@ set(terminal_tests
     window_size 120
     dates 120
     terminal_use 120
-    signals 300  # each signal on each screen
+    signals 120
     kvdisk 120
     own_book 120
     report 120
@@ -24,7 +24,7 @@ set(terminal_tests
     readings 120
     data_disk_gone 120
     ctrl_c 120
-    crash_safety 300  # twenty kills, each after a stored result or two
+    crash_safety 120
     terminal_changes 120
     terminal_habits 120
     recognition 120
@@ -34,31 +34,42 @@ set(terminal_tests
 
 # A test file may hold parts (see run_terminal_test in kestrave_install.py):
 # each part is a test of its own, terminal_NAME_PART, so the long files run
-# side by side. The parts come from the file itself, and the configure runs
-# again when a file changes, so no part drops out either.
+# side by side. The parts come from the files themselves (list_parts.py, one
+# process for all), and the configure runs again when a file changes, so no
+# part drops out either.
 set(listed_files)
+set(listed_names)
 list(LENGTH terminal_tests entries)
 math(EXPR last "${entries} - 1")
 foreach(i RANGE 0 ${last} 2)
-  math(EXPR j "${i} + 1")
   list(GET terminal_tests ${i} test)
-  list(GET terminal_tests ${j} timeout)
   set(file ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
   if(NOT EXISTS ${file})
     message(FATAL_ERROR "terminal test ${test}: ${file} is missing")
   endif()
   list(APPEND listed_files ${file})
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
-  execute_process(COMMAND ${PYTHON3} ${file} --parts OUTPUT_VARIABLE parts RESULT_VARIABLE listed
-                  ERROR_VARIABLE why)
-  if(NOT listed EQUAL 0)
-    message(FATAL_ERROR "terminal test ${test}: ${file} --parts failed: ${why}")
+  list(APPEND listed_names ${test})
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${listed_files}
+                                                              ${CMAKE_CURRENT_LIST_DIR}/kestrave_install.py)
+execute_process(COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/list_parts.py ${listed_files}
+                OUTPUT_VARIABLE listed_parts RESULT_VARIABLE listed ERROR_VARIABLE why)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "the terminal tests could not name their parts: ${why}")
+endif()
+cmake_language(EVAL CODE "${listed_parts}")
+
+foreach(i RANGE 0 ${last} 2)
+  math(EXPR j "${i} + 1")
+  list(GET terminal_tests ${i} test)
+  list(GET terminal_tests ${j} timeout)
+  set(file ${CMAKE_CURRENT_LIST_DIR}/test_${test}.py)
+  if(NOT DEFINED terminal_parts_${test})
+    message(FATAL_ERROR "terminal test ${test}: no parts listed for ${file}")
   endif()
-  string(REPLACE "\n" ";" parts "${parts}")
-  list(FILTER parts EXCLUDE REGEX "^$")
   set(terminal_${test}_tests)
-  if(parts)
-    foreach(part ${parts})
+  if(terminal_parts_${test})
+    foreach(part ${terminal_parts_${test}})
       add_test(NAME terminal_${test}_${part} COMMAND ${PYTHON3} ${file} ${PROJECT_BINARY_DIR} ${part})
       list(APPEND terminal_${test}_tests terminal_${test}_${part})
     endforeach()

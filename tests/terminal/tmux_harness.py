@@ -21,6 +21,7 @@ As a Python module (python3 only, no extra packages):
         t.wait_for("Enter your name")        # text (or regex=True), timeout=10 s
         t.type_text("JONES")                 # literal text
         t.send_keys("Enter", "F1", "Up")     # tmux key names, see below
+        t.send_keys("Down", "Enter", gap_s=0.15)  # one at a time, each taken
         t.send_bytes(b"\x1b[15~")            # raw bytes, as a terminal sends them
         screen = t.capture()                 # the pane as text, rows joined by "\n"
         t.row(1)                             # one row (1-25), trailing blanks kept
