@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets up what a fresh Debian machine lacks, then builds and runs every test:
-# unit, scenario and terminal tests, the tests again under the address
-# and undefined-behaviour sanitizers, and a short run of every fuzz target
-# over its kept inputs (a clang build of its own). The last line says how
-# the whole run went: all tests passed, or which step failed.
+# Sets up what a fresh Debian machine lacks, then builds and runs every test
+# in two builds: unit, scenario and terminal tests (default), and the tests
+# again under the address and undefined-behaviour sanitizers together with a
+# short run of every fuzz target over its kept inputs (sanitize, a clang
+# build). The last line says how the whole run went: all tests passed, or
+# which step failed.
 set -euo pipefail
 cd "$(dirname "$0")"
 step="installing the packages"
@@ -14,7 +15,7 @@ trap 'status=$?; rm -f "$log"
 tools/install-packages.sh test
 # The tests run side by side, as many at once as the machine has processors.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
-for preset in default sanitize fuzz; do
+for preset in default sanitize; do
   step="the $preset workflow"
   cmake --workflow --preset "$preset" 2>&1 | tee "$log"
   ran=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)

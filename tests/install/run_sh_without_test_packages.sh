@@ -38,10 +38,14 @@ if [ "${3:-}" = --hidden ]; then
   fi
   how="GTest's files hidden"
 else
-  printf 'set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON)\nset(CMAKE_DISABLE_FIND_PACKAGE_GMock ON)\n' >"$scratch/no-gtest.cmake"
-  export CMAKE_TOOLCHAIN_FILE="$scratch/no-gtest.cmake"
+  printf 'set(CMAKE_DISABLE_FIND_PACKAGE_GTest ON)\nset(CMAKE_DISABLE_FIND_PACKAGE_GMock ON)\n' >>"$scratch/toolchain.cmake"
   how="GTest disabled in CMake"
 fi
+# What is built here is checked for being there and starting, not for its
+# speed or its debugging information: it is built with light optimisation
+# and none, which takes half the time of the preset's own flags.
+printf 'set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -DNDEBUG" CACHE STRING "")\n' >>"$scratch/toolchain.cmake"
+export CMAKE_TOOLCHAIN_FILE="$scratch/toolchain.cmake"
 
 tree=$scratch/build
 if ! KESTRAVE_BUILD_DIR=$tree "$source_dir/run.sh" --version >"$scratch/run.log" 2>&1; then
