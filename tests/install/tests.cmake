@@ -9,7 +9,9 @@ endif()
 # in a clean build folder of their own.
 add_test(NAME run_sh_without_test_packages
          COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/run_sh_without_test_packages.sh ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-set_tests_properties(run_sh_without_test_packages PROPERTIES LABELS install TIMEOUT 900)
+# A build of its own: the longest test, started first when tests run side
+# by side (ctest starts the costliest first).
+set_tests_properties(run_sh_without_test_packages PROPERTIES LABELS install TIMEOUT 900 COST 1000)
 
 # tools/install-packages.sh against a root folder of the test's own: the
 # states that count as installed, and the waits for apt's locks.
