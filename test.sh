@@ -13,8 +13,9 @@ log=$(mktemp)
 trap 'status=$?; rm -f "$log"
   if [ "$status" -ne 0 ]; then echo "kestrave: FAILED in $step (status $status) after $SECONDS s" >&2; fi' EXIT
 tools/install-packages.sh test
-# The tests run side by side, as many at once as the machine has processors.
-export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+# The tests run side by side, four at once for each processor: a terminal
+# test spends most of its time waiting for the program's next screen.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$((4 * $(nproc)))}"
 for preset in default sanitize; do
   step="the $preset workflow"
   cmake --workflow --preset "$preset" 2>&1 | tee "$log"
