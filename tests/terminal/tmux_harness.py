@@ -49,11 +49,13 @@ From a shell (the session is found again by NAME):
                                     print what was left wrong and exit 1
     $H kill NAME                    end the session and remove its files
 
-Waits poll the pane up to the time-out, with one tmux call that reads the
-pane and whether its command has ended: every 20 ms right after a key was
-sent, less often the longer nothing was sent (a fifth of the time since the
-last key, at most every 100 ms), so a wait for a slow screen costs little.
-A wait fails at once when the command has ended without showing the text.
+Waits poll the pane up to the time-out, with one tmux command that reads
+the pane and whether its command has ended, sent through a client in
+control mode that stays attached (a poll starts no process): every 20 ms
+right after a key was sent, less often the longer nothing was sent (a fifth
+of the time since the last key, at most every 100 ms), so a wait for a slow
+screen costs little. A wait fails at once when the command has ended
+without showing the text.
 """
 
 from __future__ import annotations
@@ -62,6 +64,7 @@ import argparse
 import os
 import platform
 import re
+import select
 import shutil
 import subprocess
 import sys
@@ -101,6 +104,80 @@ class HarnessError(AssertionError):
     wrong. The message carries the pane as it was."""
 
 
+class _Control:
+    """A tmux client in control mode on the session, over pipes: the polls
+    go to the server through it, with no process started for each. It does
+    not size the window (a control client without a size of its own is not
+    counted), and pane output is not sent to it."""
+
+    def __init__(self, socket):
+        self.proc = subprocess.Popen(["tmux", "-L", socket, "-C", "attach-session", "-f", "no-output", "-t", "main"],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.pending = b""
+
+    def _line(self, deadline):
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
+                raise OSError("no answer from tmux in control mode")
+            chunk = os.read(self.proc.stdout.fileno(), 65536)
+            if not chunk:
+                raise OSError("tmux in control mode ended")
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode("utf-8", "replace")
+
+    def run(self, *args, timeout=5.0):
+        """The output of the command (or of the commands, where args holds
+        ";" between them); OSError when the client cannot answer,
+        HarnessError when tmux refuses it, ValueError (before anything is
+        sent) for an argument it cannot quote."""
+        line = " ".join(a if a == ";" else _quote(a) for a in args)
+        self.proc.stdin.write((line + "\n").encode())
+        self.proc.stdin.flush()
+        deadline = time.monotonic() + timeout
+        # Each command answers in a block of its own.
+        outs = [self._block(deadline) for _ in range(args.count(";") + 1)]
+        failed = [out for ok, out in outs if not ok]
+        if failed:
+            raise HarnessError(f"tmux {' '.join(args)} failed: {' '.join(failed).strip()}")
+        return "".join(out for _, out in outs)
+
+    def _block(self, deadline):
+        """One answer to a command of ours: (whether it went well, its
+        output). Notifications, and the block of the attach itself (flags
+        0, not from a command line of ours), are passed over."""
+        while True:
+            begin = self._line(deadline)
+            if not begin.startswith("%begin "):
+                continue  # a notification
+            out = []
+            while True:
+                line = self._line(deadline)
+                if line.startswith(("%end ", "%error ")):
+                    break
+                out.append(line)
+            if begin.split()[-1] != "0":
+                return line.startswith("%end "), "".join(o + "\n" for o in out)
+
+    def close(self):
+        try:
+            self.proc.stdin.close()
+        except OSError:
+            pass
+        self.proc.kill()
+        self.proc.wait()
+
+
+def _quote(arg):
+    """One argument in tmux's command syntax, taken literally."""
+    if re.fullmatch(r"[A-Za-z0-9_.:/=+-]+", arg):
+        return arg
+    if "'" not in arg:
+        return "'" + arg + "'"
+    raise ValueError("a single quote")
+
+
 class TmuxSession:
     def __init__(self, command, env=None, unset=(), size=(80, 25), term=None, cwd=None, name=None):
         self.command = list(command)
@@ -114,12 +191,24 @@ class TmuxSession:
         self.dir = os.path.join(tempfile.gettempdir(), f"tmux-harness-{self.name}")
         self.last_input = time.monotonic()
         self.pane_pid = None
+        self.control = None
 
     # -- the session ---------------------------------------------------
 
     def tmux(self, *args, check=True):
         if args[0] in ("send-keys", "resize-window"):
             self.last_input = time.monotonic()
+        # Keys still go through a tmux process each: tests are written for
+        # the time that takes between two keys sent one after the other.
+        if args[0] == "capture-pane" and self.control is not False:
+            try:
+                out = self._through_control(args)
+            except HarnessError:
+                if check:
+                    raise
+                return ""
+            if out is not None:
+                return out
         result = subprocess.run(["tmux", "-L", self.socket, *args], capture_output=True, text=True)
         if check and result.returncode != 0:
             raise HarnessError(f"tmux {' '.join(args)} failed: {result.stderr.strip()}")
@@ -146,9 +235,29 @@ class TmuxSession:
                         *env_args, "sh", wrapper, self.dir, *self.command], check=True)
         self.last_input = time.monotonic()
         self.pane_pid = None
+        self.control = None
         return self
 
+    def _through_control(self, args):
+        """The command's output through the control client, or None where
+        it cannot carry it (then a tmux process runs it, and all later
+        ones)."""
+        try:
+            if self.control is None:
+                self.control = _Control(self.socket)
+            return self.control.run(*args)
+        except ValueError:
+            return None
+        except OSError:
+            if self.control:
+                self.control.close()
+            self.control = False
+            return None
+
     def kill(self):
+        if self.control:
+            self.control.close()
+        self.control = None
         self.tmux("kill-server", check=False)
         shutil.rmtree(self.dir, ignore_errors=True)
 
@@ -364,6 +473,8 @@ def _main(argv):
                     name=args.name).start()
         return 0
     t = TmuxSession([], name=args.name)
+    if args.action not in ("wait", "wait-exit"):
+        t.control = False  # one command: a client of its own costs more
     try:
         if args.action == "keys":
             t.send_keys(*args.keys)
