@@ -7,30 +7,31 @@ add_library(slow_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/slow_disk.cpp)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
 
 # Each entry: the name (test_NAME.py) and the timeout in seconds of each of
-# its tests.
+# its tests. The longest first: with no times measured yet (a clean clone)
+# the tests start in this order.
 set(terminal_tests
-    startup 120
+    readings 120
+    reading 120
+    signals 120
+    crash_safety 120
+    drills 120
+    recognition 120
+    terminal_changes 120
+    ctrl_c 120
+    own_book 120
+    kvdisk 120
+    eye_exercise 120
+    data_disk_gone 120
+    report 120
+    data_disk_use 120
+    dates 120
     menus 120
+    terminal_use 120
     student 120
+    terminal_habits 120
     printer 120
     window_size 120
-    dates 120
-    terminal_use 120
-    signals 120
-    kvdisk 120
-    own_book 120
-    report 120
-    reading 120
-    readings 120
-    data_disk_gone 120
-    ctrl_c 120
-    crash_safety 120
-    terminal_changes 120
-    terminal_habits 120
-    recognition 120
-    eye_exercise 120
-    drills 120
-    data_disk_use 120)
+    startup 120)
 
 # A test file may hold parts (see run_terminal_test in kestrave_install.py):
 # each part is a test of its own, terminal_NAME_PART, so the long files run
