@@ -85,8 +85,16 @@ def start_the_dot(t: TmuxSession, keys) -> None:
 
 def whole_screen(t: TmuxSession, what: str) -> None:
     """The trainer's screen shown again in full: no size request, the frame
-    and the key-help line in place."""
-    wait_until(lambda: "Please make" not in t.capture() and t.row(25).strip(), "the screen back", t)
+    and the key-help line in place. Waited for whole: right after a resize
+    the pane holds the old screen, moved, until the trainer draws anew."""
+
+    def whole() -> bool:
+        screen = t.capture()
+        rows = screen.split("\n") + [""] * 25
+        return ("Please make" not in screen and rows[24].strip() and (rows[0].startswith("\u2584") or rows[0].strip())
+                and ("WATCH THE MOVING DOT" in screen or "SPEED:" in screen))
+
+    wait_until(whole, f"the screen back whole ({what})", t)
     assert t.row(1).startswith("\u2584") or t.row(1).strip(), f"{what}: row 1 {t.row(1)!r}\n{t.capture()}"
     assert "WATCH THE MOVING DOT" in t.capture() or "SPEED:" in t.capture(), f"{what}:\n{t.capture()}"
 
