@@ -107,7 +107,10 @@ def two_drives(inst: Installed) -> None:
         assert stored_files(inst.drive_b)["ANA.DAT"] == record.encode(), (record, stored_files(inst.drive_b))
         with open(os.path.join(inst.drive_b, "ANA"), "rb") as f:
             student = f.read().decode("ascii").split(",")
-        assert student[0] == '"ANA PEREZ"' and student[8:10] == ["2", record[17:21].strip()], student
+        # The average speed as stored, which the record shows rounded to four
+        # characters (a reading slower than the top speed is not whole).
+        assert student[0] == '"ANA PEREZ"' and student[8] == "2", student
+        assert abs(float(student[9]) - float(record[17:21])) <= 0.5, (student, record)
 
         # The report program's table shows the reading just stored.
         keys("Left", "Left", "Left")  # the bar stays on READING
