@@ -43,8 +43,10 @@ else
 fi
 # What is built here is checked for being there and starting, not for its
 # speed or its debugging information: it is built with light optimisation
-# and none, which takes half the time of the preset's own flags.
-printf 'set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -DNDEBUG" CACHE STRING "")\n' >>"$scratch/toolchain.cmake"
+# and none, each library's files compiled together (a unity build), which
+# takes a third of the time of the preset's own way.
+printf 'set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -DNDEBUG" CACHE STRING "")\nset(CMAKE_UNITY_BUILD ON CACHE BOOL "")\n' \
+  >>"$scratch/toolchain.cmake"
 export CMAKE_TOOLCHAIN_FILE="$scratch/toolchain.cmake"
 
 tree=$scratch/build

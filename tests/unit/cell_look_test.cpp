@@ -22,7 +22,7 @@ constexpr ColourMode mono = ColourMode::none;
 constexpr ColourMode eight = ColourMode::eight;
 constexpr ColourMode sixteen = ColourMode::sixteen;
 
-struct Case {
+struct LookCase {
   const char* name;
   std::uint8_t ch;
   std::uint8_t attribute;
@@ -35,7 +35,7 @@ constexpr int all_pairs = 256;
 
 // {glyph, pair, foreground, background, bold, reverse, blink}. The normal
 // colour, 7 on 0, is curses' pair 0.
-const std::vector<Case> colour_cases = {
+const std::vector<LookCase> colour_cases = {
     {"normal text", 'A', 0x07, sixteen, true, {U'A', 0, tc::white, tc::black, false, false, false}},
     {"reverse video", 'M', 0x70, sixteen, true, {U'M', 113, tc::black, tc::white, false, false, false}},
     {"bright field text", 'x', 0x0F, sixteen, true, {U'x', 16, 15, tc::black, false, false, false}},
@@ -54,7 +54,7 @@ const std::vector<Case> colour_cases = {
     {"eight colours: blink", '*', 0x87, eight, true, {U'*', 0, tc::white, tc::black, false, false, true}},
 };
 
-const std::vector<Case> mono_cases = {
+const std::vector<LookCase> mono_cases = {
     {"normal text", 'A', 0x07, mono, true, {U'A', 0, -1, -1, false, false, false}},
     {"reverse video", 'M', 0x70, mono, true, {U'M', 0, -1, -1, false, true, false}},
     {"bright as bold", 'x', 0x0F, mono, true, {U'x', 0, -1, -1, true, false, false}},
@@ -65,7 +65,7 @@ const std::vector<Case> mono_cases = {
 };
 
 // The CP437 glyphs of the screens, and their look-alikes outside UTF-8.
-const std::vector<Case> glyph_cases = {
+const std::vector<LookCase> glyph_cases = {
     {"full block", 219, 0x07, mono, true, {U'\u2588', 0, -1, -1, false, false, false}},
     {"full block in ASCII", 219, 0x07, mono, false, {U'#', 0, -1, -1, false, false, false}},
     {"frame sides", 222, 0x07, mono, true, {U'\u2590', 0, -1, -1, false, false, false}},
@@ -82,8 +82,8 @@ const std::vector<Case> glyph_cases = {
     {"the NUL byte as a blank", 0, 0x07, mono, false, {U' ', 0, -1, -1, false, false, false}},
 };
 
-void check(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
+void check(const std::vector<LookCase>& cases) {
+  for (const LookCase& c : cases) {
     EXPECT_EQ(cell_look(c.ch, c.attribute, c.mode, all_pairs, c.utf8), c.look) << c.name;
   }
 }

@@ -28,14 +28,14 @@ Keys decode_all(std::string_view bytes) {
 
 std::string ch(int code) { return std::string(1, static_cast<char>(code)); }
 
-struct Case {
+struct KeyCase {
   const char* name;
   std::string bytes;
   Keys keys;
 };
 
 // Keys sent as one byte, and the controls the PC spells its own way.
-const std::vector<Case> single_byte_cases = {
+const std::vector<KeyCase> single_byte_cases = {
     {"letters and digits", "aZ7 ~", {"a", "Z", "7", " ", keys::f1}},
     {"Enter as CR and as LF", "\r\n", {keys::enter, keys::enter}},
     {"Backspace as DEL and as BS", "\x7f\b", {keys::backspace, keys::backspace}},
@@ -45,7 +45,7 @@ const std::vector<Case> single_byte_cases = {
 };
 
 // The same keys in the spellings of the terminals we meet.
-const std::vector<Case> sequence_cases = {
+const std::vector<KeyCase> sequence_cases = {
     {"xterm arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {keys::up, keys::down, keys::right, keys::left}},
     {"application-mode arrows (tmux, screen)",
      "\x1bOA\x1bOB\x1bOC\x1bOD",
@@ -75,7 +75,7 @@ const std::vector<Case> sequence_cases = {
 };
 
 // What must never reach the program as typed keys.
-const std::vector<Case> swallowed_cases = {
+const std::vector<KeyCase> swallowed_cases = {
     {"unknown numbered key", "a\x1b[99~b", {"a", "b"}},
     {"unknown final letter", "\x1b[1;5x\x1bOz", {}},
     {"F11 and F12", "\x1b[23~\x1b[24~", {}},
@@ -89,7 +89,7 @@ const std::vector<Case> swallowed_cases = {
 };
 
 // Esc and Alt+key.
-const std::vector<Case> esc_cases = {
+const std::vector<KeyCase> esc_cases = {
     {"lone Esc", "\x1b", {keys::esc}},
     {"Alt+letter", "\x1bx", {keys::esc, "x"}},
     {"Esc Esc then a sequence", "\x1b\x1b[A", {keys::esc, keys::up}},
@@ -101,7 +101,7 @@ const std::vector<Case> esc_cases = {
 };
 
 // Typed UTF-8 characters: the CP437 byte where the PC has one.
-const std::vector<Case> utf8_cases = {
+const std::vector<KeyCase> utf8_cases = {
     {"accented letters", "\xc3\xa9\xc3\xbc\xc3\x87", {ch(130), ch(129), ch(128)}},
     {"signs", "\xc2\xbd\xc2\xa3\xce\xb1", {ch(171), ch(156), ch(224)}},
     {"box and shade glyphs", "\xe2\x96\x91\xe2\x95\x90", {ch(176), ch(205)}},
@@ -110,7 +110,7 @@ const std::vector<Case> utf8_cases = {
     {"cut-off character dropped", "\xe2\x96", {}},
 };
 
-void expect_cases(const std::vector<Case>& cases) {
+void expect_cases(const std::vector<KeyCase>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(decode_all(c.bytes), c.keys);
@@ -179,7 +179,7 @@ TEST(KeyDecoder, WaitCountsFromTheLastByte) {
 // Bytes that come after the wait has run out are keys of their own, even
 // when no idle() came between.
 TEST(KeyDecoder, LateBytesAreNotJoinedToAnEarlierEsc) {
-  const std::vector<Case> late_cases = {
+  const std::vector<KeyCase> late_cases = {
       {"Esc, then [A typed", "[A", {keys::esc, "[", "A"}},
       {"Esc, then a letter", "x", {keys::esc, "x"}},
       {"Esc, then Esc", "\x1b", {keys::esc}},  // the second still waits
