@@ -8,7 +8,7 @@ import os
 import subprocess
 import sys
 import tempfile
-from typing import Callable
+from typing import Callable, Dict, Union
 
 from tmux_harness import TmuxSession
 
@@ -59,7 +59,10 @@ def leave_with_ctrl_c(t: TmuxSession) -> None:
     t.assert_restored()
 
 
-def run_terminal_test(what: str, check, argv=None) -> None:
+Check = Callable[[Installed], None]
+
+
+def run_terminal_test(what: str, check: Union[Check, Dict[str, Check]], argv=None) -> None:
     """Installs the build named on the command line, runs the check on it,
     and removes the installation again.
 
