@@ -40,7 +40,9 @@ void update_student_file(Trainer& t);
 // a data disk whose hand-off file has gone counts as the data disk, and
 // the store writes the file anew, if the student's own file is there.
 bool data_disk_check_for_store(Trainer& t);
-// The data-disk prompt and a key first, then the store of the change.
+// The data-disk prompt and a key first, then the store of the change; a
+// disk that is not there is asked for again until the change is stored or
+// the student leaves without storing it.
 void update_with_prompt(Trainer& t, const StudentChange& change = {});
 
 void write_handoff_file(Drives& drives, const std::string& drive_prefix, const std::string& first,

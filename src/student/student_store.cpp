@@ -7,7 +7,10 @@
 
 #include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
+#include "shell/error_messages.hpp"
+#include "shell/error_screen.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "student/data_disk_names.hpp"
 #include "student/student_file.hpp"
 
@@ -104,10 +107,26 @@ void store_student(Trainer& t, const StudentChange& change, const ExerciseResult
 
 void update_student_file(Trainer& t) { store_student(t, {}); }
 
+// A disk taken out before the store gives the error of a file not present
+// with nothing written; the change is kept: after the error screen the
+// student may leave without storing, or else puts the disk back, and the
+// store is tried again.
 void update_with_prompt(Trainer& t, const StudentChange& change) {
-  data_disk_prompt(t);
-  key_wait(t);
-  store_student(t, change);
+  for (;;) {
+    data_disk_prompt(t);
+    key_wait(t);
+    try {
+      store_student(t, change);
+      return;
+    } catch (const PcError& e) {
+      if (e.code() != err::file_not_found) throw;
+      show_error_screen(t, e, trainer_error_texts);
+      if (yes_to(t, leave_unstored_question)) {
+        clear_prompt_line(t);
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace kestrave

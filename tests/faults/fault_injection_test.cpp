@@ -482,11 +482,14 @@ TEST_P(FaultInjection, ShowsItsErrorGoesOnAndLeavesEveryFileWhole) {
 
   // The program goes on: the trainer's menu bar (or, after a file not
   // present at a report's store, the report again, to be stored once the
-  // disk is back), the report program's title and data-disk prompt.
+  // disk is back; at the goals' store, the question whether to leave
+  // without storing them), the report program's title and data-disk prompt.
   if (trainer) {
-    const bool report_kept = point.kind.has_value() && std::string(c.message) == not_present;
-    EXPECT_NE(hit.after_row_2.find(report_kept ? "USE THE COMMAND KEYS" : "FUNCTIONS"), std::string::npos)
-        << hit.after_row_2;
+    const bool not_there = std::string(c.message) == not_present;
+    std::string goes_on = "FUNCTIONS";
+    if (not_there && point.kind.has_value()) goes_on = "USE THE COMMAND KEYS";
+    if (not_there && std::string(point.name) == "goals") goes_on = "DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)";
+    EXPECT_NE(hit.after_row_2.find(goes_on), std::string::npos) << hit.after_row_2;
     EXPECT_TRUE(hit.run_state_on_disk);
   } else {
     EXPECT_EQ(hit.after_title, "* THE KESTRAVE *");

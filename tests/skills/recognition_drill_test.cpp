@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/drives.hpp"
 #include "platform/keys.hpp"
@@ -12,6 +14,8 @@
 
 namespace kestrave {
 namespace {
+
+namespace fs = std::filesystem;
 
 using namespace kestrave::testing;
 
@@ -203,6 +207,56 @@ TEST(RecognitionDrill, AFailedUpdateKeepsTheOldBestInTheRunState) {
   EXPECT_FLOAT_EQ(run.t.student.best_word_speed, 0);
   EXPECT_EQ(run.t.student.best_word_date, "00/00/00");
   EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+}
+
+// The data disk taken out before the store (an emptied folder): the error
+// of a file not present, nothing written, then the question whether to
+// leave without storing. N asks for the disk again and, with it back,
+// stores the best; Y leaves with the disk as it was.
+TEST(RecognitionDrill, ADiskTakenOutBeforeTheStoreKeepsTheBestUntilItIsBack) {
+  for (const bool leave : {false, true}) {
+    FakeMachine m;
+    program_disk_with(m, "w1", list_file(rising_rates()));
+    start_drill(m, 2, "1");
+    answer_all(m, 3'050'000);
+    m.enter();  // the data-disk prompt, the folder emptied
+    m.enter();  // the error screen
+    m.type(leave ? "Y" : "N");
+    if (!leave) m.enter();  // the data-disk prompt again, the disk back
+    TrainerRun run(m);
+    const std::string stick = m.drive_dir('B') + "-stick";
+    bool out = false;
+    std::vector<std::string> seen;  // row 12 and the prompt line as each key from the store on is taken
+    m.scripted_keyboard().on_take = [&](const std::string&) {
+      if (!out && run.at(2, 3, 25) == "INSERT YOUR K/S DATA DISK") {
+        fs::rename(m.drive_dir('B'), stick);
+        fs::create_directory(m.drive_dir('B'));
+        out = true;
+      }
+      if (!out) return;
+      seen.push_back(run.at(12, 14, 52) + "|" + run.at(2, 3, 49));
+      if (seen.size() == 3 && !leave) {  // N taken: the disk back before it is asked for again
+        fs::remove_all(m.drive_dir('B'));
+        fs::rename(stick, m.drive_dir('B'));
+      }
+    };
+    run.run();
+    ASSERT_GE(seen.size(), 3u) << leave;
+    EXPECT_EQ(seen[1].substr(0, 52), "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.") << leave;
+    EXPECT_EQ(seen[2],
+              "THE FILE IS NOT PRESENT IN THE SPECIFIED DISK DRIVE.|"
+              "DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)")
+        << leave;
+    if (leave) {
+      EXPECT_TRUE(fs::is_empty(m.drive_dir('B')));
+      EXPECT_FLOAT_EQ(run.t.student.best_word_speed, 0);
+    } else {
+      EXPECT_FLOAT_EQ(stored(m).best_word_speed, 550);
+      EXPECT_EQ(stored(m).best_word_date, "07-04-85");
+      EXPECT_FLOAT_EQ(run.t.student.best_word_speed, 550);
+    }
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << leave;
+  }
 }
 
 TEST(RecognitionDrill, AListNumberOutOfRangeAsksAgainAndEscLeaves) {
