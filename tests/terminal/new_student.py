@@ -3,6 +3,8 @@ terminal tests."""
 
 import os
 
+from screen_ways import WAYS, follow
+
 
 def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     """Today's date, a data disk initialised for the student, and the
@@ -76,12 +78,7 @@ def open_data_file(t, keys, name: str, data_drive: str = "B") -> None:
 def to_the_report_program(t, keys) -> None:
     """FUNCTIONS > Progress Report from the menu bar on FUNCTIONS: the
     program disk, the data disk, and the report program's first question."""
-    keys("Enter", "Down", "Down", "Enter")
-    t.wait_for("INSERT THE PROGRAM DISK INTO DISK DRIVE A AND PRESS THE ENTER KEY")
-    keys("Enter")
-    t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-    keys("Enter")
-    t.wait_for("DO YOU WANT A REPORT OR A GRAPHIC REPRESENTATION?(R/G)")
+    follow(t, keys, WAYS["the report program"])
 
 
 def back_to_the_trainer(t, keys, at_file_open=None) -> None:

@@ -15,6 +15,7 @@ import time
 
 from kestrave_install import GAP_S, Installed, run_terminal_test
 from new_student import hand_over
+from screen_ways import WAYS, from_file_open
 
 # Generous: the test is that the program ends, not how fast.
 END_TIMEOUT_S = 10
@@ -107,72 +108,8 @@ def pipe_on_the_data_disk(inst: Installed) -> None:
 # JO SMITH with two stored results.
 RECORDS = b"07/04/85C   1 300 250 200 1  8007/04/85D   1**** 240****SR  80"
 STORED = STUDENT.replace(b",1,0,", b",3,0,", 1)
-MENU_BAR = "<Enter> ENTER PULL-DOWN MENU SELECTION"
-
-
-def to_a_menu(t, keys) -> None:
-    keys("Enter")
-    t.wait_for("<Esc> MENU  <Enter> ENTER MENU OPTION")
-
-
-def to_a_field(t, keys) -> None:
-    keys("Enter", "Enter")  # FUNCTIONS > Open Data File
-    t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-    t.type_text("Y")
-    t.wait_for("INSERT YOUR K/S DATA DISK")
-    keys("Enter")
-    t.wait_for("ENTER YOUR NAME?")
-    t.type_text("JO")
-
-
-def to_a_timed_stage(t, keys) -> None:
-    keys("Right", "Right", "Enter", "Enter")  # DRILLS > Push Down Drill
-    t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
-    keys("F3")
-
-
-def to_a_window_reading(t, keys) -> None:
-    keys("Right", "Right", "Right", "Enter", "Enter")  # READING > On Computer
-    for field, text in (("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)", "1"),
-                        ("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)", "1")):
-        t.wait_for(field)
-        t.type_text(text)
-        keys("Enter")
-    t.wait_for("INSERT THE READINGS/SKILLS DISK")
-    keys("Enter")
-    t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
-    t.type_text("W")
-    t.wait_for("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)")
-    t.type_text("300")
-    keys("Enter")
-    t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
-    keys("Space")
-    t.wait_for("SPEED: 300  Words Per Minute", timeout=15)
-
-
-def to_the_dot(t, keys) -> None:
-    keys("Right", "Enter", "Down", "Down", "Down", "Enter")  # SKILLS > Eye Exercises
-    t.wait_for("CHOOSE ONE OF THE EXERCISES SHOWN BELOW?(1-3)")
-    t.type_text("1")
-    t.wait_for("ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)")
-    t.type_text("100")
-    keys("Enter")
-    t.wait_for("PRESS ANY KEY TO START THE DOT MOVING")
-    keys("Enter")
-    t.wait_for("WATCH THE MOVING DOT!!!")
-
-
-def to_a_printout(t, keys) -> None:
-    keys("Enter", "Down", "Enter")  # FUNCTIONS > General Information
-    t.wait_for("* GENERAL INFORMATION *")
-    keys("F6")
-    t.wait_for("MAKE SURE YOUR PRINTER AND PAPER ARE PROPERLY SET UP")
-    keys("Enter")
-    time.sleep(0.3)  # the printer takes nothing: the printout waits on it
-
-
-SCREENS = (("a menu", to_a_menu), ("a field", to_a_field), ("a timed stage", to_a_timed_stage),
-           ("a window reading", to_a_window_reading), ("the dot", to_the_dot), ("a printout", to_a_printout))
+# The screens, by the shared ways to them.
+SCREENS = ("a pull-down menu", "a field", "a drill stage", "a window reading", "the moving dot", "a printout")
 
 
 SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
@@ -184,9 +121,8 @@ def on_every_screen(inst: Installed, cases=None) -> None:
     printer = os.path.join(inst.root, "stalled-printer")
     if not os.path.exists(printer):
         os.mkfifo(printer)
-    cases = cases or [(name, signo) for name, _ in SCREENS for signo in SIGNALS]
+    cases = cases or [(name, signo) for name in SCREENS for signo in SIGNALS]
     for name, signo in cases:
-        reach = dict(SCREENS)[name]
         put_handed_back_student(inst)
         with open(os.path.join(inst.drive_b, "JO-"), "wb") as f:
             f.write(STORED)
@@ -196,10 +132,9 @@ def on_every_screen(inst: Installed, cases=None) -> None:
             def keys(*names):
                 t.send_keys(*names, gap_s=GAP_S)
 
-            t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-            keys("Enter")
-            t.wait_for(MENU_BAR)
-            reach(t, keys)
+            from_file_open(t, keys, WAYS[name])
+            if name == "a printout":
+                time.sleep(0.3)  # the printer takes nothing: the printout waits on it
             try:
                 ends_restored(t, signo)
             except AssertionError as e:
@@ -219,13 +154,13 @@ def no_core_files() -> None:
 # The screens and signals in parts that run side by side: every signal on
 # every screen in exactly one part (the window reading, the slowest to
 # reach, in two).
-SCREEN_PARTS = {"menu_field": [(n, signo) for n in ("a menu", "a field") for signo in SIGNALS],
-                "stage": [("a timed stage", signo) for signo in SIGNALS],
+SCREEN_PARTS = {"menu_field": [(n, signo) for n in ("a pull-down menu", "a field") for signo in SIGNALS],
+                "stage": [("a drill stage", signo) for signo in SIGNALS],
                 "window_int": [("a window reading", signal.SIGINT)],
                 "window_term_hup": [("a window reading", signal.SIGTERM), ("a window reading", signal.SIGHUP)],
-                "dot_printout": [(n, signo) for n in ("the dot", "a printout") for signo in SIGNALS]}
+                "dot_printout": [(n, signo) for n in ("the moving dot", "a printout") for signo in SIGNALS]}
 assert sorted(c for cases in SCREEN_PARTS.values() for c in cases) == sorted(
-    (n, signo) for n, _ in SCREENS for signo in SIGNALS)
+    (n, signo) for n in SCREENS for signo in SIGNALS)
 
 PARTS = {"question": at_a_question, "rewrite": during_a_rewrite, "pipe": pipe_on_the_data_disk,
          **{part: (lambda inst, cases=cases: on_every_screen(inst, cases)) for part, cases in SCREEN_PARTS.items()}}
