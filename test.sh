@@ -18,7 +18,9 @@ tools/install-packages.sh test
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$((4 * $(nproc)))}"
 for preset in default sanitize; do
   step="the $preset workflow"
-  cmake --workflow --preset "$preset" 2>&1 | tee "$log"
+  # A fresh configure each time: a build folder that an older version of a
+  # preset left (another compiler) is configured anew; what is built stays.
+  cmake --workflow --preset "$preset" --fresh 2>&1 | tee "$log"
   ran=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
   total=$((total + ${ran:-0}))
 done
