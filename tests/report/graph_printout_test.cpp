@@ -12,7 +12,7 @@ using report_testing::record;
 using report_testing::ReportMachine;
 using report_testing::ViewRun;
 
-const std::string grid_end = std::string(14, ' ') + "|";
+using report_testing::grid_end;
 
 TEST(GraphPrintout, BarLinesOverTheGrid) {
   EXPECT_EQ(speed_bar_line(1, 480, 480), "      01|" + std::string(60, 'O'));

@@ -16,9 +16,9 @@ using report_testing::ReportMachine;
 using report_testing::student_file;
 using report_testing::ViewRun;
 
-constexpr std::uint8_t full_block = 219;
-constexpr std::uint8_t shaded_block = 177;
-const std::string grid_end = std::string(14, ' ') + "|";
+using report_testing::full_block;
+using report_testing::grid_end;
+using report_testing::shaded_block;
 
 // JO SMITH handed over on the one drive's data disk with two records:
 // averages 480 and 240, comprehension 50 and 100.

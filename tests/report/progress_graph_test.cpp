@@ -13,8 +13,8 @@ using report_testing::record;
 using report_testing::ReportMachine;
 using report_testing::ViewRun;
 
-constexpr std::uint8_t full_block = 219;
-constexpr std::uint8_t shaded_block = 177;
+using report_testing::full_block;
+using report_testing::shaded_block;
 
 std::string speed_and_comprehension(const std::string& average, const std::string& comprehension) {
   return record("07-04-85", "C   1", " 500", average, " 100", " 1", comprehension);

@@ -15,6 +15,12 @@
 
 namespace kestrave::report_testing {
 
+// The graph's bar glyphs (CP437) and the end of a printed bar line's grid
+// column.
+inline constexpr std::uint8_t full_block = 219;
+inline constexpr std::uint8_t shaded_block = 177;
+inline const std::string grid_end = std::string(14, ' ') + "|";
+
 // A keyboard that tells the test each key the program takes, so a test
 // can mark the screen and see whether the next key redraws it.
 class WatchedKeyboard : public Keyboard {

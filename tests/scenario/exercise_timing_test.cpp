@@ -7,9 +7,8 @@
 namespace kestrave {
 namespace {
 
+using testing::second_us;
 using testing::tones_at;
-
-constexpr std::int64_t second_us = 1'000'000;
 
 struct TimingRun {
   FakeMachine m;

@@ -11,8 +11,6 @@ namespace {
 
 using namespace kestrave::testing;
 
-constexpr std::int64_t second_us = 1'000'000;
-
 // Manual reading 15 (1000 words) with quiz 2, read in 250 seconds.
 void manual_reading_15(FakeMachine& m, int right, const std::string& closing_key) {
   put_readings_marker(m);

@@ -12,8 +12,6 @@ namespace {
 
 using namespace kestrave::testing;
 
-constexpr std::int64_t second_us = 1'000'000;
-
 // Three lines of a hundred words each (by W): 12 seconds a line at 500
 // words a minute.
 void put_reading_7(FakeMachine& m) {

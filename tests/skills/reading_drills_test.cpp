@@ -13,8 +13,6 @@ namespace {
 
 using namespace kestrave::testing;
 
-constexpr std::int64_t second_us = 1'000'000;
-
 struct Stage {
   double minutes;
   std::optional<std::int64_t> stop_after_us;  // F4 that long after F3; else it runs out
@@ -67,8 +65,6 @@ void watch_starts(FakeMachine& m, AtEachStart& seen, int mark_col) {
   };
 }
 
-StudentRecord stored(FakeMachine& m) { return read_student_items(m.drives(), "b:JO-"); }
-
 TEST(PushDownDrill, EveryStageRunsOutAndStageFGivesTheSpeed) {
   FakeMachine m;
   hand_over_jo_smith(m);
@@ -105,7 +101,7 @@ TEST(PushDownDrill, EveryStageRunsOutAndStageFGivesTheSpeed) {
   EXPECT_EQ(m.screen().attr_at(10, 25), 0x07);  // the drill left the normal colours
   EXPECT_EQ(run.at(12, 26, 20), "AVERAGE SPEED:   300");
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85D   1**** 300****SR 100");
-  const StudentRecord after = stored(m);
+  const StudentRecord after = stored_student(m);
   EXPECT_NEAR(after.best_push_down_speed, 299.995, 0.001);
   EXPECT_EQ(after.push_down_counter, 2);
   EXPECT_EQ(after.push_up_counter, 1);
@@ -145,7 +141,7 @@ TEST(PushUpDrill, StageFStoppedAt546TicksGives600) {
   EXPECT_EQ(run.at(12, 26, 20), "AVERAGE SPEED:   600");
   EXPECT_EQ(m.screen().attr_at(10, 25), 0x07);  // no blinking colours after stage F
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85U   1**** 600****SR 100");
-  const StudentRecord after = stored(m);
+  const StudentRecord after = stored_student(m);
   EXPECT_EQ(after.push_up_counter, 2);
   EXPECT_EQ(after.push_down_counter, 1);
   EXPECT_NEAR(after.best_push_up_speed, 599.98, 0.01);
@@ -195,8 +191,8 @@ TEST(PowerDrill, TheHighlightMovesAndStage7GivesTheSeconds) {
   // 300 words in the 120.001 s of stage 7.
   EXPECT_EQ(run.at(12, 26, 20), "AVERAGE SPEED:   150");
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85P   1**** 150****SR 100");
-  EXPECT_EQ(stored(m).power_counter, 2);
-  EXPECT_EQ(stored(m).push_up_counter, 1);
+  EXPECT_EQ(stored_student(m).power_counter, 2);
+  EXPECT_EQ(stored_student(m).push_up_counter, 1);
 }
 
 TEST(ReadingDrills, AFailedStoreRaisesNoCounterAndNoBest) {

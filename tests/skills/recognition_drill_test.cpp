@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 using namespace kestrave::testing;
 
-constexpr std::int64_t second_us = 1'000'000;
-
 // One exercise of a fixture list, as the file holds its 13 items.
 struct Block {
   std::string target = "tan";
@@ -62,8 +60,6 @@ void start_drill(FakeMachine& m, int entry, const std::string& number) {
 void answer_all(FakeMachine& m, std::int64_t after_us, const std::string& digit = "2") {
   for (int e = 1; e <= 10; ++e) m.enter().press(digit, after_us).enter();
 }
-
-StudentRecord stored(FakeMachine& m) { return read_student_items(m.drives(), "b:JO-"); }
 
 TEST(RecognitionDrill, TheSearchIsTimedFromTheCandidatesWithWrongKeysOnTheClock) {
   FakeMachine m;
@@ -168,7 +164,7 @@ TEST(RecognitionDrill, TheAverageBeatsTheStoredBestOnlyWhenAbove) {
     EXPECT_EQ(run.at(4, 67, 12), "EXERCISE: 10");
     EXPECT_EQ(run.at(20, 42, 4), "1000");
     EXPECT_EQ(run.at(21, 42, 4), " 550");
-    const StudentRecord after = stored(m);
+    const StudentRecord after = stored_student(m);
     EXPECT_FLOAT_EQ(after.best_word_speed, c.after) << c.before;
     EXPECT_EQ(after.best_word_date, c.date) << c.before;
     EXPECT_FLOAT_EQ(run.t.student.best_word_speed, c.after);
@@ -184,7 +180,7 @@ TEST(RecognitionDrill, EachKindKeepsItsOwnBestAndAListTypedAs07IsList7) {
   m.enter();
   TrainerRun run(m);
   run.run();
-  const StudentRecord after = stored(m);
+  const StudentRecord after = stored_student(m);
   EXPECT_FLOAT_EQ(after.best_character_speed, 550);
   EXPECT_EQ(after.best_character_date, "07-04-85");
   EXPECT_FLOAT_EQ(after.best_word_speed, 0);
@@ -251,8 +247,8 @@ TEST(RecognitionDrill, ADiskTakenOutBeforeTheStoreKeepsTheBestUntilItIsBack) {
       EXPECT_TRUE(fs::is_empty(m.drive_dir('B')));
       EXPECT_FLOAT_EQ(run.t.student.best_word_speed, 0);
     } else {
-      EXPECT_FLOAT_EQ(stored(m).best_word_speed, 550);
-      EXPECT_EQ(stored(m).best_word_date, "07-04-85");
+      EXPECT_FLOAT_EQ(stored_student(m).best_word_speed, 550);
+      EXPECT_EQ(stored_student(m).best_word_date, "07-04-85");
       EXPECT_FLOAT_EQ(run.t.student.best_word_speed, 550);
     }
     EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << leave;

@@ -3,6 +3,7 @@
 // it left.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,9 @@
 #include "platform/pc_error.hpp"
 
 namespace kestrave::testing {
+
+// A second of the fake machine's clock, which counts in microseconds.
+inline constexpr std::int64_t second_us = 1'000'000;
 
 enum class RunEnd { script_ended, exited, started_program };
 

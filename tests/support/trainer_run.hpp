@@ -8,6 +8,7 @@
 #include "apps/trainer_parts.hpp"
 #include "shell/main_loop.hpp"
 #include "shell/run_state.hpp"
+#include "student/student_file.hpp"
 #include "support/program_run.hpp"
 
 namespace kestrave::testing {
@@ -34,6 +35,9 @@ inline int tones_at(const FakeMachine& m, double freq_hz) {
 inline void answer_date_prompt(FakeMachine& m) { m.type("7/4/85").enter(); }
 
 // A record-form file as the programs write it.
+// The student file JO SMITH's tests keep on drive B, as stored.
+inline StudentRecord stored_student(FakeMachine& m) { return read_student_items(m.drives(), "b:JO-"); }
+
 inline std::string record_file(const std::string& lines) { return lines + "\x1a"; }
 
 // The student file of a freshly initialised student.

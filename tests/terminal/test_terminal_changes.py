@@ -10,7 +10,7 @@ import re
 import time
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, run_terminal_test
-from tmux_harness import HarnessError, TmuxSession
+from tmux_harness import TmuxSession, wait_until
 from test_signals import put_handed_back_student
 
 DOT = "\u2588"
@@ -39,17 +39,6 @@ def dot_at(t: TmuxSession):
         if col >= 0:
             return row, col
     return None
-
-
-def wait_until(test, what: str, t: TmuxSession, timeout: float = 10.0):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = test()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise HarnessError(f"waited {timeout} s for {what}; the pane:\n{t.capture()}")
-        time.sleep(0.02)
 
 
 def start_window_reading(t: TmuxSession, keys) -> None:

@@ -14,19 +14,11 @@ import subprocess
 import time
 
 from kestrave_install import CLEAR_SETTINGS, GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from tmux_harness import HarnessError, TmuxSession
+from tmux_harness import TmuxSession, wait_until
 
 DATE_PROMPT = "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)"
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 DOWN = b"\x1b[B"
-
-
-def wait_until(test, what: str, t: TmuxSession, timeout: float = 10.0) -> None:
-    deadline = time.monotonic() + timeout
-    while not test():
-        if time.monotonic() > deadline:
-            raise HarnessError(f"waited {timeout} s for {what}; the pane:\n{t.capture()}")
-        time.sleep(0.02)
 
 
 def paste(t: TmuxSession, text: str) -> None:

@@ -418,6 +418,18 @@ class TmuxSession:
                                f"\nthe pane:\n{self.capture()}")
 
 
+def wait_until(test, what: str, t: TmuxSession, timeout: float = 10.0):
+    """Waits until test() gives a true value, for a state of the terminal or
+    the program that is not on the pane; returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = test()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise HarnessError(f"waited {timeout} s for {what}; the pane:\n{t.capture()}")
+        time.sleep(POLL_S)
+
 def _progress(pid):
     """What pid has read so far (bytes) and whether it now sleeps in a wait
     for input; None when /proc does not tell (or pid has gone)."""

@@ -13,7 +13,7 @@
 namespace kestrave {
 namespace {
 
-constexpr std::int64_t second_us = 1'000'000;
+using testing::second_us;
 
 struct WaitRun {
   FakeMachine m;
