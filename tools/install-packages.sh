@@ -8,10 +8,11 @@
 # status file and locks), where no sudo is needed.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev libicu-dev)
 # dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-cpp
 # and md4c read the student's own books in kvdisk (EPUB, HTML, PDF,
-# Markdown); man-db finds the installed manual pages. clang and its runtime
+# Markdown); libicu spells the letters of other alphabets in Latin ones;
+# man-db finds the installed manual pages. clang and its runtime
 # (libFuzzer, the sanitizers) build the fuzz targets; poppler-utils'
 # pdftotext reads the text of kvdisk's PDF charts (drawn in DejaVu Sans);
 # lintian checks the Debian package.

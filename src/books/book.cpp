@@ -93,9 +93,10 @@ std::size_t word_count(const Book& book, std::size_t first, std::size_t end) {
   for (std::size_t i = first; i < end && i < book.blocks.size(); ++i) {
     const std::string& text = book.blocks[i].text;
     try {
-      words += count_words(readings_disk::pc_text("", text));
+      readings_disk::Replacements replaced;
+      words += count_words(readings_disk::pc_text("", text, replaced));
     } catch (const readings_disk::SourceError&) {
-      // A character the PC has no place for: count as if it were a letter.
+      // Not UTF-8 after all: count its bytes above ASCII as letters.
       std::string lenient = text;
       for (char& c : lenient)
         if (static_cast<unsigned char>(c) >= 0x80) c = 'a';

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "disks/latin_spelling.hpp"
 #include "disks/plain_forms.hpp"
 #include "disks/source_error.hpp"
 #include "platform/cp437.hpp"
@@ -62,9 +63,45 @@ std::optional<char32_t> next_character(std::string_view text, std::size_t& pos) 
   return c;
 }
 
-}  // namespace
+// A character the PC shows as it is: ASCII, a plain form or a PC letter.
+std::optional<std::string> pc_form(char32_t c) {
+  if (c < 127 && c >= 32 && c != '"' && c != '~') return std::string(1, static_cast<char>(c));
+  if (c == '"') return std::string("'");
+  if (const auto form = plain_form(c)) return std::string(*form);
+  if (const auto letter = pc_letters().find(c); letter != pc_letters().end()) return std::string(1, letter->second);
+  return std::nullopt;
+}
 
-std::string pc_text(std::string_view file, std::string_view utf8) {
+bool is_plain_form(char32_t c) { return plain_form(c).has_value(); }
+
+// A word of another alphabet in the PC's letters: spelt in Latin letters,
+// a Latin letter the PC lacks in ASCII, a mark left over dropped, and
+// the stand-in for what has no form at all.
+std::string spelt_in_pc_letters(std::u32string_view run, Replacements& replaced) {
+  std::string out;
+  for (const char32_t c : latin_spelling(run)) {
+    if (const auto form = pc_form(c)) {
+      out += *form;
+      continue;
+    }
+    if (is_combining_mark(c)) continue;
+    bool whole = true;
+    std::string ascii;
+    for (const char32_t a : ascii_spelling(c)) {
+      if (a >= 32 && a < 127 && a != '"' && a != '~') ascii += static_cast<char>(a);
+      else if (!is_combining_mark(a)) whole = false;
+    }
+    if (whole && !ascii.empty()) {
+      out += ascii;
+    } else {
+      out += stand_in;
+      ++replaced.stand_ins;
+    }
+  }
+  return out;
+}
+
+std::string pc_text(std::string_view file, std::string_view utf8, Replacements* replaced) {
   if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
   std::string out;
   int line = 1;
@@ -82,23 +119,69 @@ std::string pc_text(std::string_view file, std::string_view utf8) {
       out += '\r';
     } else if (*c == '\t') {
       out += ' ';
-    } else if (*c == '"') {
-      out += '\'';
     } else if (*c == '~') {
-      throw SourceError(file, line, column, "a '~' would be shown as a comma; it cannot stand for itself");
+      if (!replaced) throw SourceError(file, line, column, "a '~' would be shown as a comma; it cannot stand for itself");
+      out += '-';
+      ++replaced->others;
     } else if (*c < 32 || *c == 127) {
-      throw SourceError(file, line, column, "the control character " + code_text(*c) + " is not text");
-    } else if (*c < 127) {
-      out += static_cast<char>(*c);
-    } else if (const auto form = plain_form(*c)) {
-      out += *form;
-    } else if (const auto letter = pc_letters().find(*c); letter != pc_letters().end()) {
-      out += letter->second;
+      if (!replaced) throw SourceError(file, line, column, "the control character " + code_text(*c) + " is not text");
+      out += ' ';
+      ++replaced->others;
+    } else if (*c < 127 || is_plain_form(*c)) {
+      out += *pc_form(*c);
     } else {
-      throw SourceError(file, line, column,
-                        "the character " + code_text(*c) + " is not in the PC's character set and has no plain form");
+      // A word's run of characters above ASCII, taken whole: a word of
+      // another alphabet is spelt as one, also where some of its letters
+      // (alpha, pi, sigma) are in the PC's set.
+      std::u32string run(1, *c);
+      bool all_pc_letters = pc_form(*c).has_value();
+      std::size_t next = pos;
+      while (next < utf8.size()) {
+        std::size_t after = next;
+        const auto more = next_character(utf8, after);
+        if (!more || *more < 128 || is_plain_form(*more)) break;
+        run += *more;
+        all_pc_letters = all_pc_letters && pc_form(*more).has_value();
+        next = after;
+      }
+      if (all_pc_letters) {
+        for (const char32_t letter : run) out += *pc_form(letter);
+      } else if (!replaced) {
+        for (const char32_t letter : run) {
+          if (!pc_form(letter))
+            throw SourceError(file, line, column,
+                              "the character " + code_text(letter) + " is not in the PC's character set and has no plain form");
+          ++column;
+        }
+      } else {
+        out += spelt_in_pc_letters(run, *replaced);
+        replaced->spelt_in_latin += run.size();
+      }
+      column += static_cast<int>(run.size()) - 1;
+      pos = next;
     }
   }
+  return out;
+}
+
+}  // namespace
+
+std::string pc_text(std::string_view file, std::string_view utf8) { return pc_text(file, utf8, nullptr); }
+
+std::string pc_text(std::string_view file, std::string_view utf8, Replacements& replaced) {
+  return pc_text(file, utf8, &replaced);
+}
+
+std::string replacements_text(const Replacements& replaced) {
+  std::string out;
+  const auto add = [&](std::size_t count, const std::string& what) {
+    if (count == 0) return;
+    if (!out.empty()) out += ", ";
+    out += std::to_string(count) + (count == 1 ? " character " : " characters ") + what;
+  };
+  add(replaced.spelt_in_latin, "of other alphabets spelt in Latin letters");
+  add(replaced.stand_ins, std::string("with no form at all shown as '") + stand_in + "'");
+  add(replaced.others, "('~' and control characters) shown as '-' and blanks");
   return out;
 }
 

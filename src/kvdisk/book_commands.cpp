@@ -286,6 +286,7 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
     if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
     out << ", no quiz; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to "
         << per_cent(book, cut.to) << "%\n";
+    if (!reading.replaced.empty()) out << "r" << command.number << ": " << reading.replaced << "\n";
     return exit_done;
   }
 }

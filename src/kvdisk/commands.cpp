@@ -57,6 +57,7 @@ int add_reading(const AddReading& command, const Environment& environment, std::
   for (const auto& [name, bytes] : reading.files) out << " " << name;
   for (const auto& name : reading.dropped) out << " (" << name << " removed)";
   out << "\n";
+  if (!reading.replaced.empty()) out << "r" << command.number << ": " << reading.replaced << "\n";
   return exit_done;
 }
 

@@ -15,7 +15,8 @@ namespace kestrave::kvdisk {
 namespace rd = readings_disk;
 
 NewReading make_new_reading(int reading, const SourceText& text, const std::vector<SourceText>& quizzes) {
-  const rd::ReadingSource source = rd::parse_plain_reading(text.name, rd::pc_text(text.name, text.bytes));
+  rd::Replacements replaced;
+  const rd::ReadingSource source = rd::parse_plain_reading(text.name, rd::pc_text(text.name, text.bytes, replaced));
   rd::MadeReading made = rd::made_reading(reading, source);
   if (made.summary.words == 0) throw rd::SourceError(text.name, 0, "the text holds no word to count");
   try {
@@ -27,6 +28,7 @@ NewReading make_new_reading(int reading, const SourceText& text, const std::vect
   NewReading out;
   out.words = made.summary.words;
   out.screen_lines = made.summary.screen_lines;
+  out.replaced = rd::replacements_text(replaced);
   out.files[made.file_name] = std::move(made.bytes);
   if (reading > rd::last_on_screen_reading)
     out.files[printed_reading_name(reading)] = printed_reading(reading, source, out.words);

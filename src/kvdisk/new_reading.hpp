@@ -25,12 +25,14 @@ struct NewReading {
   std::vector<std::string> dropped;          // disk names of files the reading has no more
   std::size_t words = 0;
   std::size_t screen_lines = 0;  // readings 1 to 10
+  std::string replaced;          // what of the text's characters was spelt otherwise; empty for none
 };
 
 // Throws readings_disk::SourceError at the first fault of the text or of
 // a quiz. With one quiz, both quiz files hold it; with none, the old quiz
 // files of the reading are dropped (the caller makes sure that no quiz is
-// what the student asked for). A text without a word is refused.
+// what the student asked for). A text without a word is refused; a
+// character the PC's set lacks never is: it is spelt in Latin letters.
 NewReading make_new_reading(int reading, const SourceText& text, const std::vector<SourceText>& quizzes);
 
 }  // namespace kestrave::kvdisk

@@ -71,6 +71,48 @@ TEST(PlainText, RefusesWhatThePcCannotShowAtItsLineAndColumn) {
   }
 }
 
+// An own reading is never refused for its characters: a word of another
+// alphabet is spelt in Latin letters as one (its letters that the PC has,
+// such as Greek alpha, included), a Latin letter the PC lacks in ASCII,
+// and what has no form at all is the stand-in; each is counted.
+TEST(PlainText, AnOwnReadingSpellsOtherAlphabetsInLatinLetters) {
+  struct Case {
+    const char* utf8;
+    const char* pc;
+    std::size_t spelt;
+    std::size_t stand_ins;
+    std::size_t others;
+  };
+  const std::vector<Case> cases = {
+      // clang-format off
+      {"In the beginning was the \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82.",          // λόγος
+       "In the beginning was the l\xA2gos.", 5, 0, 0},                               // ó is the PC's
+      {"\xD0\xBF\xD1\x80\xD0\xB0\xD0\xB2\xD0\xB4\xD0\xB0, she said", "pravda, she said", 6, 0, 0},  // правда
+      {"\xCE\xB1\xCE\xBB\xCE\xAE\xCE\xB8\xCE\xB5\xCE\xB9\xCE\xB1", "aletheia", 7, 0, 0},  // αλήθεια, its α taken with it
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA and caf\xC3\xA9", "L\xA2" "dz and caf\x82", 3, 0, 0},  // Łódź: ó kept, Ł and ź plain
+      {"smile \xE2\x98\xBA now", "smile ? now", 1, 1, 0},                                    // no form at all
+      {"about ~5 km\x07", "about -5 km ", 0, 0, 2},
+      {"caf\xC3\xA9 \xE2\x80\x9Cok\xE2\x80\x9D", "caf\x82 'ok'", 0, 0, 0},                   // nothing to spell
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    Replacements replaced;
+    EXPECT_EQ(pc_text("t.txt", c.utf8, replaced), c.pc);
+    EXPECT_EQ(replaced.spelt_in_latin, c.spelt);
+    EXPECT_EQ(replaced.stand_ins, c.stand_ins);
+    EXPECT_EQ(replaced.others, c.others);
+  }
+}
+
+TEST(PlainText, WhatWasSpeltOtherwiseIsSaid) {
+  EXPECT_EQ(replacements_text({}), "");
+  EXPECT_EQ(replacements_text({11, 1, 0}),
+            "11 characters of other alphabets spelt in Latin letters, 1 character with no form at all shown as '?'");
+  Replacements replaced;
+  EXPECT_THROW(pc_text("t.txt", "ok\nbad \xC3 byte", replaced), SourceError);  // not UTF-8 is still refused
+}
+
 TEST(PlainText, APcTextGoesBackToUtf8ForPrinting) {
   // clang-format off
   EXPECT_EQ(utf8_text("caf\x82 Stra\xE1" "e\n"), "caf\xC3\xA9 Stra\xC3\x9F" "e\n");
