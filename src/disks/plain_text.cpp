@@ -120,7 +120,8 @@ std::string pc_text(std::string_view file, std::string_view utf8, Replacements* 
     } else if (*c == '\t') {
       out += ' ';
     } else if (*c == '~') {
-      if (!replaced) throw SourceError(file, line, column, "a '~' would be shown as a comma; it cannot stand for itself");
+      if (!replaced)
+        throw SourceError(file, line, column, "a '~' would be shown as a comma; it cannot stand for itself");
       out += '-';
       ++replaced->others;
     } else if (*c < 32 || *c == 127) {
@@ -149,8 +150,9 @@ std::string pc_text(std::string_view file, std::string_view utf8, Replacements* 
       } else if (!replaced) {
         for (const char32_t letter : run) {
           if (!pc_form(letter))
-            throw SourceError(file, line, column,
-                              "the character " + code_text(letter) + " is not in the PC's character set and has no plain form");
+            throw SourceError(
+                file, line, column,
+                "the character " + code_text(letter) + " is not in the PC's character set and has no plain form");
           ++column;
         }
       } else {

@@ -93,7 +93,6 @@ TEST_F(BookCommands, AChapterOrPagesMadeIntoAReading) {
 TEST_F(BookCommands, ErrorsNameTheFileThePartAndTheFault) {
   const std::string epub = put("sea.epub", testing::epub3_book());
   const std::string pdf = put("book.pdf", testing::pdf_book());
-  const std::string odd = put("odd.md", "# Odd\n\nA character the PC lacks: \xE4\xB8\xAD.\n");
   const struct {
     std::vector<std::string> args;
     int status;
@@ -106,10 +105,6 @@ TEST_F(BookCommands, ErrorsNameTheFileThePartAndTheFault) {
       {{"text", "--pages", "2-5", pdf},
        1,
        "kvdisk: " + pdf + ", pages 2-5: no such pages (the book has pages 1 to 3)\n"},
-      {{"add-reading", "--disk", disk().string(), "--number", "3", "--no-quiz", "--chapter", "1", odd},
-       1,
-       "kvdisk: " + odd +
-           ", chapter 1:3:27: the character U+4E2D is not in the PC's character set and has no plain form\n"},
       {{"next", "--disk", disk().string(), "--number", "3"},
        1,
        "kvdisk: " + disk().string() + ": no book has a bookmark here; add one with add-book\n"},
@@ -178,6 +173,40 @@ TEST_F(BookCommands, ThreePartsFollowEachOtherWithNoWordLostOrRepeated) {
   EXPECT_EQ(file_bytes(disk() / "r14.txt").find("w601"), std::string::npos);
   ASSERT_EQ(run({"books", "--disk", disk().string()}), 0);
   EXPECT_EQ(out.str(), "1  " + book + "\n   Numbered, 34%: reading 14 holds the current part\n");
+}
+
+// A book with a Greek and a Cyrillic sentence is read to its end: the
+// words of other alphabets are spelt in Latin letters, and kvdisk says so.
+TEST_F(BookCommands, OtherAlphabetsAreReadInLatinLettersToTheBooksEnd) {
+  std::string filler;
+  for (int i = 1; i <= 70; ++i) filler += "word" + std::to_string(i) + " ";
+  const std::string book =
+      put("alphabets.md", "# Greek\n\n" + filler +
+                              "\n\nIn the beginning was the \xCE\xBB\xCF\x8C\xCE\xB3\xCE\xBF\xCF\x82.\n\n"
+                              "# Russian\n\n" +
+                              filler + "\n\nShe said: \xD0\xBF\xD1\x80\xD0\xB0\xD0\xB2\xD0\xB4\xD0\xB0.\n");
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "60-90", book}), 0) << err.str();
+  std::string said;
+  std::string read;
+  int number = 1;
+  while (next(number) == 0) {
+    said += out.str();
+    read += file_bytes(disk() / ("r" + std::to_string(number)));
+    ASSERT_LT(++number, 6) << said;
+  }
+  EXPECT_NE(err.str().find("finished"), std::string::npos) << err.str();
+  EXPECT_NE(read.find("the l\xA2gos."), std::string::npos) << read;
+  EXPECT_NE(read.find("pravda."), std::string::npos) << read;
+  EXPECT_NE(said.find(": 5 characters of other alphabets spelt in Latin letters\n"), std::string::npos) << said;
+  EXPECT_NE(said.find(": 6 characters of other alphabets spelt in Latin letters\n"), std::string::npos) << said;
+
+  // A chapter made into a reading by add-reading is spelt the same way.
+  const std::string odd = put("odd.md", "# Odd\n\nA character the PC lacks: \xE4\xB8\xAD.\n");
+  ASSERT_EQ(run({"add-reading", "--disk", disk().string(), "--number", "9", "--no-quiz", "--chapter", "1", odd}), 0)
+      << err.str();
+  EXPECT_NE(out.str().find("r9: 1 character of other alphabets spelt in Latin letters\n"), std::string::npos)
+      << out.str();
+  EXPECT_NE(file_bytes(disk() / "r9").find("lacks: zhong."), std::string::npos);
 }
 
 // A run whose change fails on the way (the second move) puts the old

@@ -110,11 +110,9 @@ TEST_F(Kvdisk, AReadingOnPaperGetsItsPrintedText) {
 }
 
 TEST_F(Kvdisk, ARefusedReadingLeavesEveryDiskAsItWas) {
-  put("text.txt", "One.\nTwo.\nThree \xE2\x98\xBA.\n");
+  put("text.txt", "One.\nTwo.\nThree \xE2\x98.\n");
   EXPECT_EQ(add(4), 1);
-  EXPECT_EQ(err.str(), "kvdisk: " + at("text.txt") +
-                           ":3:7: the character U+263A is not in the PC's character set "
-                           "and has no plain form\n");
+  EXPECT_EQ(err.str(), "kvdisk: " + at("text.txt") + ":3:7: this is not UTF-8 text\n");
   EXPECT_FALSE(fs::exists(mine())) << "a drive A was made for a refused reading";
 
   put("text.txt", "Fine.\n");
