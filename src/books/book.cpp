@@ -228,7 +228,7 @@ void parts_from_headings(Book& book) {
   for (std::size_t i = 0; i < book.blocks.size(); ++i)
     if (book.blocks[i].kind == BlockKind::heading)
       book.parts.push_back({book.blocks[i].text, book.blocks[i].level, i, 0});
-  if (book.parts.empty()) book.parts.push_back({"(the whole text)", 1, 0, 0});
+  if (book.parts.empty()) book.parts.push_back({book.title.empty() ? "(the whole text)" : book.title, 1, 0, 0});
   close_parts(book);
 }
 

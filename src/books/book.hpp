@@ -56,6 +56,7 @@ struct Book {
   std::vector<Block> blocks;
   std::vector<Part> parts;
   int pages = 0;  // a PDF's pages
+  std::string title;  // the book's title where the file gives one apart from its prose
 };
 
 // A book that cannot be read: the file, where in it (a chapter, a page, a

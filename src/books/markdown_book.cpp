@@ -1,7 +1,8 @@
 // A Markdown text through md4c: headings and paragraphs (a list item is a
 // paragraph of its own), links as their text; code blocks, tables, raw
 // HTML, images and footnotes (the marks "[^label]" and the notes
-// "[^label]: ...", which md4c does not know) left out.
+// "[^label]: ...", which md4c does not know) left out, and so is a YAML
+// metadata block at the start, whose title names the book.
 #include <libxml/HTMLparser.h>
 #include <md4c.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "books/front_matter.hpp"
 #include "books/prose.hpp"
 
 namespace kestrave::books {
@@ -207,6 +209,10 @@ int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
 Book read_markdown(std::string_view file, std::string_view bytes) {
   Book book;
   book.format = Format::markdown;
+  // The metadata block is no prose; md4c would read it as a paragraph.
+  const FrontMatter metadata = front_matter(bytes);
+  book.title = collapsed(metadata.title);
+  bytes.remove_prefix(metadata.length);
   ProseBuilder prose(file, book);
   MarkdownRun run{prose, bytes};
   MD_PARSER parser{};

@@ -48,7 +48,8 @@ class ProseBuilder {
 std::string collapsed(std::string_view utf8);
 
 // One part for each heading, running to the next heading of its level or
-// a higher one; a book without headings is one part, its whole text.
+// a higher one; a book without headings is one part, its whole text,
+// named by the book's title where it has one.
 void parts_from_headings(Book& book);
 // Each part's end, from the firsts and the levels.
 void close_parts(Book& book);

@@ -94,6 +94,27 @@ TEST(MarkdownBook, HeadingsAndProseWithoutCodeTablesPicturesOrFootnotes) {
             "Notes on Reading\n\nReading well takes practice and a good book, read slowly at first.\n");
 }
 
+// A YAML metadata block (pandoc's) is no prose: left out, its title
+// names a book without headings; a "---" followed by an empty line is a
+// rule and one never closed is text, both read as before.
+TEST(MarkdownBook, TheMetadataBlockIsLeftOutAndNamesTheBook) {
+  const std::string block =
+      "---\ntitle: 'Genesis: the Beginning'\nauthor: Moses\nlang: en-GB\n...\n\nIn the beginning God created.\n";
+  const Book book = read_book("genesis.md", block);
+  EXPECT_EQ(book.title, "Genesis: the Beginning");
+  EXPECT_EQ(listing(book), (Lines{"1 Genesis: the Beginning 5"}));
+  EXPECT_EQ(text_of(book, 0, book.blocks.size()), "In the beginning God created.\n");
+
+  const Book titled = read_book("genesis.md", "---\ntitle: \"Genesis\"\n---\n# One\n\nLight.\n");
+  EXPECT_EQ(listing(titled), (Lines{"1 One 2"}));
+  EXPECT_EQ(text_of(titled, 0, titled.blocks.size()), "One\n\nLight.\n");
+
+  EXPECT_EQ(text_of(read_book("rule.md", "---\n\nAfter a rule.\n"), 0, 9), "After a rule.\n");
+  const Book open = read_book("open.md", "---\ntitle: never closed\n");
+  EXPECT_EQ(open.title, "");
+  EXPECT_EQ(text_of(open, 0, 9), "title: never closed\n");
+}
+
 TEST(Books, RecognisedFromTheirContent) {
   EXPECT_EQ(recognise("book.txt", epub3_book()), Format::epub);
   EXPECT_EQ(recognise("book", pdf_book()), Format::pdf);
