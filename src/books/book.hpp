@@ -55,7 +55,7 @@ struct Book {
   Format format = Format::plain;
   std::vector<Block> blocks;
   std::vector<Part> parts;
-  int pages = 0;  // a PDF's pages
+  int pages = 0;      // a PDF's pages
   std::string title;  // the book's title where the file gives one apart from its prose
 };
 
