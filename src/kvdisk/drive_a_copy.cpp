@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kvdisk/disk_update.hpp"
+#include "kvdisk/file_copy.hpp"
 
 namespace kestrave::kvdisk {
 
@@ -33,7 +34,7 @@ void copy_entry(const fs::directory_entry& entry, const fs::path& copy) {
     const fs::path target = fs::canonical(entry.path(), ec);
     if (!ec && fs::is_regular_file(target)) fs::create_symlink(target, to);
   } else if (entry.is_regular_file()) {
-    fs::copy_file(entry.path(), to);
+    copy_file_bytes(entry.path(), to);
   }
 }
 
