@@ -1,4 +1,5 @@
-# Copies the disk files into DEST and links the programs from bin/ beside it.
+# Copies the disk files into DEST and links the programs of PROGRAMS (the
+# build's bin/) by their absolute paths.
 # The lists come joined by "|".
 string(REPLACE "|" ";" FILES "${FILES}")
 string(REPLACE "|" ";" LINKS "${LINKS}")
@@ -11,5 +12,5 @@ foreach(link ${LINKS})
   list(GET parts 0 name)
   list(GET parts 1 program)
   file(REMOVE ${DEST}/${name})
-  file(CREATE_LINK ../../../bin/${program} ${DEST}/${name} SYMBOLIC)
+  file(CREATE_LINK ${PROGRAMS}/${program} ${DEST}/${name} SYMBOLIC)
 endforeach()

@@ -30,8 +30,9 @@ void check_programs(const std::string& folder, const std::string& programs_dir, 
     if (!entry) continue;
     const std::string installed = programs_dir + "/" + program.installed;
     if (!is_installed_program(drive.path() + "/" + entry->name, installed))
-      problems.push_back(entry->name + ": not the installed " + program.installed + " (" + installed +
-                         "); the programs refuse to start it");
+      problems.push_back(
+          entry->name + ": not the installed " + program.installed + " (" + installed +
+          "); the programs refuse to start it (kvdisk check --fix makes it a link to the installed one)");
   }
 }
 

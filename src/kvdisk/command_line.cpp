@@ -16,7 +16,7 @@ const char* const usage_text =
     "       kvdisk add-book --disk DIR [--words MIN-MAX] BOOK\n"
     "       kvdisk next --disk DIR --number N [BOOK]\n"
     "       kvdisk books --disk DIR\n"
-    "       kvdisk check DIR\n"
+    "       kvdisk check [--fix] DIR\n"
     "       kvdisk export [--data DIR] [--json] NAME\n"
     "       kvdisk plot [--data DIR] NAME --out FILE\n"
     "       kvdisk summary [--data DIR] [--json] NAME\n"
@@ -37,7 +37,9 @@ const char* const usage_text =
     "               reading N of DIR, with no quiz, and moves its bookmark on\n"
     "  books        lists the books of DIR: where the student is, and which reading\n"
     "               holds the current part\n"
-    "  check        checks the program and readings disk files of a drive-A folder\n"
+    "  check        checks the program and readings disk files of a drive-A folder;\n"
+    "               --fix first makes its KVTRAIN.EXE and KVREPT.EXE links to the\n"
+    "               installed programs again (as a copy of the folder may need)\n"
     "  export       prints the progress records of the student NAME as CSV (or JSON\n"
     "               lines); DIR is the data folder (default: the trainer's drive B)\n"
     "  plot         draws a chart of the student's results into FILE (png, svg, pdf)\n"
@@ -126,13 +128,15 @@ Command add_reading(Arguments args) {
 
 Command check(Arguments args) {
   std::vector<std::string> operands;
+  bool fix = false;
   while (!args.done()) {
     const std::string arg = args.next();
-    if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
-    operands.push_back(arg);
+    if (arg == "--fix") fix = true;
+    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
+    else operands.push_back(arg);
   }
   if (operands.size() != 1) return UsageError{"check takes one folder"};
-  return Check{operands.front()};
+  return Check{operands.front(), fix};
 }
 
 Command export_records(Arguments args) {

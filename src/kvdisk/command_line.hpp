@@ -22,6 +22,7 @@ struct AddReading {
 
 struct Check {
   std::string disk;
+  bool fix = false;  // the program names made links to the installed programs first
 };
 
 struct Export {

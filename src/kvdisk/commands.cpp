@@ -11,6 +11,7 @@
 #include "kvdisk/disk_update.hpp"
 #include "kvdisk/drive_a_copy.hpp"
 #include "kvdisk/new_reading.hpp"
+#include "kvdisk/program_links.hpp"
 #include "kvdisk/progress_chart.hpp"
 #include "kvdisk/progress_export.hpp"
 #include "kvdisk/progress_summary.hpp"
@@ -62,6 +63,9 @@ int add_reading(const AddReading& command, const Environment& environment, std::
 }
 
 int check(const Check& command, const Environment& environment, std::ostream& out) {
+  if (command.fix)
+    for (const auto& line : mend_program_links(command.disk, environment.program_dir))
+      out << disk_check::printable(line) << "\n";
   const auto problems = disk_check::check_disk(command.disk, environment.program_dir.string());
   for (const auto& line : problems) out << disk_check::printable(line) << "\n";
   return problems.empty() ? exit_done : exit_input_problem;

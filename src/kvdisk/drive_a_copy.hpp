@@ -2,8 +2,7 @@
 // installed drive A (the program disk and the readings disk), so that the
 // trainer started on it finds everything it finds on the installed one.
 // The links to the programs (KVTRAIN.EXE, KVREPT.EXE) are made again to
-// the programs themselves, since the installed ones lead there by a path
-// relative to the installed folder.
+// the programs themselves, whatever path the installed ones take there.
 #pragma once
 
 #include <filesystem>

@@ -134,7 +134,8 @@ TEST_F(ProgramDiskFixture, AProgramThatIsNotTheInstalledOneIsNamed) {
   m.put_file('A', "KVREPT.EXE", "#!/bin/sh\ntouch /tmp/ran\n");
   EXPECT_EQ(
       disk_check::check_disk(a, m.programs_dir()),
-      Lines{"KVREPT.EXE: not the installed kvrept (" + m.programs_dir() + "/kvrept); the programs refuse to start it"});
+      Lines{"KVREPT.EXE: not the installed kvrept (" + m.programs_dir() +
+            "/kvrept); the programs refuse to start it (kvdisk check --fix makes it a link to the installed one)"});
   fs::remove(a + "/KVREPT.EXE");
   fs::create_symlink("/bin/sh", a + "/KVREPT.EXE");
   EXPECT_EQ(disk_check::check_disk(a, m.programs_dir()).size(), 1u);

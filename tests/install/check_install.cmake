@@ -1,7 +1,8 @@
 # Installs the build into a fresh prefix and checks what a user gets: both
 # programs and kvdisk, the manual pages, and drive A with its marker files,
 # the fifty recognition lists, the readings disk and the links to the
-# programs; and no lintian overrides, which only the Debian package has.
+# programs, which a copy of the folder keeps; and no lintian overrides,
+# which only the Debian package has.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
                 RESULT_VARIABLE status OUTPUT_QUIET)
@@ -30,14 +31,25 @@ foreach(f share/lintian/overrides/kestrave share/lintian)
     message(FATAL_ERROR "installed outside the package: ${f}")
   endif()
 endforeach()
-foreach(link KVTRAIN.EXE KVREPT.EXE)
-  if(NOT IS_SYMLINK ${disk}/${link})
-    message(FATAL_ERROR "${link} is not a link")
-  endif()
-  file(REAL_PATH ${disk}/${link} target)
-  get_filename_component(target_name ${target} NAME)
-  if(NOT EXISTS ${target} OR NOT target_name MATCHES "^kv(train|rept)$")
-    message(FATAL_ERROR "${link} does not lead to its program: ${target}")
-  endif()
+# The links lead to the programs also from a copy of drive A made with
+# `cp -a` elsewhere, as a teacher makes a readings disk for a class.
+set(copy ${PREFIX}/class-disk)
+execute_process(COMMAND cp -a ${disk} ${copy} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cp -a of drive A failed")
+endif()
+foreach(folder ${disk} ${copy})
+  foreach(link KVTRAIN.EXE KVREPT.EXE)
+    if(NOT IS_SYMLINK ${folder}/${link})
+      message(FATAL_ERROR "${folder}/${link} is not a link")
+    endif()
+    file(REAL_PATH ${folder}/${link} target)
+    string(TOLOWER ${link} program)
+    string(REPLACE ".exe" "" program ${program})
+    file(REAL_PATH ${PREFIX}/bin/${program} installed)
+    if(NOT target STREQUAL installed)
+      message(FATAL_ERROR "${folder}/${link} does not lead to ${installed}: ${target}")
+    endif()
+  endforeach()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})

@@ -45,7 +45,7 @@ struct Kvdisk : ::testing::Test {
     for (const char* disk : {"program-disk", "readings-disk"})
       for (const auto& entry : fs::directory_iterator(content / disk))
         fs::copy_file(entry.path(), drive_a() / entry.path().filename());
-    fs::create_symlink("../../../bin/kvtrain", drive_a() / "KVTRAIN.EXE");
+    fs::create_symlink(root() / "bin" / "kvtrain", drive_a() / "KVTRAIN.EXE");
     put("text.txt", "A text of \xE2\x80\x9Cmy own\xE2\x80\x9D.\n\nIts second paragraph.\n");
     put("quiz.txt", quiz_text());
   }
@@ -359,9 +359,11 @@ TEST_F(Kvdisk, EachCommandHasItsHelp) {
   EXPECT_EQ(err.str(), "");
   EXPECT_EQ(run({"check", "some-folder", "-h"}), 0);
   EXPECT_EQ(out.str(),
-            "Usage: kvdisk check DIR\n"
+            "Usage: kvdisk check [--fix] DIR\n"
             "\n"
-            "  check        checks the program and readings disk files of a drive-A folder\n"
+            "  check        checks the program and readings disk files of a drive-A folder;\n"
+            "               --fix first makes its KVTRAIN.EXE and KVREPT.EXE links to the\n"
+            "               installed programs again (as a copy of the folder may need)\n"
             "\n"
             "Exit status: 0 done, 1 a problem in the input, 2 a usage error.\n");
   for (const char* command : {"add-reading", "plot", "summary"}) {

@@ -51,8 +51,8 @@ WANTED_FILES = [
     "./usr/share/applications/kestrave.desktop",
 ]
 WANTED_LINKS = {
-    "./usr/share/kestrave/disk-a/KVTRAIN.EXE": "../../../bin/kvtrain",
-    "./usr/share/kestrave/disk-a/KVREPT.EXE": "../../../bin/kvrept",
+    "./usr/share/kestrave/disk-a/KVTRAIN.EXE": "/usr/bin/kvtrain",
+    "./usr/share/kestrave/disk-a/KVREPT.EXE": "/usr/bin/kvrept",
 }
 
 
