@@ -78,19 +78,27 @@ std::vector<KindSummary> summarise(const StudentResults& results) {
     s.latest_speed = latest.speed;
     s.latest_comprehension = latest.comprehension;
     s.best_speed = first.speed;
+    s.best_speed_comprehension = first.comprehension;
     s.best_comprehension = first.comprehension;
     DayNumber last_day = first.day;
     for (const StoredResult* r : of_kind) {
-      s.best_speed = std::max(s.best_speed, r->speed);
+      if (r->speed > s.best_speed || (r->speed == s.best_speed && r->comprehension > s.best_speed_comprehension)) {
+        s.best_speed = r->speed;
+        s.best_speed_comprehension = r->comprehension;
+      }
       s.best_comprehension = std::max(s.best_comprehension, r->comprehension);
       last_day = std::max(last_day, r->day);
+      if (results.goal_speed > 0 && r->speed >= results.goal_speed && (!s.reached_day || r->day < *s.reached_day))
+        s.reached_day = r->day;
     }
     if (const auto line = trend_line(of_kind, last_day)) {
       s.trend = line->per_day * 7;
-      if (line->per_day > 0 && results.goal_speed > 0) {
-        // Held to whole days: a line that meets the goal on a day counts that day.
+      if (line->per_day > 0 && results.goal_speed > 0 && !s.reached_day) {
+        // Held to whole days: a line that meets the goal on a day counts that
+        // day. A line already at the goal before the latest result was fitted
+        // through results below it: the next result may meet it.
         const double days = std::ceil((results.goal_speed - line->at_latest) / line->per_day - 1e-9);
-        if (std::abs(days) < 1e6) s.goal_day = last_day + static_cast<DayNumber>(days);
+        if (std::abs(days) < 1e6) s.goal_day = last_day + std::max(1, static_cast<DayNumber>(days));
       }
     }
     kinds.push_back(s);
@@ -113,11 +121,11 @@ std::string summary_text(const StudentResults& results, const std::vector<KindSu
   out += results.goal_day ? ", by " + iso_day(*results.goal_day) : "";
   out += "\n\n";
   char line[200];
-  std::snprintf(line, sizeof line, "%-18s %7s %14s %14s %14s %11s  %s\n", "kind", "results", "first", "latest", "best",
-                "trend", "at the goal");
+  std::snprintf(line, sizeof line, "%-18s %7s %14s %14s %14s %6s %11s  %s\n", "kind", "results", "first", "latest",
+                "fastest", "best", "trend", "goal speed");
   out += line;
-  std::snprintf(line, sizeof line, "%-18s %7s %14s %14s %14s %11s  %s\n", "", "", "wpm      %", "wpm      %",
-                "wpm      %", "wpm/week", "speed on");
+  std::snprintf(line, sizeof line, "%-18s %7s %14s %14s %14s %6s %11s\n", "", "", "wpm      %", "wpm      %",
+                "wpm      %", "%", "wpm/week");
   out += line;
   for (const KindSummary& k : kinds) {
     const auto pair = [](double speed, double comprehension) {
@@ -125,15 +133,20 @@ std::string summary_text(const StudentResults& results, const std::vector<KindSu
       std::snprintf(text, sizeof text, "%5.0f %4.0f", speed, comprehension);
       return std::string(text);
     };
-    std::snprintf(line, sizeof line, "%-18s %7d %14s %14s %14s %11s  %s\n", k.name, k.results,
+    const std::string goal = k.reached_day ? "reached " + iso_day(*k.reached_day)
+                             : k.goal_day  ? "expected " + iso_day(*k.goal_day)
+                                           : "-";
+    std::snprintf(line, sizeof line, "%-18s %7d %14s %14s %14s %6s %11s  %s\n", k.name, k.results,
                   pair(k.first_speed, k.first_comprehension).c_str(),
                   pair(k.latest_speed, k.latest_comprehension).c_str(),
-                  pair(k.best_speed, k.best_comprehension).c_str(), k.trend ? figure(*k.trend, "%+.1f").c_str() : "-",
-                  k.goal_day ? iso_day(*k.goal_day).c_str() : "-");
+                  pair(k.best_speed, k.best_speed_comprehension).c_str(), figure(k.best_comprehension).c_str(),
+                  k.trend ? figure(*k.trend, "%+.1f").c_str() : "-", goal.c_str());
     out += line;
   }
-  out += "\nThe trend is a straight line through each kind's results of its last " + std::to_string(trend_weeks) +
-         " weeks.\n";
+  out +=
+      "\nFirst, latest and fastest are one result each, its speed and its comprehension; best is the best\n"
+      "comprehension of any result. The trend is a straight line through each kind's results of its last " +
+      std::to_string(trend_weeks) + " weeks.\n";
   return out;
 }
 
@@ -145,8 +158,10 @@ std::string summary_json(const std::vector<KindSummary>& kinds) {
            ",\"first_speed\":" + figure(k.first_speed) + ",\"first_comprehension\":" + figure(k.first_comprehension) +
            ",\"latest_date\":" + json_text(iso_day(k.latest_day)) + ",\"latest_speed\":" + figure(k.latest_speed) +
            ",\"latest_comprehension\":" + figure(k.latest_comprehension) + ",\"best_speed\":" + figure(k.best_speed) +
+           ",\"best_speed_comprehension\":" + figure(k.best_speed_comprehension) +
            ",\"best_comprehension\":" + figure(k.best_comprehension) +
            ",\"trend\":" + (k.trend ? figure(*k.trend, "%.1f") : "null") +
+           ",\"goal_reached_date\":" + (k.reached_day ? json_text(iso_day(*k.reached_day)) : "null") +
            ",\"goal_date\":" + (k.goal_day ? json_text(iso_day(*k.goal_day)) : "null") + "}\n";
   }
   return out;

@@ -1,7 +1,8 @@
 // A student's stored results in figures: for each exercise kind the first,
-// the latest and the best speed and comprehension, the number of results,
-// the trend of the speed over the last weeks, and the day that trend would
-// reach the goal speed.
+// the latest and the fastest result (each a speed and its comprehension),
+// the best comprehension, the number of results, the trend of the speed
+// over the last weeks, and the day the kind first reached the goal speed
+// or the day its trend would reach it.
 #pragma once
 
 #include <optional>
@@ -23,11 +24,19 @@ struct KindSummary {
   DayNumber first_day = 0, latest_day = 0;
   double first_speed = 0, first_comprehension = 0;
   double latest_speed = 0, latest_comprehension = 0;
-  double best_speed = 0, best_comprehension = 0;
+  // The fastest result's speed and that result's comprehension (of the
+  // fastest, the best understood); the best comprehension of any result,
+  // which may be another one's.
+  double best_speed = 0, best_speed_comprehension = 0;
+  double best_comprehension = 0;
   // Words per minute a week; none without results on two days of the weeks.
   std::optional<double> trend;
-  // The first day on which the line is at the goal speed or above: only
-  // where the trend rises and a goal speed is set (it may lie in the past).
+  // The day of the kind's first result at the goal speed or above.
+  std::optional<DayNumber> reached_day;
+  // Only while the goal speed is not reached, where the trend rises and a
+  // goal speed is set: the first day on which the line is at the goal
+  // speed, and never before the day after the latest result (a line
+  // already above the goal there has still to be met by a result).
   std::optional<DayNumber> goal_day;
 };
 
