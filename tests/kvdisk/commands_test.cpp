@@ -252,8 +252,8 @@ TEST_F(Kvdisk, PlotAndSummaryLeaveADamagedRecordOutAndNameIt) {
   EXPECT_EQ(out.str(),
             "{\"kind\":\"C\",\"name\":\"on-screen reading\",\"results\":2,\"first_date\":\"1985-07-01\","
             "\"first_speed\":200,\"first_comprehension\":80,\"latest_date\":\"1985-07-15\",\"latest_speed\":300,"
-            "\"latest_comprehension\":90,\"best_speed\":300,\"best_comprehension\":90,\"trend\":50.0,"
-            "\"goal_date\":\"1985-07-29\"}\n");
+            "\"latest_comprehension\":90,\"best_speed\":300,\"best_speed_comprehension\":90,\"best_comprehension\":90,"
+            "\"trend\":50.0,\"goal_reached_date\":null,\"goal_date\":\"1985-07-29\"}\n");
   EXPECT_EQ(err.str(), named);
 
   EXPECT_EQ(run({"plot", "--data", data.string(), "JO SMITH", "--out", at("chart.svg")}), 1);
