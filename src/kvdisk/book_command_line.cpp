@@ -1,5 +1,5 @@
-// The command line of the book commands: contents, text, add-book, next
-// and books.
+// The command line of the book commands: contents, text, add-book, next,
+// back and books.
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -34,14 +34,19 @@ struct Words {
   std::map<std::string, std::string> values;
 };
 
-// The options that take a value, the rest as operands; a usage error for
-// an option the command does not know.
-std::variant<Words, UsageError> split(const std::vector<std::string>& args, const std::vector<std::string>& options) {
+// The options that take a value and the flags (given as an empty value),
+// the rest as operands; a usage error for an option the command does not know.
+std::variant<Words, UsageError> split(const std::vector<std::string>& args, const std::vector<std::string>& options,
+                                      const std::vector<std::string>& flags) {
   Words words;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (!arg.starts_with("--")) {
       words.operands.push_back(arg);
+      continue;
+    }
+    if (std::find(flags.begin(), flags.end(), arg) != flags.end()) {
+      words.values[arg] = "";
       continue;
     }
     if (std::find(options.begin(), options.end(), arg) == options.end()) return UsageError{unrecognized(arg)};
@@ -90,7 +95,8 @@ std::optional<WordRange> word_range_value(const std::string& text) {
 }
 
 bool is_book_command(const std::string& name) {
-  return name == "contents" || name == "text" || name == "add-book" || name == "next" || name == "books";
+  return name == "contents" || name == "text" || name == "add-book" || name == "next" || name == "back" ||
+         name == "books";
 }
 
 Command parse_book_command(const std::string& name, const std::vector<std::string>& args) {
@@ -98,8 +104,10 @@ Command parse_book_command(const std::string& name, const std::vector<std::strin
   if (name == "text") options = {"--chapter", "--pages"};
   if (name == "add-book") options = {"--disk", "--words"};
   if (name == "next") options = {"--disk", "--number"};
-  if (name == "books") options = {"--disk"};
-  const auto parsed = split(args, options);
+  if (name == "books" || name == "back") options = {"--disk"};
+  const std::vector<std::string> flags =
+      name == "next" ? std::vector<std::string>{"--again"} : std::vector<std::string>{};
+  const auto parsed = split(args, options, flags);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return *error;
   const Words& w = std::get<Words>(parsed);
 
@@ -126,13 +134,22 @@ Command parse_book_command(const std::string& name, const std::vector<std::strin
     }
     return command;
   }
+  if (name == "back") {
+    if (w.operands.size() > 1) return UsageError{"back takes at most one BOOK"};
+    return BackPart{*disk, w.operands.empty() ? std::nullopt : std::optional{w.operands.front()}};
+  }
   NextPart command;
   command.disk = *disk;
+  command.again = value(w, "--again").has_value();
   const auto number = value(w, "--number");
-  if (!number) return UsageError{"next needs --number N"};
-  const auto n = whole(*number, 1, 20);
-  if (!n) return UsageError{"the reading number must be 1 to 20, not \"" + *number + "\""};
-  command.number = static_cast<int>(*n);
+  if (command.again && number)
+    return UsageError{"next --again makes the part into the reading that holds it; it takes no --number"};
+  if (!number && !command.again) return UsageError{"next needs --number N (or --again)"};
+  if (number) {
+    const auto n = whole(*number, 1, 20);
+    if (!n) return UsageError{"the reading number must be 1 to 20, not \"" + *number + "\""};
+    command.number = static_cast<int>(*n);
+  }
   if (w.operands.size() > 1) return UsageError{"next takes at most one BOOK"};
   if (!w.operands.empty()) command.book = w.operands.front();
   return command;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "disks/source_error.hpp"
+#include "kvdisk/display_width.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::kvdisk {
@@ -73,12 +74,16 @@ std::string part_place(const std::string& path, const BookChoice& choice) {
   return path;
 }
 
-// The deepest part a block stands in.
-std::string chapter_at(const books::Book& book, std::size_t block) {
+// Where a place stands: the deepest part it is in; before the book's
+// first part, the start (nothing read before it) or the text before that
+// part.
+std::string chapter_at(const books::Book& book, BookPlace place) {
   const books::Part* found = nullptr;
   for (const books::Part& part : book.parts)
-    if (part.first <= block && block < part.end && (!found || part.level >= found->level)) found = &part;
-  return found ? found->title : "(before the first part)";
+    if (part.first <= place.block && place.block < part.end && (!found || part.level >= found->level)) found = &part;
+  if (found) return found->title;
+  if (words_before(book, place) == 0 || book.parts.empty()) return "the start";
+  return "before " + book.parts.front().title;
 }
 
 int per_cent(const books::Book& book, BookPlace place) {
@@ -114,6 +119,26 @@ OpenedBook open_marked_book(const Bookmark& mark) {
                              ": changed since add-book, so the bookmark no longer fits it; add-book it again");
   opened.book = books::read_book(mark.file, opened.bytes);
   return opened;
+}
+
+// The bookmark of the book named (its file, its file's name, or its number
+// in the list of books), or the only one.
+std::size_t chosen_mark(const std::vector<Bookmark>& marks, const std::string& disk,
+                        const std::optional<std::string>& book) {
+  if (marks.empty()) throw std::runtime_error(disk + ": no book has a bookmark here; add one with add-book");
+  if (!book) {
+    if (marks.size() > 1) throw std::runtime_error(disk + ": several books; name one (kvdisk books lists them)");
+    return 0;
+  }
+  const std::string wanted = absolute(*book);
+  const auto by_file = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) {
+    return b.file == wanted || fs::path(b.file).filename() == *book;
+  });
+  const bool is_number = !book->empty() && book->size() < 5 &&
+                         std::all_of(book->begin(), book->end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (by_file != marks.end()) return static_cast<std::size_t>(by_file - marks.begin());
+  if (is_number && std::stoul(*book) >= 1 && std::stoul(*book) <= marks.size()) return std::stoul(*book) - 1;
+  throw std::runtime_error(*book + ": no bookmark for this book (kvdisk books lists them)");
 }
 
 }  // namespace
@@ -194,8 +219,9 @@ int contents(const Contents& command, std::ostream& out) {
   out << ", " << books::word_count(book, 0, book.blocks.size()) << " words\n";
   for (std::size_t i = 0; i < book.parts.size(); ++i) {
     const books::Part& part = book.parts[i];
-    std::string title = std::string(static_cast<std::size_t>(2 * (std::min(part.level, 6) - 1)), ' ') + part.title;
-    out << std::setw(4) << i + 1 << "  " << std::left << std::setw(50) << title << std::right << std::setw(7)
+    const std::string title =
+        std::string(static_cast<std::size_t>(2 * (std::min(part.level, 6) - 1)), ' ') + part.title;
+    out << std::setw(4) << i + 1 << "  " << padded_to(title, 50) << std::setw(7)
         << books::word_count(book, part.first, part.end) << " words\n";
   }
   return exit_done;
@@ -218,7 +244,7 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
   prepare_disk(command.disk, environment, out);
   const BookmarksLock lock(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
-  Bookmark mark{file, bytes.size(), fingerprint_of(bytes), command.words, {}, 0, {}};
+  Bookmark mark{file, bytes.size(), fingerprint_of(bytes), command.words, {}, 0, {}, {}};
   const auto same = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) { return b.file == file; });
   const bool again = same != marks.end();
   if (again) *same = mark;
@@ -236,39 +262,26 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
   check_readings_disk(command.disk);
   const BookmarksLock lock(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
-  if (marks.empty()) throw std::runtime_error(command.disk + ": no book has a bookmark here; add one with add-book");
-  std::size_t index = 0;
-  if (!command.book) {
-    if (marks.size() > 1)
-      throw std::runtime_error(command.disk + ": several books; name one (kvdisk books lists them)");
-  } else {
-    const std::string wanted = absolute(*command.book);
-    const auto by_file = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) {
-      return b.file == wanted || fs::path(b.file).filename() == *command.book;
-    });
-    const bool is_number =
-        !command.book->empty() && command.book->size() < 5 &&
-        std::all_of(command.book->begin(), command.book->end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (by_file != marks.end()) index = static_cast<std::size_t>(by_file - marks.begin());
-    else if (is_number && std::stoul(*command.book) >= 1 && std::stoul(*command.book) <= marks.size())
-      index = std::stoul(*command.book) - 1;
-    else throw std::runtime_error(*command.book + ": no bookmark for this book (kvdisk books lists them)");
-  }
-  Bookmark& mark = marks[index];
+  Bookmark& mark = marks[chosen_mark(marks, command.disk, command.book)];
+  if (command.again && mark.reading == 0)
+    throw std::runtime_error(mark.file + ": no part made yet; next --number N makes its first");
+  // Again: the current part, from its start, into the reading that holds it.
+  const int number = command.again ? mark.reading : command.number;
+  const BookPlace from = command.again ? mark.current_start : mark.next;
   const OpenedBook opened = open_marked_book(mark);
   const books::Book& book = opened.book;
-  const std::string chapter = chapter_at(book, mark.next.block);
+  const std::string chapter = chapter_at(book, from);
   const std::string where = mark.file + ", at " + chapter;
 
   WordRange words = mark.words;
   for (;;) {
-    const PartCut cut = cut_part(book, mark.next, words);
+    const PartCut cut = cut_part(book, from, words);
     if (cut.from == cut.to)
       throw std::runtime_error(mark.file + ": finished" +
                                (mark.reading ? "; its last part is reading " + std::to_string(mark.reading) : ""));
     NewReading reading;
     try {
-      reading = make_new_reading(command.number, {where, cut.text}, {});
+      reading = make_new_reading(number, {where, cut.text}, {});
     } catch (const readings_disk::SourceError& e) {
       // More than the screen's lines: fewer words, until a part fits.
       if (e.reason().find("200 screen lines") == std::string::npos || words.most <= 60) throw;
@@ -277,18 +290,41 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
       continue;
     }
     const int from_per_cent = per_cent(book, cut.from);
-    mark.reading = command.number;
+    if (!command.again && mark.reading != 0) mark.earlier.push_back({mark.current_start, mark.reading});
+    mark.reading = number;
     mark.current_start = cut.from;
     mark.next = cut.to;
     reading.files[bookmarks_file] = bookmarks_text(marks);
     put_reading(command.disk, reading, move, step);
-    out << "r" << command.number << ": " << reading.words << " words";
+    out << "r" << number << ": " << reading.words << " words";
     if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
     out << ", no quiz; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to "
         << per_cent(book, cut.to) << "%\n";
     if (!reading.replaced.empty()) out << "r" << command.number << ": " << reading.replaced << "\n";
     return exit_done;
   }
+}
+
+int back_part(const BackPart& command, std::ostream& out) {
+  check_readings_disk(command.disk);
+  const BookmarksLock lock(command.disk);
+  std::vector<Bookmark> marks = read_bookmarks(command.disk);
+  Bookmark& mark = marks[chosen_mark(marks, command.disk, command.book)];
+  if (mark.reading == 0) throw std::runtime_error(mark.file + ": not begun; there is no part to go back to");
+  const OpenedBook opened = open_marked_book(mark);
+  step_back(mark);
+  NewReading marks_only;
+  marks_only.files[bookmarks_file] = bookmarks_text(marks);
+  put_reading(command.disk, marks_only);
+  out << mark.file << ": one part back; ";
+  if (mark.reading == 0) {
+    out << "not begun, next makes its first part\n";
+  } else {
+    out << "the current part is the one from " << chapter_at(opened.book, mark.current_start) << " ("
+        << per_cent(opened.book, mark.current_start) << "%), made into reading " << mark.reading
+        << ": next --again makes it again, next the part after it\n";
+  }
+  return exit_done;
 }
 
 int list_books(const ListBooks& command, std::ostream& out) {
@@ -304,7 +340,7 @@ int list_books(const ListBooks& command, std::ostream& out) {
         out << "not begun; next makes its first part\n";
         continue;
       }
-      out << chapter_at(opened.book, mark.current_start.block) << ", " << per_cent(opened.book, mark.current_start)
+      out << chapter_at(opened.book, mark.current_start) << ", " << per_cent(opened.book, mark.current_start)
           << "%: reading " << mark.reading << " holds the current part"
           << (mark.next.block >= opened.book.blocks.size() ? ", the last" : "") << "\n";
     } catch (const std::exception& e) {

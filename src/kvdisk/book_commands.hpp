@@ -1,8 +1,9 @@
 // kvdisk's commands for a student's own books: the text a reading is made
 // from (a plain text, or a book's prose, whole or one part), a book's
 // contents and prose, and a book read part by part: add-book keeps its
-// bookmark, next makes its next part into a reading with no quiz, books
-// shows where the student is in each.
+// bookmark, next makes its next part (or its current part again) into a
+// reading with no quiz, back moves the bookmark a part back, books shows
+// where the student is in each.
 #pragma once
 
 #include <iosfwd>
@@ -32,6 +33,8 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
 // bookmark as they were, one stopped after it is finished by the next.
 int next_part(const NextPart& command, std::ostream& out, const FileMove& move = rename_file,
               const SwitchStep& step = {});
+// Moves the bookmark one part back (step_back); the readings stay as they are.
+int back_part(const BackPart& command, std::ostream& out);
 int list_books(const ListBooks& command, std::ostream& out);
 
 // The next part from a place: whole paragraphs up to the first paragraph

@@ -44,8 +44,15 @@ struct AddBook {
 
 struct NextPart {
   std::string disk;
-  int number = 0;
+  int number = 0;                   // 0 with again: the number of the reading that holds the part
   std::optional<std::string> book;  // its number in the list of books, or its file
+  bool again = false;               // the current part made again, not the next one
+};
+
+// The bookmark moved one part back.
+struct BackPart {
+  std::string disk;
+  std::optional<std::string> book;
 };
 
 struct ListBooks {

@@ -1,8 +1,9 @@
 // The bookmarks of the books a student reads part by part, kept in one
 // text file on drive A's folder (kvbooks.txt): for each book its file, a
 // fingerprint of its bytes (so that a changed book is noticed), the words
-// a part holds, where the next part begins, and which reading holds the
-// current part and where that began. The file is put on the disk as a
+// a part holds, where the next part begins, which reading holds the
+// current part and where that began, and the parts before it (so that the
+// bookmark can go back a part). The file is put on the disk as a
 // reading's files are (put_reading), in the same change as the part that
 // moves the bookmark on.
 #pragma once
@@ -43,15 +44,29 @@ struct BookPlace {
   bool operator==(const BookPlace&) const = default;
 };
 
+// A part made before the current one: where it began and the reading it was made into.
+struct EarlierPart {
+  BookPlace start;
+  int reading = 0;
+  bool operator==(const EarlierPart&) const = default;
+};
+
 struct Bookmark {
   std::string file;  // absolute
   std::uintmax_t size = 0;
   std::uint64_t fingerprint = 0;
   WordRange words;
-  BookPlace next;           // where the next part begins
-  int reading = 0;          // the reading holding the current part; 0 before the first
-  BookPlace current_start;  // where the current part began
+  BookPlace next;                    // where the next part begins
+  int reading = 0;                   // the reading holding the current part; 0 before the first
+  BookPlace current_start;           // where the current part began
+  std::vector<EarlierPart> earlier;  // the parts before the current one, the first first
 };
+
+// The bookmark one part back, as before the next that made its current
+// part: the current part's start is where the next part begins, and the
+// part before it (if any; else none, as before the first part) is the
+// current one. Nothing for a book not begun.
+void step_back(Bookmark& mark);
 
 std::uint64_t fingerprint_of(const std::string& bytes);
 

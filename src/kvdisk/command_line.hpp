@@ -54,7 +54,7 @@ struct UsageError {
 };
 
 using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError, Contents, ShowText,
-                             AddBook, NextPart, ListBooks>;
+                             AddBook, NextPart, BackPart, ListBooks>;
 
 Command parse_command_line(const std::vector<std::string>& args);
 

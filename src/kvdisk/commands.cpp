@@ -156,6 +156,7 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<ShowText>(&command)) return show_text(*c, out);
     if (const auto* c = std::get_if<AddBook>(&command)) return add_book(*c, environment, out);
     if (const auto* c = std::get_if<NextPart>(&command)) return next_part(*c, out);
+    if (const auto* c = std::get_if<BackPart>(&command)) return back_part(*c, out);
     if (const auto* c = std::get_if<ListBooks>(&command)) return list_books(*c, out);
     if (const auto* c = std::get_if<Help>(&command)) {
       out << (c->command.empty() ? std::string(usage_text) : command_help(c->command));

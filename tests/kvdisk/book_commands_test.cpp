@@ -69,6 +69,34 @@ TEST_F(BookCommands, ContentsListsThePartsWithTheirWords) {
                            "   2  Chapter Two                                            12 words\n");
 }
 
+// Titles with letters of more than one byte (a curly apostrophe, an
+// accent, a combining accent, a wide character) keep the words' column in
+// line: the table counts the columns a terminal shows, not bytes.
+TEST_F(BookCommands, ContentsColumnsStayInLineWhateverTheTitlesLetters) {
+  const std::string book =
+      put("titles.md",
+          "# The Sea\u2019s Edge\n\nOne two three.\n\n## Caf\u00e9 and Cre\u0300me\n\nFour five.\n\n"
+          "# Plain Title\n\nSix.\n\n# \u6e2f Harbour\n\nSeven eight.\n");
+  ASSERT_EQ(run({"contents", book}), 0) << err.str();
+  EXPECT_EQ(out.str(), book +
+                           ": Markdown, 18 words\n"
+                           "   1  The Sea\u2019s Edge                                         11 words\n"
+                           "   2    Caf\u00e9 and Cre\u0300me                                        5 words\n"
+                           "   3  Plain Title                                             3 words\n"
+                           "   4  \u6e2f Harbour                                              4 words\n");
+}
+
+// The first part of a book that has words before its first heading (a
+// title page) is named "the start".
+TEST_F(BookCommands, TheFirstPartBeforeAnyHeadingIsFromTheStart) {
+  const std::string book = put("front.md", "A Title Page\n\nby Ann Author\n\n# Chapter One\n\nOne two three four.\n");
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "50-300", book}), 0) << err.str();
+  ASSERT_EQ(next(2), 0) << err.str();
+  EXPECT_EQ(out.str(), "r2: 12 words, 7 screen lines, no quiz; " + book + " from the start (0%) to 100%\n");
+  ASSERT_EQ(run({"books", "--disk", disk().string()}), 0);
+  EXPECT_EQ(out.str(), "1  " + book + "\n   the start, 0%: reading 2 holds the current part, the last\n");
+}
+
 // A chapter of an EPUB and pages of a PDF become readings as a plain text
 // does: one line a paragraph and heading, fitted to the screen lines.
 TEST_F(BookCommands, AChapterOrPagesMadeIntoAReading) {
@@ -207,6 +235,92 @@ TEST_F(BookCommands, OtherAlphabetsAreReadInLatinLettersToTheBooksEnd) {
   EXPECT_NE(out.str().find("r9: 1 character of other alphabets spelt in Latin letters\n"), std::string::npos)
       << out.str();
   EXPECT_NE(file_bytes(disk() / "r9").find("lacks: zhong."), std::string::npos);
+}
+
+// next run twice by mistake made the second part over the first: back
+// moves the bookmark to the first part again, next --again makes it into
+// its reading again, and next goes on with the second; back as far as the
+// start, and no further.
+TEST_F(BookCommands, BackAndAgainMakeASkippedPartAgain) {
+  const std::string book = put("numbered.md", numbered_book());
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
+  const std::string dir = disk().string();
+  EXPECT_EQ(run({"next", "--disk", dir, "--again"}), 1);
+  EXPECT_EQ(err.str(), "kvdisk: " + book + ": no part made yet; next --number N makes its first\n");
+  ASSERT_EQ(next(2), 0) << err.str();
+  ASSERT_EQ(next(2), 0) << err.str();
+  EXPECT_EQ(reading_words(disk() / "r2").front(), "w201") << "the first part is gone from r2";
+
+  ASSERT_EQ(run({"back", "--disk", dir}), 0) << err.str();
+  EXPECT_EQ(out.str(), book +
+                           ": one part back; the current part is the one from Numbered (0%), made into reading 2: "
+                           "next --again makes it again, next the part after it\n");
+  ASSERT_EQ(run({"next", "--disk", dir, "--again", book}), 0) << err.str();
+  EXPECT_EQ(out.str(), "r2: 201 words, 19 screen lines, no quiz; " + book + " from Numbered (0%) to 15%\n");
+  auto first = reading_words(disk() / "r2");
+  ASSERT_EQ(first.size(), 200u);
+  EXPECT_EQ(first.front(), "w1");
+  EXPECT_EQ(first.back(), "w200");
+  ASSERT_EQ(next(3), 0) << err.str();
+  EXPECT_EQ(reading_words(disk() / "r3").front(), "w201");
+  EXPECT_EQ(reading_words(disk() / "r3").back(), "w450");
+  ASSERT_EQ(run({"next", "--disk", dir, "--again"}), 0) << err.str();
+  EXPECT_EQ(reading_words(disk() / "r3").front(), "w201") << "again makes the current part, not the next";
+  EXPECT_EQ(reading_words(disk() / "r2").front(), "w1");
+
+  ASSERT_EQ(run({"back", "--disk", dir, "1"}), 0) << err.str();
+  ASSERT_EQ(run({"books", "--disk", dir}), 0);
+  EXPECT_EQ(out.str(), "1  " + book + "\n   Numbered, 0%: reading 2 holds the current part\n");
+  ASSERT_EQ(run({"back", "--disk", dir}), 0) << err.str();
+  EXPECT_EQ(out.str(), book + ": one part back; not begun, next makes its first part\n");
+  EXPECT_EQ(run({"back", "--disk", dir}), 1);
+  EXPECT_EQ(err.str(), "kvdisk: " + book + ": not begun; there is no part to go back to\n");
+  ASSERT_EQ(next(4), 0) << err.str();
+  EXPECT_EQ(reading_words(disk() / "r4").front(), "w1");
+
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } refused[] = {
+      {{"next", "--disk", dir, "--again", "--number", "2"},
+       "kvdisk: next --again makes the part into the reading that holds it; it takes no --number\n"},
+      {{"next", "--disk", dir}, "kvdisk: next needs --number N (or --again)\n"},
+      {{"back", "--disk", dir, "--number", "2"}, "kvdisk: unrecognized option '--number'\n"},
+      {{"back", "--disk", dir, "1", "2"}, "kvdisk: back takes at most one BOOK\n"},
+  };
+  for (const auto& r : refused) {
+    EXPECT_EQ(run(r.args), 2) << r.message;
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n') + 1), r.message);
+  }
+}
+
+// The bookmarks file keeps the parts made before the current one; a line
+// an older kvdisk wrote (without them) is still read, a damaged list is
+// refused.
+TEST_F(BookCommands, TheBookmarksKeepTheEarlierPartsAndReadAnOlderLine) {
+  Bookmark mark{"/books/a.md", 10, 0xabc, {150, 300}, {7, 3}, 4, {5, 0}, {{{0, 0}, 2}, {{2, 12}, 3}}};
+  const std::string text = bookmarks_text({mark});
+  EXPECT_NE(text.find("/books/a.md\t10\tabc\t150\t300\t7\t3\t4\t5\t0\t0.0:2,2.12:3\n"), std::string::npos) << text;
+  std::ofstream(disk() / "kvbooks.txt", std::ios::binary) << text;
+  const auto read = read_bookmarks(disk());
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].earlier, mark.earlier);
+  step_back(mark);
+  EXPECT_EQ(mark.next, (BookPlace{5, 0}));
+  EXPECT_EQ(mark.current_start, (BookPlace{2, 12}));
+  EXPECT_EQ(mark.reading, 3);
+  EXPECT_EQ(mark.earlier.size(), 1u);
+
+  std::ofstream(disk() / "kvbooks.txt", std::ios::binary) << "/books/a.md\t10\tabc\t150\t300\t7\t3\t4\t5\t0\n";
+  ASSERT_EQ(read_bookmarks(disk()).size(), 1u);
+  EXPECT_TRUE(read_bookmarks(disk())[0].earlier.empty());
+  // A reading number outside 1 to 20 would name a file no reading has.
+  for (const char* damaged : {"4\t5\t0\t0.0:2,", "4\t5\t0\t0.0", "4\t5\t0\t0:2", "4\t5\t0\tx.0:2", "4\t5\t0\t0.0:0",
+                              "4\t5\t0\t0.0:21", "4\t5\t0\t0.0:2,,1.0:3", "-3\t5\t0", "21\t5\t0"}) {
+    std::ofstream(disk() / "kvbooks.txt", std::ios::binary)
+        << "/books/a.md\t10\tabc\t150\t300\t7\t3\t" << damaged << "\n";
+    EXPECT_THROW(read_bookmarks(disk()), std::runtime_error) << damaged;
+  }
 }
 
 // A run whose change fails on the way (the second move) puts the old
