@@ -18,6 +18,7 @@ std::vector<Block> blocks_of(const std::vector<SourceLine>& lines) {
   std::vector<Block> blocks;
   Block block;
   for (const auto& line : lines) {
+    if (line.text.starts_with("#")) continue;
     if (is_blank(line.text)) {
       if (!block.empty()) blocks.push_back(std::move(block));
       block.clear();
@@ -86,6 +87,20 @@ QuizSource parse_quiz_source(std::string_view file, std::string_view text, Sourc
   QuizSource quiz;
   for (std::size_t q = 0; q < quiz_questions; ++q) quiz[q] = question_of(file, blocks[q]);
   return quiz;
+}
+
+std::string quiz_source_text(const QuizSource& quiz) {
+  std::string out;
+  const auto line = [&](std::string_view label, const std::string& text) {
+    out += std::string(label) + ":" + (text.empty() ? "" : " " + text) + "\n";
+  };
+  for (std::size_t q = 0; q < quiz.size(); ++q) {
+    if (q > 0) out += "\n";
+    for (const std::string& text : quiz[q].lines) line("Q", text);
+    for (const std::string& text : quiz[q].answers) line("A", text);
+    line("RIGHT", std::to_string(quiz[q].right));
+  }
+  return out;
 }
 
 }  // namespace kestrave::readings_disk

@@ -3,6 +3,7 @@
 // may be empty), five "A: " answer lines and "RIGHT: " with the number of
 // the right answer. The quiz screen puts question lines at column 5 and
 // answers at column 10 of an 80-column screen, which bounds their lengths.
+// A line that begins with "#" is a note for the writer and is passed over.
 #pragma once
 
 #include <array>
@@ -34,5 +35,9 @@ using QuizSource = std::array<QuizQuestion, quiz_questions>;
 // kept exactly, blanks included.
 QuizSource parse_quiz_source(std::string_view file, std::string_view text,
                              SourceCharacters characters = SourceCharacters::ascii);
+
+// A quiz in the form above, blocks separated by empty lines, each line
+// ended by a line feed: what parse_quiz_source takes back.
+std::string quiz_source_text(const QuizSource& quiz);
 
 }  // namespace kestrave::readings_disk

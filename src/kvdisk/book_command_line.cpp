@@ -106,7 +106,7 @@ Command parse_book_command(const std::string& name, const std::vector<std::strin
   if (name == "next") options = {"--disk", "--number"};
   if (name == "books" || name == "back") options = {"--disk"};
   const std::vector<std::string> flags =
-      name == "next" ? std::vector<std::string>{"--again"} : std::vector<std::string>{};
+      name == "next" ? std::vector<std::string>{"--again", "--no-quiz"} : std::vector<std::string>{};
   const auto parsed = split(args, options, flags);
   if (const auto* error = std::get_if<UsageError>(&parsed)) return *error;
   const Words& w = std::get<Words>(parsed);
@@ -141,6 +141,7 @@ Command parse_book_command(const std::string& name, const std::vector<std::strin
   NextPart command;
   command.disk = *disk;
   command.again = value(w, "--again").has_value();
+  command.no_quiz = value(w, "--no-quiz").has_value();
   const auto number = value(w, "--number");
   if (command.again && number)
     return UsageError{"next --again makes the part into the reading that holds it; it takes no --number"};

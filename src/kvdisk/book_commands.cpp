@@ -281,7 +281,7 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
                                (mark.reading ? "; its last part is reading " + std::to_string(mark.reading) : ""));
     NewReading reading;
     try {
-      reading = make_new_reading(number, {where, cut.text}, {});
+      reading = make_new_reading(number, {where, cut.text}, {}, command.no_quiz ? MadeQuiz::none : MadeQuiz::wished);
     } catch (const readings_disk::SourceError& e) {
       // More than the screen's lines: fewer words, until a part fits.
       if (e.reason().find("200 screen lines") == std::string::npos || words.most <= 60) throw;
@@ -298,9 +298,12 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
     put_reading(command.disk, reading, move, step);
     out << "r" << number << ": " << reading.words << " words";
     if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
-    out << ", no quiz; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to "
-        << per_cent(book, cut.to) << "%\n";
-    if (!reading.replaced.empty()) out << "r" << command.number << ": " << reading.replaced << "\n";
+    if (reading.quizzes_made) out << ", 2 quizzes";
+    else if (!reading.no_quiz_reason.empty()) out << ", no quiz (" << reading.no_quiz_reason << ")";
+    else out << ", no quiz";
+    out << "; " << mark.file << " from " << chapter << " (" << from_per_cent << "%) to " << per_cent(book, cut.to)
+        << "%\n";
+    if (!reading.replaced.empty()) out << "r" << number << ": " << reading.replaced << "\n";
     return exit_done;
   }
 }

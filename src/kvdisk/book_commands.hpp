@@ -2,7 +2,7 @@
 // from (a plain text, or a book's prose, whole or one part), a book's
 // contents and prose, and a book read part by part: add-book keeps its
 // bookmark, next makes its next part (or its current part again) into a
-// reading with no quiz, back moves the bookmark a part back, books shows
+// reading with its quizzes, back moves the bookmark a part back, books shows
 // where the student is in each.
 #pragma once
 

@@ -47,6 +47,7 @@ struct NextPart {
   int number = 0;                   // 0 with again: the number of the reading that holds the part
   std::optional<std::string> book;  // its number in the list of books, or its file
   bool again = false;               // the current part made again, not the next one
+  bool no_quiz = false;             // self-rated, no quizzes made from the part
 };
 
 // The bookmark moved one part back.

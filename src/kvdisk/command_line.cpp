@@ -14,9 +14,10 @@ const char* const usage_text =
     "       kvdisk contents BOOK\n"
     "       kvdisk text [--chapter N|TITLE] [--pages A-B] BOOK\n"
     "       kvdisk add-book --disk DIR [--words MIN-MAX] BOOK\n"
-    "       kvdisk next --disk DIR --number N [BOOK]\n"
-    "       kvdisk next --disk DIR --again [BOOK]\n"
+    "       kvdisk next --disk DIR --number N [--no-quiz] [BOOK]\n"
+    "       kvdisk next --disk DIR --again [--no-quiz] [BOOK]\n"
     "       kvdisk back --disk DIR [BOOK]\n"
+    "       kvdisk quiz --disk DIR [--quiz 1|2] N\n"
     "       kvdisk books --disk DIR\n"
     "       kvdisk check [--fix] DIR\n"
     "       kvdisk export [--data DIR] [--json] NAME\n"
@@ -26,8 +27,10 @@ const char* const usage_text =
     "       kvdisk COMMAND --help | -h\n"
     "\n"
     "  add-reading  makes TEXT (UTF-8, paragraphs set apart by empty lines) reading N\n"
-    "               of the drive-A folder DIR, with its quizzes; DIR is made as a\n"
-    "               copy of the installed drive A if it does not exist. N 1-10 are\n"
+    "               of the drive-A folder DIR, with its quizzes: the files given,\n"
+    "               or two made from TEXT's own sentences (--no-quiz: none, the\n"
+    "               student rates the reading); DIR is made as a copy of the\n"
+    "               installed drive A if it does not exist. N 1-10 are\n"
     "               read on the screen, 11-20 on paper (printed from DIR/rN.txt).\n"
     "               TEXT may be a book (EPUB, PDF with text, HTML, Markdown, plain\n"
     "               text): all of it, or one part.\n"
@@ -36,9 +39,12 @@ const char* const usage_text =
     "  text         prints the prose of BOOK, or of one part, as add-reading takes it\n"
     "  add-book     keeps a bookmark for BOOK on the drive-A folder DIR, at its start\n"
     "  next         makes the next part of the book (of MIN-MAX words, 600-1500) into\n"
-    "               reading N of DIR, with no quiz, and moves its bookmark on; with\n"
-    "               --again, makes the current part again, into its own reading\n"
+    "               reading N of DIR, with two quizzes made from it (--no-quiz:\n"
+    "               none), and moves its bookmark on; with --again, makes the\n"
+    "               current part again, into its own reading\n"
     "  back         moves the bookmark of the book one part back\n"
+    "  quiz         prints the quizzes of reading N of DIR with their right answers,\n"
+    "               in the form --quiz1 FILE takes back (--quiz K: that one alone)\n"
     "  books        lists the books of DIR: where the student is, and which reading\n"
     "               holds the current part\n"
     "  check        checks the program and readings disk files of a drive-A folder;\n"
@@ -125,8 +131,36 @@ Command add_reading(Arguments args) {
       return UsageError{"--pages takes A-B, the first and the last page, not \"" + *pages + "\""};
   }
   if (command.no_quiz && !command.quizzes.empty()) return UsageError{"--no-quiz and a quiz cannot go together"};
-  if (!command.no_quiz && command.quizzes.empty())
-    return UsageError{"a reading needs its quiz (--quiz1 FILE, --quiz2 FILE), or --no-quiz"};
+  return command;
+}
+
+Command show_quiz(Arguments args) {
+  ShowQuiz command;
+  std::optional<std::string> disk;
+  std::optional<std::string> quiz;
+  std::vector<std::string> operands;
+  while (!args.done()) {
+    const std::string arg = args.next();
+    std::optional<std::string>* target = nullptr;
+    if (arg == "--disk") target = &disk;
+    else if (arg == "--quiz") target = &quiz;
+    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
+    else operands.push_back(arg);
+    if (target) {
+      *target = args.value();
+      if (!*target) return UsageError{arg + " needs a value"};
+    }
+  }
+  if (!disk || disk->empty()) return UsageError{"quiz needs --disk DIR"};
+  command.disk = *disk;
+  if (operands.size() != 1) return UsageError{"quiz takes one reading number"};
+  const auto n = reading_number(operands.front());
+  if (!n) return UsageError{"the reading number must be 1 to 20, not \"" + operands.front() + "\""};
+  command.number = *n;
+  if (quiz) {
+    if (*quiz != "1" && *quiz != "2") return UsageError{"--quiz takes 1 or 2, not \"" + *quiz + "\""};
+    command.quiz = *quiz == "1" ? 1 : 2;
+  }
   return command;
 }
 
@@ -227,7 +261,8 @@ Command parse_command_line(const std::vector<std::string>& args) {
     return Help{};
   }
   const std::map<std::string, std::function<Command(Arguments)>> commands = {
-      {"add-reading", add_reading}, {"check", check}, {"export", export_records}, {"plot", plot}, {"summary", summary},
+      {"add-reading", add_reading}, {"check", check},    {"export", export_records}, {"plot", plot},
+      {"summary", summary},         {"quiz", show_quiz},
   };
   if (is_book_command(first)) {
     for (std::size_t i = 1; i < args.size(); ++i)

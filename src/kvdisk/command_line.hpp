@@ -43,6 +43,12 @@ struct Summary {
   bool json = false;
 };
 
+struct ShowQuiz {
+  std::string disk;
+  int number = 0;
+  std::optional<int> quiz;  // both when not given
+};
+
 struct Help {
   std::string command;  // empty for the whole usage
 };
@@ -54,7 +60,7 @@ struct UsageError {
 };
 
 using Command = std::variant<AddReading, Check, Export, Plot, Summary, Help, Version, UsageError, Contents, ShowText,
-                             AddBook, NextPart, BackPart, ListBooks>;
+                             AddBook, NextPart, BackPart, ListBooks, ShowQuiz>;
 
 Command parse_command_line(const std::vector<std::string>& args);
 

@@ -15,6 +15,7 @@
 #include "kvdisk/progress_chart.hpp"
 #include "kvdisk/progress_export.hpp"
 #include "kvdisk/progress_summary.hpp"
+#include "kvdisk/quiz_command.hpp"
 #include "platform/drives.hpp"
 #include "platform/settings.hpp"
 
@@ -49,13 +50,15 @@ int add_reading(const AddReading& command, const Environment& environment, std::
   const SourceText text = reading_text(command.text, command.choice);
   std::vector<SourceText> quizzes;
   for (const auto& quiz : command.quizzes) quizzes.push_back(read_source(quiz));
-  const NewReading reading = make_new_reading(command.number, text, quizzes);
+  const NewReading reading =
+      make_new_reading(command.number, text, quizzes, command.no_quiz ? MadeQuiz::none : MadeQuiz::required);
   prepare_disk(command.disk, environment, out);
   put_reading(command.disk, reading);
   out << "r" << command.number << ": " << reading.words << " words";
   if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
   out << "; written:";
   for (const auto& [name, bytes] : reading.files) out << " " << name;
+  if (reading.quizzes_made) out << " (quizzes made from the text; kvdisk quiz shows them)";
   for (const auto& name : reading.dropped) out << " (" << name << " removed)";
   out << "\n";
   if (!reading.replaced.empty()) out << "r" << command.number << ": " << reading.replaced << "\n";
@@ -158,6 +161,7 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<NextPart>(&command)) return next_part(*c, out);
     if (const auto* c = std::get_if<BackPart>(&command)) return back_part(*c, out);
     if (const auto* c = std::get_if<ListBooks>(&command)) return list_books(*c, out);
+    if (const auto* c = std::get_if<ShowQuiz>(&command)) return show_quizzes(*c, out);
     if (const auto* c = std::get_if<Help>(&command)) {
       out << (c->command.empty() ? std::string(usage_text) : command_help(c->command));
       return exit_done;
