@@ -8,10 +8,12 @@
 # status file and locks), where no sudo is needed.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev libicu-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
 # dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-cpp
 # and md4c read the student's own books in kvdisk (EPUB, HTML, PDF,
 # Markdown); libicu spells the letters of other alphabets in Latin ones;
+# WordNet (its library and database) gives kvdisk the word classes of the
+# questions it makes;
 # man-db finds the installed manual pages. clang and its runtime
 # (libFuzzer, the sanitizers) build the fuzz targets; poppler-utils'
 # pdftotext reads the text of kvdisk's PDF charts (drawn in DejaVu Sans);

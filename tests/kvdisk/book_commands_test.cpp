@@ -46,7 +46,10 @@ struct BookCommands : ::testing::Test {
     const Environment environment{folder.path(), [](const std::string&) { return std::nullopt; }};
     return run_kvdisk(args, environment, out, err);
   }
-  int next(int number) { return run({"next", "--disk", disk().string(), "--number", std::to_string(number)}); }
+  // A part with no quiz: these tests are of the parts.
+  int next(int number) {
+    return run({"next", "--disk", disk().string(), "--number", std::to_string(number), "--no-quiz"});
+  }
 
   kestrave::testing::TemporaryFolder folder;
   std::ostringstream out;

@@ -37,7 +37,7 @@ def check(inst: Installed) -> None:
     disk = os.path.join(inst.root, "my-drive-a")
     added = kvdisk(inst, "add-book", "--disk", disk, "--words", "50-600", book)
     assert added.returncode == 0, added
-    made = kvdisk(inst, "next", "--disk", disk, "--number", "5")
+    made = kvdisk(inst, "next", "--disk", disk, "--number", "5", "--no-quiz")
     assert made.returncode == 0, made
     assert made.stdout.startswith("r5: 39 words, 7 screen lines, no quiz;"), made.stdout
     assert not os.path.exists(os.path.join(disk, "q5-1")), os.listdir(disk)
