@@ -10,6 +10,7 @@ if(TARGET kestrave_kvdisk)
     ${CMAKE_CURRENT_LIST_DIR}/commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/disk_update_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drive_a_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/made_quizzes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_reading_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/plain_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_chart_test.cpp
