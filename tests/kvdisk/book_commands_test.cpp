@@ -258,7 +258,7 @@ TEST_F(BookCommands, BackAndAgainMakeASkippedPartAgain) {
   EXPECT_EQ(out.str(), book +
                            ": one part back; the current part is the one from Numbered (0%), made into reading 2: "
                            "next --again makes it again, next the part after it\n");
-  ASSERT_EQ(run({"next", "--disk", dir, "--again", book}), 0) << err.str();
+  ASSERT_EQ(run({"next", "--disk", dir, "--again", "--no-quiz", book}), 0) << err.str();
   EXPECT_EQ(out.str(), "r2: 201 words, 19 screen lines, no quiz; " + book + " from Numbered (0%) to 15%\n");
   auto first = reading_words(disk() / "r2");
   ASSERT_EQ(first.size(), 200u);
@@ -267,7 +267,7 @@ TEST_F(BookCommands, BackAndAgainMakeASkippedPartAgain) {
   ASSERT_EQ(next(3), 0) << err.str();
   EXPECT_EQ(reading_words(disk() / "r3").front(), "w201");
   EXPECT_EQ(reading_words(disk() / "r3").back(), "w450");
-  ASSERT_EQ(run({"next", "--disk", dir, "--again"}), 0) << err.str();
+  ASSERT_EQ(run({"next", "--disk", dir, "--again", "--no-quiz"}), 0) << err.str();
   EXPECT_EQ(reading_words(disk() / "r3").front(), "w201") << "again makes the current part, not the next";
   EXPECT_EQ(reading_words(disk() / "r2").front(), "w1");
 
