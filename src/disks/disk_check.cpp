@@ -61,6 +61,14 @@ std::vector<std::string> check_disk(const std::string& folder, const std::string
     return problems;
   }
   Drives drives(folder, folder);
+  // A change kvdisk left unfinished is finished first; one that cannot be
+  // is the disk's one problem, not one for each of its files.
+  try {
+    drives.settle_switch('A');
+  } catch (const PcError& e) {
+    problems.push_back(folder + ": " + load_failure(e));
+    return problems;
+  }
   check_markers(folder, problems);
   if (!programs_dir.empty()) check_programs(folder, programs_dir, problems);
   const bool program_disk = marker_present(drives, "kvrx1", "PROGRAM", problems);

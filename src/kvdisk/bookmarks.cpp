@@ -15,6 +15,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/staged_switch.hpp"
+
 namespace kestrave::kvdisk {
 
 namespace fs = std::filesystem;
@@ -103,6 +105,9 @@ std::uint64_t fingerprint_of(const std::string& bytes) {
 }
 
 std::vector<Bookmark> read_bookmarks(const fs::path& disk_dir) {
+  // A change a killed run left is finished first: the bookmarks moved with
+  // their reading are the ones to go on from.
+  staged_switch::settle(disk_dir.string());
   const fs::path path = disk_dir / bookmarks_file;
   std::vector<Bookmark> out;
   std::error_code ec;

@@ -53,7 +53,7 @@ int add_reading(const AddReading& command, const Environment& environment, std::
   const NewReading reading =
       make_new_reading(command.number, text, quizzes, command.no_quiz ? MadeQuiz::none : MadeQuiz::required);
   prepare_disk(command.disk, environment, out);
-  put_reading(command.disk, reading);
+  put_reading(command.disk, reading, rename_file, environment.step);
   out << "r" << command.number << ": " << reading.words << " words";
   if (reading.screen_lines > 0) out << ", " << reading.screen_lines << " screen lines";
   out << "; written:";
@@ -135,7 +135,7 @@ int usage_error(const UsageError& error, std::ostream& err) {
 void prepare_disk(const std::string& disk, const Environment& environment, std::ostream& out) {
   std::error_code ec;
   if (!fs::exists(disk, ec) && !fs::is_symlink(without_trailing_slash(disk), ec) &&
-      copy_drive_a(installed_drive_a(environment.program_dir), disk)) {
+      copy_drive_a(installed_drive_a(environment.program_dir), disk, environment.step)) {
     out << "made " << disk << " as a copy of the installed drive A\n";
     return;
   }
@@ -158,7 +158,7 @@ int run_kvdisk(const std::vector<std::string>& args, const Environment& environm
     if (const auto* c = std::get_if<Contents>(&command)) return contents(*c, out);
     if (const auto* c = std::get_if<ShowText>(&command)) return show_text(*c, out);
     if (const auto* c = std::get_if<AddBook>(&command)) return add_book(*c, environment, out);
-    if (const auto* c = std::get_if<NextPart>(&command)) return next_part(*c, out);
+    if (const auto* c = std::get_if<NextPart>(&command)) return next_part(*c, out, rename_file, environment.step);
     if (const auto* c = std::get_if<BackPart>(&command)) return back_part(*c, out);
     if (const auto* c = std::get_if<ListBooks>(&command)) return list_books(*c, out);
     if (const auto* c = std::get_if<ShowQuiz>(&command)) return show_quizzes(*c, out);

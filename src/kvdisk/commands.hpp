@@ -18,6 +18,9 @@ inline constexpr int exit_usage = 2;
 struct Environment {
   std::filesystem::path program_dir;                                     // where the installed drive A is found
   std::function<std::optional<std::string>(const std::string&)> lookup;  // the environment's variables
+  // Told each step of a change of a disk (the copy of drive A, a reading's
+  // switch); the tests stop a run there, as a kill would.
+  std::function<void(const std::string& done)> step = {};
 };
 
 // Makes DIR a copy of the installed drive A when it is not there; refuses

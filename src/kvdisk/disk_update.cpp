@@ -105,10 +105,13 @@ void put_reading(const fs::path& disk_dir, const NewReading& reading, const File
     if (step) step("leftovers removed");
 
     sw::Plan plan;
-    plan.stage = sw::make_stage(folder);
+    plan.stage = sw::make_stage(folder, step);
     const StageRemoval removal(disk_dir / plan.stage);
     const fs::path staged = disk_dir / plan.stage / "new";
-    for (const auto& [name, bytes] : reading.files) write_synced(staged / name, bytes);
+    for (const auto& [name, bytes] : reading.files) {
+      write_synced(staged / name, bytes);
+      if (step) step("wrote new/" + name);
+    }
     check_staged(staged);
     if (step) step("staged");
 
@@ -118,6 +121,7 @@ void put_reading(const fs::path& disk_dir, const NewReading& reading, const File
       plan.new_names.push_back(name);
     }
     for (const auto& path : same_named(disk_dir, names)) plan.old_names.push_back(path.filename().string());
+    std::sort(plan.old_names.begin(), plan.old_names.end());  // the same steps in every folder
     const sw::Move checked_move = [&](const std::string& from, const std::string& to) {
       try {
         move(from, to);

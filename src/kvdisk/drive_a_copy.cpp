@@ -79,7 +79,7 @@ void remove_copy_leftovers(const fs::path& dir) {
 
 fs::path installed_drive_a(const fs::path& program_dir) { return program_dir / ".." / "share" / "kestrave" / "disk-a"; }
 
-bool copy_drive_a(const fs::path& drive_a, const fs::path& dir) {
+bool copy_drive_a(const fs::path& drive_a, const fs::path& dir, const SwitchStep& step) {
   const fs::path disk_dir = without_trailing_slash(dir);
   std::error_code ec;
   if (!fs::is_directory(drive_a, ec)) fail(drive_a, "the installed drive A is not there to copy");
@@ -89,13 +89,18 @@ bool copy_drive_a(const fs::path& drive_a, const fs::path& dir) {
   std::string pattern = (parent / (copy_prefix(disk_dir) + "XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) fail(parent, std::string("cannot write: ") + std::strerror(errno));
   const fs::path copy = pattern;
+  if (step) step("copy made");
   // Locked while it is made, so that another run does not take it for a
   // killed run's leftover.
   const int lock = locked(copy, true);
   try {
-    for (const auto& entry : fs::directory_iterator(drive_a)) copy_entry(entry, copy);
+    for (const auto& entry : fs::directory_iterator(drive_a)) {
+      copy_entry(entry, copy);
+      if (step) step("copied " + entry.path().filename().string());
+    }
     fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
+    if (step) step("copy opened to all");
     fs::rename(copy, disk_dir);
   } catch (const fs::filesystem_error& error) {
     fs::remove_all(copy, ec);
@@ -107,6 +112,7 @@ bool copy_drive_a(const fs::path& drive_a, const fs::path& dir) {
     fail(disk_dir, "cannot make the copy of drive A: " + code.message());
   }
   if (lock >= 0) ::close(lock);
+  if (step) step("copy in place");
   return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "kvdisk/disk_update.hpp"
+
 namespace kestrave::kvdisk {
 
 // The installed drive A beside the folder of the running program, as the
@@ -16,8 +18,11 @@ std::filesystem::path installed_drive_a(const std::filesystem::path& program_dir
 // Makes disk_dir (which must not exist; its parent must; a trailing "/"
 // is allowed) as a copy of drive_a, whole or not at all: the copy is made
 // beside it (".NAME.kvdisk-XXXXXX", locked while it is made) and renamed.
-// False when another run made disk_dir first. Throws DiskWriteError.
-bool copy_drive_a(const std::filesystem::path& drive_a, const std::filesystem::path& disk_dir);
+// A run killed on the way leaves only that copy beside, which the next run
+// removes. False when another run made disk_dir first. Throws
+// DiskWriteError. step is told each step, as put_reading tells its own.
+bool copy_drive_a(const std::filesystem::path& drive_a, const std::filesystem::path& disk_dir,
+                  const SwitchStep& step = {});
 
 // The folder without a trailing "/": "NEWDIR/" names NEWDIR.
 std::filesystem::path without_trailing_slash(const std::filesystem::path& dir);

@@ -100,6 +100,7 @@ DosName Drives::checked(std::string_view name, Location location, bool writing) 
 bool Drives::exists(std::string_view name) {
   auto parsed = parse_dos_name(name);
   if (!parsed) return false;
+  if (parsed->drive == 'A') settle_switch('A');
   const DriveFolder folder(disk(parsed->drive).folder);
   if (!folder.is_open()) return false;
   const auto entry = folder.find(parsed->file_name());
@@ -198,6 +199,7 @@ void Drives::write_file(std::string_view name, std::string_view bytes) {
 
 std::string Drives::read_record(std::string_view name, std::size_t length, std::int64_t n) {
   const DosName dos = checked(name, Location::drive_read_record, false);
+  if (dos.drive == 'A') settle_switch('A');
   std::string record(length, ' ');
   if (n < 1) raise_pc_error(err::bad_file_number, Location::drive_read_record, "bad record number");
   if (length == 0 || static_cast<std::uint64_t>(n - 1) >= max_file_bytes / length) return record;

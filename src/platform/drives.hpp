@@ -66,11 +66,13 @@ class Drives {
   // that is not a regular file and for other faults.
   std::string read_file(std::string_view name);
   // A change of the readings disk that kvdisk left unfinished (killed in
-  // its switch) is finished before a file of drive A is read: a reading is
-  // then the old one or the new one whole (57 when it cannot be).
+  // its switch) is finished before a file of drive A is read or looked
+  // for: a reading is then the old one or the new one whole, its quiz
+  // files included (57 when it cannot be).
   void settle_switch(char drive);
   void write_file(std::string_view name, std::string_view bytes);
-  // A regular file of that name is there.
+  // A regular file of that name is there (on drive A, once a change left
+  // unfinished is finished).
   bool exists(std::string_view name);
 
   // Record n (from 1) of fixed length; a record past the end reads as blanks.

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,7 +48,7 @@ bool plain_name(const std::string& name) {
          name.find('\0') == std::string::npos;
 }
 
-void write_journal(const std::string& folder, const Plan& plan) {
+void write_journal(const std::string& folder, const Plan& plan, const Step& step) {
   std::string text = std::string(journal_first_line) + "\nstage " + plan.stage + "\n";
   for (const auto& name : plan.old_names) text += "old " + name + "\n";
   for (const auto& name : plan.new_names) text += "new " + name + "\n";
@@ -66,11 +67,18 @@ void write_journal(const std::string& folder, const Plan& plan) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(draft.c_str(), (folder + "/" + journal_name).c_str()) != 0) {
+  const auto give_up = [&] {
     const int error = errno;
     ::unlink(draft.c_str());
     fail(folder, std::string("cannot write the journal: ") + std::strerror(error));
+  };
+  if (::fsync(fd) != 0) {
+    ::close(fd);
+    give_up();
   }
+  if (::close(fd) != 0) give_up();
+  if (step) step("journal drafted");
+  if (::rename(draft.c_str(), (folder + "/" + journal_name).c_str()) != 0) give_up();
   sync_folder(folder);
 }
 
@@ -96,30 +104,61 @@ Plan read_journal(const std::string& folder) {
   return plan;
 }
 
-// The plan carried out from wherever an earlier attempt stopped: every
-// step looks at what is there, so doing it again does no harm.
+// Removes an entry of a staging folder, a folder's entries first (in the
+// order of their names, links never followed), telling each removal.
+void remove_entry(const fs::path& path, const std::string& shown, const Step& step) {
+  if (real_folder(path)) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path, ec)) names.push_back(entry.path().filename().string());
+    if (ec) fail(path.string(), "cannot remove: " + ec.message());
+    std::sort(names.begin(), names.end());
+    for (const auto& name : names) remove_entry(path / name, shown + "/" + name, step);
+    if (::rmdir(path.c_str()) != 0 && errno != ENOENT)
+      fail(path.string(), std::string("cannot remove: ") + std::strerror(errno));
+  } else if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    fail(path.string(), std::string("cannot remove: ") + std::strerror(errno));
+  }
+  if (step) step("removed " + shown);
+}
+
+// The plan carried out from wherever an earlier attempt stopped, a kill
+// in its own cleanup included: every step looks at what is there, so doing
+// it again does no harm. The old entries all go out before the first new
+// one comes in, so once a new file has left new/ (or new/ is gone) every
+// old entry is out already, and a name in the folder is a new file.
 void carry_out(const std::string& folder, const Plan& plan, const Step& step, const Move& move) {
   const fs::path dir(folder);
   const fs::path stage = dir / plan.stage;
   if (present(stage)) {
     // Moves go only between the folder and its own staging folder: a link
     // in their place (a disk made to lead elsewhere) is refused.
-    if (!real_folder(stage) || !real_folder(stage / "new") || !real_folder(stage / "old"))
+    const fs::path new_dir = stage / "new";
+    const fs::path old_dir = stage / "old";
+    if (!real_folder(stage) || (present(new_dir) && !real_folder(new_dir)))
       fail(stage.string(), "not a staging folder of kvdisk");
-    for (const auto& name : plan.old_names)
-      if (present(dir / name) && !present(stage / "old" / name)) {
-        move((dir / name).string(), (stage / "old" / name).string());
-        if (step) step("old " + name + " out");
-      }
-    for (const auto& name : plan.new_names)
-      if (present(stage / "new" / name)) {
-        move((stage / "new" / name).string(), (dir / name).string());
-        if (step) step("new " + name + " in");
-      }
+    std::vector<std::string> waiting;  // new files still in new/
+    if (real_folder(new_dir))
+      for (const auto& name : plan.new_names)
+        if (present(new_dir / name)) waiting.push_back(name);
+    const bool all_out = !real_folder(new_dir) || waiting.size() < plan.new_names.size();
+    if (!all_out) {
+      if (!real_folder(old_dir)) fail(stage.string(), "not a staging folder of kvdisk");
+      for (const auto& name : plan.old_names)
+        if (present(dir / name) && !present(old_dir / name)) {
+          move((dir / name).string(), (old_dir / name).string());
+          if (step) step("old " + name + " out");
+        }
+    }
+    for (const auto& name : waiting) {
+      move((new_dir / name).string(), (dir / name).string());
+      if (step) step("new " + name + " in");
+    }
     sync_folder(folder);
-    std::error_code ec;
-    fs::remove_all(stage, ec);
-    if (ec) fail(stage.string(), "cannot remove: " + ec.message());
+    // new/ first: from its removal on, the moves are known to be done.
+    for (const char* part : {"new", "old"})
+      if (present(stage / part)) remove_entry(stage / part, part, step);
+    remove_entry(stage, plan.stage, {});
     if (step) step("stage removed");
   }
   if (::unlink((dir / journal_name).c_str()) != 0 && errno != ENOENT)
@@ -159,13 +198,16 @@ FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
 }
 
-std::string make_stage(const std::string& folder) {
+std::string make_stage(const std::string& folder, const Step& step) {
   std::string pattern = folder + "/" + stage_prefix + "XXXXXX";
   if (::mkdtemp(pattern.data()) == nullptr) fail(folder, std::string("cannot write: ") + std::strerror(errno));
-  std::error_code ec;
-  fs::create_directory(fs::path(pattern) / "new", ec);
-  if (!ec) fs::create_directory(fs::path(pattern) / "old", ec);
-  if (ec) fail(pattern, "cannot write: " + ec.message());
+  if (step) step("stage made");
+  for (const char* part : {"new", "old"}) {
+    std::error_code ec;
+    fs::create_directory(fs::path(pattern) / part, ec);
+    if (ec) fail(pattern, "cannot write: " + ec.message());
+    if (step) step(std::string(part) + "/ made");
+  }
   return fs::path(pattern).filename().string();
 }
 
@@ -174,7 +216,7 @@ void rename_entry(const std::string& from, const std::string& to) {
 }
 
 void run_switch(const std::string& folder, const Plan& plan, const Step& step, const Move& move) {
-  write_journal(folder, plan);
+  write_journal(folder, plan, step);
   if (step) step("journal written");
   try {
     carry_out(folder, plan, step, move);

@@ -38,19 +38,19 @@ class FolderLock {
   int fd_ = -1;
 };
 
+// Called after each step of a switch (each change of the file system),
+// with what was done; the tests stop a run there, as a kill would.
+using Step = std::function<void(const std::string& done)>;
+
 // A staging folder made inside the folder (".kvdisk-stage-XXXXXX"), with
 // new/ for the files to put in place and old/ for what they replace.
-std::string make_stage(const std::string& folder);
+std::string make_stage(const std::string& folder, const Step& step = {});
 
 struct Plan {
   std::string stage;                   // the staging folder's name
   std::vector<std::string> old_names;  // entries of the folder to take out
   std::vector<std::string> new_names;  // files of stage/new to put in
 };
-
-// Called after each step of a switch, with what was done; the tests stop
-// a run there.
-using Step = std::function<void(const std::string& done)>;
 // Moves one entry within the folder's file system; throws SwitchError.
 using Move = std::function<void(const std::string& from, const std::string& to)>;
 void rename_entry(const std::string& from, const std::string& to);
@@ -58,7 +58,9 @@ void rename_entry(const std::string& from, const std::string& to);
 // Writes the journal, then carries the plan out (the old entries into
 // the stage's old/, the new files into the folder, the stage and the
 // journal removed). A move that fails puts the old entries back and
-// throws SwitchError.
+// throws SwitchError. A run killed at any step after the journal is in
+// place is finished by finish_switch from what it left: moves half done,
+// the stage half removed or gone, or the journal alone.
 void run_switch(const std::string& folder, const Plan& plan, const Step& step = {}, const Move& move = rename_entry);
 
 // Whether the folder holds a journal a killed run left.

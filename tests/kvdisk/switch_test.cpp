@@ -17,9 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "killed_run.hpp"
 #include "kvdisk/disk_update.hpp"
 #include "platform/drives.hpp"
 #include "platform/pc_error.hpp"
+#include "platform/staged_switch.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -63,27 +65,11 @@ Files disk_with(const NewReading& reading) {
   return files_in(disk.path());
 }
 
-// Runs put_reading in a child process with the step hook; waits for it.
-void in_child(const fs::path& disk, const NewReading& reading, const SwitchStep& step) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      put_reading(disk, reading, rename_file, step);
-    } catch (...) {
-      ::_exit(3);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-}
-
 struct SwitchFixture : ::testing::Test {
   // The old reading 3 of two quizzes, its text file in capitals as another
-  // tool may have written it; the new one has one quiz, so q3-2 goes.
+  // tool may have written it; the new one has no quiz, so both go.
   const NewReading old_reading = reading_of("The old text of three.\n", {"Old one?", "Old two?"});
-  const NewReading new_reading = reading_of("The new text.\n", {"New?"});
+  const NewReading new_reading = reading_of("The new text.\n", {});
   const NewReading third_reading = reading_of("A third text.\n", {"Third?"});
 
   void put_old() {
@@ -95,45 +81,80 @@ struct SwitchFixture : ::testing::Test {
   // The steps of one whole run, in order.
   std::vector<std::string> steps() {
     put_old();
-    std::vector<std::string> seen;
-    put_reading(disk.path(), new_reading, rename_file, [&](const std::string& s) { seen.push_back(s); });
-    return seen;
+    return testing::steps_of(new_run());
   }
-  // The disk as the trainer reads it: a change left unfinished is
-  // finished first.
-  Files as_the_trainer_reads_it() {
+  testing::HookedRun new_run() {
+    return [this](const testing::StepHook& step) { put_reading(disk.path(), new_reading, rename_file, step); };
+  }
+  // The disk as the trainer reads it: it looks for the reading's quizzes
+  // first, and a change left unfinished is finished before that.
+  Files as_the_trainer_reads_it(bool& has_quiz) {
     Drives drives(disk.path().string(), disk.path().string());
-    drives.read_file("kvrx2");
+    try {
+      has_quiz = drives.exists("q3-1") || drives.exists("q3-2");
+      drives.read_file("r3");
+    } catch (const PcError& e) {
+      ADD_FAILURE() << "the trainer's read: " << e.what();
+    }
     return files_in(disk.path());
   }
 
   kestrave::testing::TemporaryFolder disk;
+  kestrave::testing::TemporaryFolder saved;
 };
 
-TEST_F(SwitchFixture, AKillAtEveryStepLeavesTheOldReadingOrTheNewWhole) {
+// Killed after each step of its change: from what the kill left, the
+// trainer's read of the disk finishes the change, and so does the next
+// run; before the journal the old reading stands, from it on the new one.
+// A finish killed at any of its own steps is finished by the next.
+TEST_F(SwitchFixture, AKillAtEveryStepIsFinishedByTheTrainersReadAndByTheNextRun) {
   Files old_files = disk_with(old_reading);
   old_files["R3"] = old_files["r3"];
   old_files.erase("r3");
   const Files new_files = disk_with(new_reading);
   const Files third_files = disk_with(third_reading);
   const std::vector<std::string> all = steps();
-  ASSERT_EQ(all.size(), 12u);  // locked ... journal written, 3 out, 3 in, stage and journal removed
+  const std::vector<std::string> expected = {
+      "locked", "leftovers removed", "stage made", "new/ made", "old/ made", "wrote new/r3", "staged",
+      "journal drafted", "journal written", "old R3 out", "old q3-1 out", "old q3-2 out", "new r3 in",
+      "removed new", "removed old/R3", "removed old/q3-1", "removed old/q3-2", "removed old", "stage removed",
+      "journal removed"};
+  ASSERT_EQ(all, expected);
+  const fs::path killed = saved.path() / "killed";
   bool decided = false;
   for (std::size_t k = 0; k < all.size(); ++k) {
     SCOPED_TRACE("killed after: " + all[k]);
     decided = decided || all[k] == "journal written";
     put_old();
-    std::size_t n = 0;
-    in_child(disk.path(), new_reading, [&](const std::string&) {
-      if (n++ == k) ::kill(::getpid(), SIGKILL);
-    });
-    // Before the journal the old reading stands; from it on, the new.
-    Files seen = as_the_trainer_reads_it();
-    std::erase_if(seen, [](const auto& f) { return f.first.starts_with(".kvdisk-stage-"); });
+    ASSERT_TRUE(testing::killed_at(k, new_run()));
+    testing::save_folder(disk.path(), killed);
+
+    bool has_quiz = false;
+    Files seen = as_the_trainer_reads_it(has_quiz);
+    EXPECT_EQ(has_quiz, !decided);
+    if (!decided)  // the killed run's stage and draft stay until the next run
+      std::erase_if(seen, [](const auto& f) { return f.first.starts_with(".kvdisk-"); });
     EXPECT_EQ(seen, decided ? new_files : old_files);
+
     // The next run leaves nothing of the killed one.
-    put_reading(disk.path(), third_reading);
+    testing::restore_folder(killed, disk.path());
+    EXPECT_NO_THROW(put_reading(disk.path(), third_reading));
     EXPECT_EQ(files_in(disk.path()), third_files);
+
+    if (!decided) continue;
+    const testing::HookedRun finish = [this](const testing::StepHook& step) {
+      const staged_switch::FolderLock lock(disk.path().string());
+      staged_switch::finish_switch(disk.path().string(), step);
+    };
+    testing::restore_folder(killed, disk.path());
+    const std::size_t finish_steps = testing::steps_of(finish).size();
+    for (std::size_t j = 0; j < finish_steps; ++j) {
+      SCOPED_TRACE("its finish killed after step " + std::to_string(j));
+      testing::restore_folder(killed, disk.path());
+      ASSERT_TRUE(testing::killed_at(j, finish));
+      EXPECT_NO_THROW(staged_switch::settle(disk.path().string()));
+      EXPECT_EQ(files_in(disk.path()), new_files);
+    }
   }
 }
 
