@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "fixture_books.hpp"
+#include "killed_run.hpp"
 #include "kvdisk/commands.hpp"
+#include "platform/drives.hpp"
+#include "platform/pc_error.hpp"
 #include "platform/staged_switch.hpp"
 #include "temporary_folder.hpp"
 
@@ -348,48 +351,63 @@ TEST_F(BookCommands, ARunStoppedHalfWayLeavesTheBookmark) {
   EXPECT_EQ(second.back(), "w450");
 }
 
-// A run killed at each step of its change (a process of its own, ended
-// there): once the folder is settled, as the next writer or the trainer's
-// next read settles it, the reading and the bookmark are both the old
-// ones or both the new ones.
-TEST_F(BookCommands, ARunKilledAtAnyStepMovesTheReadingAndTheBookmarkTogether) {
+// next over a reading 2 that had quizzes, killed after each step of its
+// change (a process of its own, ended there as a kill ends it): the
+// trainer's read of the disk, which looks for the quizzes first, and the
+// next run each finish it, and the reading, its quizzes and the bookmark
+// move together: all old before the journal, all new from it on.
+TEST_F(BookCommands, ANextKilledAtEveryStepIsFinishedByTheTrainersReadAndByTheNextRun) {
   const std::string book = put("numbered.md", numbered_book());
   ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "150-300", book}), 0) << err.str();
-  ASSERT_EQ(next(2), 0) << err.str();
-  const std::pair old_state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
+  for (const char* quiz : {"q2-1", "q2-2"}) std::ofstream(disk() / quiz) << "an old quiz";
+  const std::string old_bookmark = file_bytes(disk() / "kvbooks.txt");
   const fs::path before = folder.path() / "before";
-  fs::copy(disk(), before, fs::copy_options::recursive);
-  ASSERT_EQ(next(2), 0) << err.str();
-  const std::pair new_state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
-  ASSERT_NE(old_state, new_state);
+  const fs::path killed = folder.path() / "killed";
+  testing::save_folder(disk(), before);
+  const testing::HookedRun next_2 = [&](const testing::StepHook& step) {
+    std::ostringstream ignored;
+    next_part({disk().string(), 2, std::nullopt}, ignored, rename_file, step);
+  };
+  const std::vector<std::string> steps = testing::steps_of(next_2);
+  const std::string new_bookmark = file_bytes(disk() / "kvbooks.txt");
+  const std::string new_r2 = file_bytes(disk() / "r2");
+  ASSERT_EQ(steps, (std::vector<std::string>{"locked", "leftovers removed", "stage made", "new/ made", "old/ made",
+                                             "wrote new/kvbooks.txt", "wrote new/r2", "staged", "journal drafted",
+                                             "journal written", "old kvbooks.txt out", "old q2-1 out",
+                                             "old q2-2 out", "new kvbooks.txt in", "new r2 in", "removed new",
+                                             "removed old/kvbooks.txt", "removed old/q2-1", "removed old/q2-2",
+                                             "removed old", "stage removed", "journal removed"}));
 
-  int new_ones = 0;
-  for (const char* kill_at :
-       {"locked", "staged", "journal written", "old r2 out", "new kvbooks.txt in", "new r2 in", "stage removed"}) {
-    fs::remove_all(disk());
-    fs::copy(before, disk(), fs::copy_options::recursive);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      std::ostringstream ignored;
-      try {
-        next_part({disk().string(), 2, std::nullopt}, ignored, rename_file, [&](const std::string& done) {
-          if (done == kill_at) _exit(0);
-        });
-      } catch (...) {
-      }
-      _exit(1);
+  bool decided = false;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE("killed after: " + steps[k]);
+    decided = decided || steps[k] == "journal written";
+    testing::restore_folder(before, disk());
+    ASSERT_TRUE(testing::killed_at(k, next_2));
+    testing::save_folder(disk(), killed);
+
+    Drives drives(disk().string(), disk().string());
+    bool has_quiz = true;
+    std::string r2;
+    try {
+      has_quiz = drives.exists("q2-1") || drives.exists("q2-2");
+      if (drives.exists("r2")) r2 = drives.read_file("r2");
+    } catch (const PcError& e) {
+      ADD_FAILURE() << "the trainer's read: " << e.what();
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kill_at << ": the step was not reached";
-    staged_switch::settle(disk().string());
-    const std::pair state{file_bytes(disk() / "kvbooks.txt"), file_bytes(disk() / "r2")};
-    EXPECT_TRUE(state == old_state || state == new_state) << kill_at;
-    if (state == new_state) ++new_ones;
+    EXPECT_EQ(has_quiz, !decided);
+    EXPECT_EQ(r2, decided ? new_r2 : "");
+    EXPECT_EQ(file_bytes(disk() / "kvbooks.txt"), decided ? new_bookmark : old_bookmark);
+    EXPECT_FALSE(staged_switch::has_journal(disk().string()));
+
+    // The next run goes on from the bookmark the reading moved with.
+    testing::restore_folder(killed, disk());
+    ASSERT_EQ(next(3), 0) << err.str();
+    const auto third = reading_words(disk() / "r3");
+    ASSERT_FALSE(third.empty());
+    EXPECT_EQ(third.front(), decided ? "w201" : "w1");
+    EXPECT_EQ(fs::exists(disk() / "q2-1"), !decided);
   }
-  EXPECT_GT(new_ones, 0);  // a change decided before the kill is finished
-  EXPECT_LT(new_ones, 7);
 }
 
 // Two runs at once: the second, started while the first is held inside

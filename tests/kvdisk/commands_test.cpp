@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "killed_run.hpp"
+#include "platform/drives.hpp"
+#include "platform/pc_error.hpp"
+#include "platform/staged_switch.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -59,22 +63,26 @@ struct Kvdisk : ::testing::Test {
   }
   std::string at(const std::string& name) const { return (folder.path() / name).string(); }
 
-  int run(const std::vector<std::string>& args, std::map<std::string, std::string> variables = {}) {
+  int run(const std::vector<std::string>& args, std::map<std::string, std::string> variables = {},
+          const testing::StepHook& step = {}) {
     out.str("");
     err.str("");
-    const Environment environment{root() / "bin", [variables](const std::string& name) -> std::optional<std::string> {
+    const Environment environment{root() / "bin",
+                                  [variables](const std::string& name) -> std::optional<std::string> {
                                     const auto v = variables.find(name);
                                     if (v == variables.end()) return std::nullopt;
                                     return v->second;
-                                  }};
+                                  },
+                                  step};
     return run_kvdisk(args, environment, out, err);
   }
 
-  int add(int number, const std::vector<std::string>& more = {"--quiz1", "quiz.txt"}) {
+  int add(int number, const std::vector<std::string>& more = {"--quiz1", "quiz.txt"},
+          const testing::StepHook& step = {}) {
     std::vector<std::string> args = {"add-reading", "--disk", mine().string(), "--number", std::to_string(number)};
     for (const auto& arg : more) args.push_back(arg == "quiz.txt" || arg == "text.txt" ? at(arg) : arg);
     args.push_back(at("text.txt"));
-    return run(args);
+    return run(args, {}, step);
   }
 
   std::vector<std::string> names(const fs::path& dir) const {
@@ -101,6 +109,62 @@ TEST_F(Kvdisk, AddReadingMakesANewDriveAWithTheReadingThatPassesTheCheck) {
   EXPECT_EQ(out.str(), "");
   // Nothing of the work is left beside the disk.
   EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"install", "mine", "quiz.txt", "text.txt"}));
+}
+
+// The first add-reading, killed after each step of the copy of drive A
+// and of the reading's switch: the trainer finds no disk, or a whole drive
+// A with the installed reading or the new one; the next run makes the
+// disk whole with its reading and leaves nothing of the killed one beside.
+TEST_F(Kvdisk, AFirstAddReadingKilledAtEveryStepIsFinishedByTheTrainersReadAndByTheNextRun) {
+  const testing::HookedRun first_add = [&](const testing::StepHook& step) {
+    if (add(4, {"--no-quiz"}, step) != 0) throw std::runtime_error(err.str());
+  };
+  const std::vector<std::string> steps = testing::steps_of(first_add);
+  const std::vector<std::string> whole = names(mine());
+  const std::string new_r4 = contents(mine() / "r4");
+  const std::string installed_r4 = contents(drive_a() / "r4");
+  ASSERT_EQ(steps.front(), "copy made");
+  ASSERT_EQ(std::count(steps.begin(), steps.end(), "copy in place"), 1);
+  ASSERT_EQ(steps.back(), "journal removed");
+
+  bool made = false;
+  bool decided = false;
+  const fs::path saved = folder.path() / "saved";
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE("killed after: " + steps[k]);
+    made = made || steps[k] == "copy in place";
+    decided = decided || steps[k] == "journal written";
+    std::error_code ignored;
+    fs::remove_all(mine(), ignored);
+    ASSERT_TRUE(testing::killed_at(k, first_add));
+    EXPECT_EQ(fs::exists(mine()), made);
+    if (made) {
+      testing::save_folder(mine(), saved);
+      Drives drives(mine().string(), mine().string());
+      try {
+        EXPECT_EQ(drives.exists("q4-1"), !decided);
+        EXPECT_EQ(drives.read_file("r4"), decided ? new_r4 : installed_r4);
+      } catch (const PcError& e) {
+        ADD_FAILURE() << "the trainer's read: " << e.what();
+      }
+      // Before the journal, the installed reading with its quizzes, and
+      // the killed run's stage until the next run.
+      std::vector<std::string> seen = names(mine());
+      std::vector<std::string> expected = whole;
+      if (!decided) {
+        std::erase_if(seen, [](const std::string& name) { return name.starts_with(".kvdisk-"); });
+        expected.insert(expected.end(), {"q4-1", "q4-2"});
+        std::sort(expected.begin(), expected.end());
+      }
+      EXPECT_EQ(seen, expected);
+      testing::restore_folder(saved, mine());
+      fs::remove_all(saved);
+    }
+    ASSERT_EQ(add(4, {"--no-quiz"}), 0) << err.str();
+    EXPECT_EQ(names(mine()), whole);
+    EXPECT_EQ(contents(mine() / "r4"), new_r4);
+    EXPECT_EQ(names(folder.path()), (std::vector<std::string>{"install", "mine", "quiz.txt", "text.txt"}));
+  }
 }
 
 TEST_F(Kvdisk, AReadingOnPaperGetsItsPrintedText) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "disks/disk_check.hpp"
 #include "killed_run.hpp"
 #include "kvdisk/disk_update.hpp"
 #include "platform/drives.hpp"
@@ -235,7 +236,7 @@ TEST_F(SwitchFixture, EveryRunRemovesWhatKilledRunsLeft) {
 
 // A journal planted on a disk whose staging folder is a link to a folder
 // elsewhere: nothing is moved in or out, neither by the trainer's read nor
-// by the next kvdisk run.
+// by the next kvdisk run nor by the check.
 TEST_F(SwitchFixture, AJournalLeadingOutOfTheFolderMovesNothing) {
   put_old();
   const Files before = files_in(disk.path());
@@ -254,6 +255,11 @@ TEST_F(SwitchFixture, AJournalLeadingOutOfTheFolderMovesNothing) {
     EXPECT_EQ(e.code(), err::device_io);
   }
   EXPECT_THROW(put_reading(disk.path(), third_reading), DiskWriteError);
+  // The check names the change it cannot finish, once.
+  const std::string stage = (disk.path() / ".kvdisk-stage-Evil00").string();
+  EXPECT_EQ(disk_check::check_disk(disk.path().string(), ""),
+            std::vector<std::string>{disk.path().string() + ": a change kvdisk left unfinished cannot be finished: " +
+                                     stage + ": not a staging folder of kvdisk (error 57)"});
   EXPECT_TRUE(fs::exists(elsewhere.path() / "new" / "r3"));
   EXPECT_TRUE(fs::is_empty(elsewhere.path() / "old"));
   Files after = files_in(disk.path());

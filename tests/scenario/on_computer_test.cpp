@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -290,6 +292,33 @@ TEST(OnComputer, AReadingWithNoQuizEndsInTheSelfRating) {
   stored_run.run();
   EXPECT_EQ(stored.file('B', "JO-.DAT"), "07/04/85C   7 500 500 500SR 100");
   EXPECT_EQ(stored_run.t.student.best_on_screen_speed, 500);
+}
+
+// kvdisk killed in its change of reading 7 (an old one with two quizzes
+// for a new one with none) after its journal was in place: the trainer
+// finishes the change before it looks for the quizzes, so the new reading
+// is read and self-rated, and nothing of the change is left.
+TEST(OnComputer, AChangeOfTheReadingLeftUnfinishedIsFinishedBeforeItsQuizzesAreLookedFor) {
+  FakeMachine m;
+  read_7_without_quiz(m);
+  m.press(keys::f2);
+  const std::string new_r7 = *m.file('A', "r7");
+  m.put_file('A', "r7", reading_file(300, {"AN OLD LINE"}));
+  m.put_file('A', "q7-1", quiz_file());
+  m.put_file('A', "q7-2", quiz_file());
+  const std::filesystem::path drive_a = m.drive_dir('A');
+  std::filesystem::create_directories(drive_a / ".kvdisk-stage-Kd7Xq2" / "new");
+  std::filesystem::create_directories(drive_a / ".kvdisk-stage-Kd7Xq2" / "old");
+  std::ofstream(drive_a / ".kvdisk-stage-Kd7Xq2" / "new" / "r7", std::ios::binary) << new_r7;
+  std::ofstream(drive_a / ".kvdisk-journal")
+      << "kvdisk switch 1\nstage .kvdisk-stage-Kd7Xq2\nold q7-1\nold q7-2\nold r7\nnew r7\n";
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C   7 500 500 500SR 100");
+  EXPECT_EQ(m.file('A', "r7"), new_r7);
+  EXPECT_FALSE(m.file('A', "q7-1"));
+  EXPECT_FALSE(std::filesystem::exists(drive_a / ".kvdisk-journal"));
+  EXPECT_FALSE(std::filesystem::exists(drive_a / ".kvdisk-stage-Kd7Xq2"));
 }
 
 // The manual reading's word count without a quiz: the time, then the
