@@ -371,12 +371,28 @@ TEST_F(BookCommands, ANextKilledAtEveryStepIsFinishedByTheTrainersReadAndByTheNe
   const std::vector<std::string> steps = testing::steps_of(next_2);
   const std::string new_bookmark = file_bytes(disk() / "kvbooks.txt");
   const std::string new_r2 = file_bytes(disk() / "r2");
-  ASSERT_EQ(steps, (std::vector<std::string>{"locked", "leftovers removed", "stage made", "new/ made", "old/ made",
-                                             "wrote new/kvbooks.txt", "wrote new/r2", "staged", "journal drafted",
-                                             "journal written", "old kvbooks.txt out", "old q2-1 out",
-                                             "old q2-2 out", "new kvbooks.txt in", "new r2 in", "removed new",
-                                             "removed old/kvbooks.txt", "removed old/q2-1", "removed old/q2-2",
-                                             "removed old", "stage removed", "journal removed"}));
+  ASSERT_EQ(steps, (std::vector<std::string>{"locked",
+                                             "leftovers removed",
+                                             "stage made",
+                                             "new/ made",
+                                             "old/ made",
+                                             "wrote new/kvbooks.txt",
+                                             "wrote new/r2",
+                                             "staged",
+                                             "journal drafted",
+                                             "journal written",
+                                             "old kvbooks.txt out",
+                                             "old q2-1 out",
+                                             "old q2-2 out",
+                                             "new kvbooks.txt in",
+                                             "new r2 in",
+                                             "removed new",
+                                             "removed old/kvbooks.txt",
+                                             "removed old/q2-1",
+                                             "removed old/q2-2",
+                                             "removed old",
+                                             "stage removed",
+                                             "journal removed"}));
 
   bool decided = false;
   for (std::size_t k = 0; k < steps.size(); ++k) {

@@ -116,10 +116,10 @@ TEST_F(SwitchFixture, AKillAtEveryStepIsFinishedByTheTrainersReadAndByTheNextRun
   const Files third_files = disk_with(third_reading);
   const std::vector<std::string> all = steps();
   const std::vector<std::string> expected = {
-      "locked", "leftovers removed", "stage made", "new/ made", "old/ made", "wrote new/r3", "staged",
-      "journal drafted", "journal written", "old R3 out", "old q3-1 out", "old q3-2 out", "new r3 in",
-      "removed new", "removed old/R3", "removed old/q3-1", "removed old/q3-2", "removed old", "stage removed",
-      "journal removed"};
+      "locked",        "leftovers removed", "stage made",      "new/ made",        "old/ made",        "wrote new/r3",
+      "staged",        "journal drafted",   "journal written", "old R3 out",       "old q3-1 out",     "old q3-2 out",
+      "new r3 in",     "removed new",       "removed old/R3",  "removed old/q3-1", "removed old/q3-2", "removed old",
+      "stage removed", "journal removed"};
   ASSERT_EQ(all, expected);
   const fs::path killed = saved.path() / "killed";
   bool decided = false;
