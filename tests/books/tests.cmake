@@ -8,5 +8,5 @@ if(TARGET kestrave_books)
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
   )
   target_link_libraries(books_tests PRIVATE kestrave_books PkgConfig::KESTRAVE_FIXTURE_LIBS GTest::gtest_main)
-  gtest_discover_tests(books_tests DISCOVERY_TIMEOUT 30)
+  kestrave_gtest_tests(books_tests TIMEOUT 60)
 endif()

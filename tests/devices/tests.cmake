@@ -13,7 +13,7 @@ add_executable(device_tests
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 target_link_libraries(device_tests PRIVATE kestrave_platform_real PkgConfig::ALSA GTest::gtest_main)
-gtest_discover_tests(device_tests DISCOVERY_TIMEOUT 30 PROPERTIES TIMEOUT 60)
+kestrave_gtest_tests(device_tests TIMEOUT 60)
 
 # Lists the notes of a WAV file, for the terminal test of the speaker.
 add_executable(wav_notes devices/wav_notes.cpp devices/wav_reader.cpp)
@@ -25,6 +25,7 @@ foreach(page kvtrain.1 kvrept.1 kvdisk.1)
   add_test(NAME man_page.${page}
     COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${PROJECT_SOURCE_DIR}/man/${page}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/devices/check_man_page.cmake)
+  set_tests_properties(man_page.${page} PROPERTIES TIMEOUT 60)
 endforeach()
 
 # In a real terminal: the trainer's date tune written to a WAV file.

@@ -6,4 +6,4 @@ add_executable(fault_tests
 target_include_directories(fault_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(fault_tests PRIVATE kestrave_trainer kestrave_report kestrave_readings kestrave_skills
   kestrave_platform_fake GTest::gtest_main)
-gtest_discover_tests(fault_tests DISCOVERY_TIMEOUT 30)
+kestrave_gtest_tests(fault_tests TIMEOUT 60)

@@ -3,6 +3,7 @@ if(TARGET kvtrain AND TARGET kvrept)
   add_test(NAME install_layout
            COMMAND ${CMAKE_COMMAND} -DBUILD=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
                    -P ${CMAKE_CURRENT_LIST_DIR}/check_install.cmake)
+  set_tests_properties(install_layout PROPERTIES TIMEOUT 120)
 endif()
 
 # ./run.sh and the install steps on a machine without the test packages,

@@ -26,5 +26,5 @@ if(TARGET kestrave_kvdisk)
     PkgConfig::KESTRAVE_KVDISK_FIXTURE_LIBS
     GTest::gtest_main)
   target_compile_definitions(kvdisk_tests PRIVATE KESTRAVE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(kvdisk_tests DISCOVERY_TIMEOUT 30)
+  kestrave_gtest_tests(kvdisk_tests TIMEOUT 180)
 endif()

@@ -15,5 +15,5 @@ if(TARGET kestrave_readings_disk_maker AND TARGET kestrave_readings)
     KESTRAVE_MANUAL_READINGS="${KESTRAVE_MANUAL_READINGS}")
   # The manual's readings must be made before the tests count their words.
   add_dependencies(readings_content_tests manual_readings)
-  gtest_discover_tests(readings_content_tests DISCOVERY_TIMEOUT 30)
+  kestrave_gtest_tests(readings_content_tests TIMEOUT 60)
 endif()

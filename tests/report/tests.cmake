@@ -10,4 +10,4 @@ add_executable(report_tests
 )
 target_include_directories(report_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(report_tests PRIVATE kestrave_report kestrave_platform_fake GTest::gtest_main)
-gtest_discover_tests(report_tests DISCOVERY_TIMEOUT 30)
+kestrave_gtest_tests(report_tests TIMEOUT 60)

@@ -8,5 +8,5 @@ add_executable(skills_tests
 target_include_directories(skills_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_compile_definitions(skills_tests PRIVATE KESTRAVE_PROGRAM_DISK="${PROJECT_SOURCE_DIR}/content/program-disk")
 target_link_libraries(skills_tests PRIVATE kestrave_trainer kestrave_skills kestrave_platform_fake GTest::gtest_main)
-gtest_discover_tests(skills_tests DISCOVERY_TIMEOUT 30)
+kestrave_gtest_tests(skills_tests TIMEOUT 60)
 # Their terminal tests are in the list of tests/terminal/tests.cmake.

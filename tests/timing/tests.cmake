@@ -7,4 +7,4 @@ add_executable(timing_tests
 )
 target_include_directories(timing_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(timing_tests PRIVATE kestrave_trainer kestrave_reading_exercises kestrave_skills kestrave_platform_fake GTest::gtest_main)
-gtest_discover_tests(timing_tests DISCOVERY_TIMEOUT 30)
+kestrave_gtest_tests(timing_tests TIMEOUT 60)
