@@ -3,7 +3,7 @@
 # a finding to FINDINGS. The summary line tells executions and coverage; a
 # finding fails the run and shows the end of the target's report.
 #   cmake -DTARGET=exe -DSEEDS=dir [-DREGRESSIONS=dir] -DWORK=dir -DFINDINGS=dir -DSECONDS=n
-#         -P run_fuzz_target.cmake
+#         [-DMEMORY_DIR=dir] -P run_fuzz_target.cmake
 get_filename_component(name "${WORK}" NAME)
 file(MAKE_DIRECTORY "${WORK}" "${FINDINGS}")
 set(log "${WORK}/../${name}-${SECONDS}s.log")
@@ -12,12 +12,25 @@ if(REGRESSIONS)
   list(APPEND inputs "${REGRESSIONS}")
 endif()
 
+# The fake machine's drives are temporary folders: in memory (MEMORY_DIR,
+# /dev/shm) when this user may make a folder there, else where TMPDIR says.
+if(NOT DEFINED MEMORY_DIR)
+  set(MEMORY_DIR /dev/shm)
+endif()
+set(run "")
+execute_process(COMMAND mktemp -d "${MEMORY_DIR}/kestrave-fuzz-XXXXXX" RESULT_VARIABLE made OUTPUT_VARIABLE probe
+                ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(made EQUAL 0)
+  file(REMOVE_RECURSE "${probe}")
+  set(run "${CMAKE_COMMAND}" -E env "TMPDIR=${MEMORY_DIR}")
+endif()
+
 if(SECONDS EQUAL 0)
-  execute_process(COMMAND "${TARGET}" -runs=0 ${inputs}
+  execute_process(COMMAND ${run} "${TARGET}" -runs=0 ${inputs}
     RESULT_VARIABLE rc OUTPUT_FILE "${log}" ERROR_FILE "${log}")
 else()
   # A unit that takes more than 10 s is a hang.
-  execute_process(COMMAND "${TARGET}" -max_total_time=${SECONDS} -timeout=10 -print_final_stats=1
+  execute_process(COMMAND ${run} "${TARGET}" -max_total_time=${SECONDS} -timeout=10 -print_final_stats=1
                           "-artifact_prefix=${FINDINGS}/" "${WORK}" ${inputs}
     RESULT_VARIABLE rc OUTPUT_FILE "${log}" ERROR_FILE "${log}")
 endif()
