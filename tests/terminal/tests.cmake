@@ -19,6 +19,7 @@ set(terminal_tests
     terminal_changes 120
     ctrl_c 120
     own_book 120
+    own_quizzes 120
     kvdisk 120
     eye_exercise 120
     data_disk_gone 120
