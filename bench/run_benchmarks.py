@@ -537,6 +537,35 @@ def bench_chart(root, env, n, runs=5):
     return times
 
 
+def bench_quizzes(root, env, runs=5):
+    """kvdisk add-reading of a 1500-word own text, its two quizzes made
+    from it: seconds a run, from the start of the process to its end, on a
+    drive-A folder made before."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "readings-source", "r19.txt")
+    with open(source, encoding="utf-8") as f:
+        paragraphs = f.read().split("\n\n")[1:]
+    kept, words = [], 0
+    for p in paragraphs:
+        take = p.split()[:1500 - words]
+        kept.append(" ".join(take))
+        words += len(take)
+        if words >= 1500:
+            break
+    text = os.path.join(root, "part.txt")
+    with open(text, "w", encoding="utf-8") as f:
+        f.write("\n\n".join(kept) + "\n")
+    kvdisk = os.path.join(BIN, "kvdisk")
+    disk = os.path.join(root, "quiz-drive-a")
+    args = [kvdisk, "add-reading", "--disk", disk, "--number", "15", text]
+    subprocess.run(args, env=env, capture_output=True, check=True)
+    times = []
+    for _ in range(runs):
+        began = now()
+        done = subprocess.run(args, env=env, capture_output=True)
+        times.append(now() - began if done.returncode == 0 and b"quizzes made" in done.stdout else float("nan"))
+    return times
+
+
 def line_bytes_of(w):
     bursts = w.s.bursts(w.first) if w.first is not None else []
     return [len(b[2]) for b in bursts[1:w.lines] if not (w.key_sent and 0 <= b[0] - w.key_sent < 0.003)]
@@ -559,6 +588,9 @@ def main():
 
         print(f"kvdisk's chart and summary of {LARGE_REPORT:,} records ...", flush=True)
         charts = bench_chart(root, env, LARGE_REPORT)
+
+        print("kvdisk's quizzes of a 1500-word own text ...", flush=True)
+        quizzes = bench_quizzes(root, env)
 
         pump = Pump()
         print("the readings, the dot, a timed stage and the menus, side by side (about 80 s) ...", flush=True)
@@ -748,6 +780,10 @@ def main():
         for what, values in charts.items():
             figure("8 chart", f"kvdisk {what}, {LARGE_REPORT:,} records", [v * 1e3 for v in values], "< 1000 ms",
                    lambda m, lo, hi: hi < 1000, " ms", 0)
+
+        # 9: the two quizzes kvdisk makes of an own reading
+        figure("9 quizzes", "kvdisk add-reading, 1500 words, two quizzes made", [v * 1e3 for v in quizzes], "< 500 ms",
+               lambda m, lo, hi: hi < 500, " ms", 0)
 
         for sess in pump.sessions:
             sess.end()
