@@ -114,23 +114,6 @@ std::string json_string(const std::string& value) {
   return out + "\"";
 }
 
-// A name for comparing: capitals, no blanks at either end, one blank
-// between words.
-std::string compared_name(std::string_view name) {
-  std::string out;
-  bool blank = false;
-  for (const char c : name) {
-    if (c == ' ' || c == '\t') {
-      blank = !out.empty();
-      continue;
-    }
-    if (blank) out += ' ';
-    blank = false;
-    out += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return out;
-}
-
 // The student file's name, in the PC's characters, as UTF-8.
 std::string utf8_name(std::string_view held) {
   std::string out;

@@ -107,6 +107,11 @@ bool Drives::exists(std::string_view name) {
   return entry && entry->kind == EntryKind::regular;
 }
 
+void Drives::require_disk(char drive, Location location) {
+  const DriveFolder folder(disk(drive).folder);
+  require_open(folder, drive, location);
+}
+
 DriveLock Drives::lock(char drive, LockKind kind) {
   DriveFolder folder(disk(drive).folder);
   if (!folder.is_open()) return {};

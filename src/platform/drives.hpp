@@ -74,6 +74,9 @@ class Drives {
   // A regular file of that name is there (on drive A, once a change left
   // unfinished is finished).
   bool exists(std::string_view name);
+  // Fails as a file operation on the drive would (71) when there is no disk
+  // in it: its folder is not there.
+  void require_disk(char drive, Location location);
 
   // Record n (from 1) of fixed length; a record past the end reads as blanks.
   std::string read_record(std::string_view name, std::size_t length, std::int64_t n);

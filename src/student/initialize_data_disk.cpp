@@ -1,6 +1,8 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "platform/pc_error.hpp"
+#include "shell/error_screen.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
@@ -21,6 +23,7 @@ struct NewStudent {
   std::string name = "NAME";
   std::string stem = "NAM";
   std::string date;
+  bool named = false;  // a name was typed: NAME is only the field's place-holder
 };
 
 bool has_code_above_123(std::string_view text) {
@@ -56,6 +59,7 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
   if (!name.empty()) {
     n.name = name;
     n.stem = n.name.substr(0, 3);
+    n.named = true;
   } else {
     n.stem = n.name.substr(0, 3);
     show_name(t, n);
@@ -70,10 +74,14 @@ void name_and_date_entry(Trainer& t, NewStudent& n) {
   clear_prompt_line(t);
 }
 
-// Asks before a student of the same file name is replaced.
-bool may_replace(Trainer& t, const std::string& file_name) {
+// Asks before a student file of the same three letters is replaced, naming
+// the student it holds when that is another one; any key but Y keeps it.
+bool may_replace(Trainer& t, const NewStudent& n, const std::string& file_name) {
   if (!t.machine.drives().exists(data_disk_file(file_name))) return true;
-  const bool yes = yes_to(t, "A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
+  const std::optional<std::string> held = held_student_name(t.machine.drives(), file_name);
+  const bool other = held && compared_name(*held) != compared_name(n.name);
+  const bool yes = yes_to(t, other ? "DO YOU WANT TO REPLACE THE RESULTS OF " + trimmed_name(*held) + "?(Y/N)"
+                                   : std::string("A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)"));
   clear_prompt_line(t);
   return yes;
 }
@@ -84,7 +92,7 @@ bool initialise(Trainer& t, NewStudent& n) {
   n.stem = file_name_stem(n.stem);
   const std::string file_name = t.drive_prefix() + n.stem;
   check_student_file_name(t.two_drives(), file_name);
-  if (!may_replace(t, file_name)) return false;
+  if (!may_replace(t, n, file_name)) return false;
   clear_key_help_line(t);
   clear_prompt_line(t);
   print_at(t, 2, 26, "INITIALIZING YOUR K/S DATA DISK");
@@ -107,6 +115,33 @@ bool initialise(Trainer& t, NewStudent& n) {
   return true;
 }
 
+void show_screen(Trainer& t, const NewStudent& n) {
+  clear_work_rows(t, 4, 24);
+  print_at(t, 8, 20, "NAME    : " + n.name);
+  print_at(t, 10, 20, "DATE    : " + n.date);
+}
+
+// The data-disk prompt and a key, until the drive holds a disk; false on
+// Esc. The disk may be blank, so only the drive is looked at: a data
+// folder that is not there is found before anything is typed.
+bool data_disk_in_drive(Trainer& t) {
+  for (;;) {
+    show_key_help_line(t, KeyHelp::esc_menu);
+    data_disk_prompt(t);
+    if (key_wait(t) == keys::esc) {
+      clear_prompt_line(t);
+      return false;
+    }
+    try {
+      t.machine.drives().require_disk('B', Location::drive_check);
+      return true;
+    } catch (const PcError& e) {
+      show_error_screen(t, e, trainer_error_texts);
+      clear_work_rows(t, 4, 24);
+    }
+  }
+}
+
 // The screen's state while its command keys are read.
 struct Initializing {
   Trainer& t;
@@ -123,31 +158,31 @@ AfterKey modify(Initializing& s) {
   return AfterKey::stay;
 }
 
-// F2 initialises once a name was given; a name the disk cannot hold goes
-// back to the entry.
+// F2 initialises once a name was given; before that, and for a name the
+// disk cannot hold, it goes to the entry. A failed write shows its error
+// and comes back to this screen with what was typed.
 AfterKey initialize(Initializing& s) {
   if (s.n.stem.empty()) return AfterKey::stay;
-  if (has_code_above_123(s.n.stem)) {
+  if (!s.n.named || has_code_above_123(s.n.stem)) {
     name_and_date_entry(s.t, s.n);
     return AfterKey::stay;
   }
-  return initialise(s.t, s.n) ? AfterKey::leave : AfterKey::stay;
+  try {
+    return initialise(s.t, s.n) ? AfterKey::leave : AfterKey::stay;
+  } catch (const PcError& e) {
+    show_error_screen(s.t, e, trainer_error_texts);
+    show_screen(s.t, s.n);
+    return AfterKey::stay;
+  }
 }
 
 }  // namespace
 
 void initialize_data_disk(Trainer& t) {
-  show_key_help_line(t, KeyHelp::esc_menu);
-  data_disk_prompt(t);
-  if (key_wait(t) == keys::esc) {
-    clear_prompt_line(t);
-    return;
-  }
-  clear_work_rows(t, 4, 24);
+  if (!data_disk_in_drive(t)) return;
   Initializing screen{t, {}};
   screen.n.date = t.todays_date;
-  print_at(t, 8, 20, "NAME    : " + screen.n.name);
-  print_at(t, 10, 20, "DATE    : " + screen.n.date);
+  show_screen(t, screen.n);
   const KeyBinding<Initializing> bindings[] = {{keys::esc, cancel}, {keys::f1, modify}, {keys::f2, initialize}};
   do {
     clear_key_help_line(t);

@@ -46,6 +46,16 @@ void write_student_items(Drives& drives, const std::string& name, const StudentR
   out.close();
 }
 
+std::optional<std::string> held_student_name(Drives& drives, const std::string& name) {
+  if (!drives.exists(data_disk_file(name))) return std::nullopt;
+  try {
+    ItemReader reader = ItemReader::from_file(drives, data_disk_file(name));
+    return fitted_text(reader.text(), max_name_chars);
+  } catch (const PcError&) {
+    return std::nullopt;  // a damaged file: its owner cannot be named
+  }
+}
+
 void check_student_file_name(bool two_drives, const std::string& name) {
   const auto dos = parse_dos_name(name);
   const char data_drive = two_drives ? 'B' : 'A';
@@ -56,7 +66,12 @@ void check_student_file_name(bool two_drives, const std::string& name) {
 void read_student_file(Trainer& t, const std::string& name) {
   clear_key_help_line(t);
   check_student_file_name(t.two_drives(), name);
-  t.student = read_student_items(t.machine.drives(), name);
+  take_student_file(t, name, read_student_items(t.machine.drives(), name));
+}
+
+void take_student_file(Trainer& t, const std::string& name, const StudentRecord& record) {
+  clear_key_help_line(t);
+  t.student = record;
   t.student_file_name = name;
   // The prompt line is cleared first, so no end of an earlier prompt stays.
   prompt_position(t);

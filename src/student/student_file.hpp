@@ -1,6 +1,7 @@
 // The student file and the hand-off file on the data disk.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/drives.hpp"
@@ -24,6 +25,13 @@ void check_student_file_name(bool two_drives, const std::string& name);
 // then tells the student it is open and waits for a key. The record and
 // the file-open flag change only once all 30 items were read.
 void read_student_file(Trainer& t, const std::string& name);
+// The second half of that: the record read from the file becomes the run
+// state's student, "THE FILE IS OPEN" and a key.
+void take_student_file(Trainer& t, const std::string& name, const StudentRecord& record);
+
+// The name a student file holds (its first item, as read_student_items
+// gives it), or nothing when the file is not there or cannot be read.
+std::optional<std::string> held_student_name(Drives& drives, const std::string& name);
 
 // The start-up take-over: reads both items of the hand-off file into the
 // run state, rewrites it with the first item and the no-file value, and

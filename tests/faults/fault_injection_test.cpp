@@ -137,7 +137,7 @@ const std::vector<Point>& points() {
        Program::trainer,
        [](FakeMachine& m) {
          choose(m, 1, 4);
-         m.enter().press(keys::f2).press("Y");
+         m.enter().press(keys::f1).type("NAME").enter().enter().press(keys::f2).press("Y");
        },
        {"NAM"},
        {"KVRXD", true, 2}},
@@ -483,12 +483,14 @@ TEST_P(FaultInjection, ShowsItsErrorGoesOnAndLeavesEveryFileWhole) {
   // The program goes on: the trainer's menu bar (or, after a file not
   // present at a report's store, the report again, to be stored once the
   // disk is back; at the goals' store, the question whether to leave
-  // without storing them), the report program's title and data-disk prompt.
+  // without storing them; at Initialize Data Disk its screen, with what
+  // was typed), the report program's title and data-disk prompt.
   if (trainer) {
     const bool not_there = std::string(c.message) == not_present;
     std::string goes_on = "FUNCTIONS";
     if (not_there && point.kind.has_value()) goes_on = "USE THE COMMAND KEYS";
     if (not_there && std::string(point.name) == "goals") goes_on = "DO YOU REALLY WANT TO LEAVE WITHOUT STORING?(Y/N)";
+    if (c.col != 0 && std::string(point.name) == "initialise") goes_on = "USE THE COMMAND KEYS";
     EXPECT_NE(hit.after_row_2.find(goes_on), std::string::npos) << hit.after_row_2;
     EXPECT_TRUE(hit.run_state_on_disk);
   } else {

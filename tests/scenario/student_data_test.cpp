@@ -5,6 +5,7 @@
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
 #include "shell/number_form.hpp"
+#include "student/data_disk_names.hpp"
 #include "student/progress_record.hpp"
 #include "support/outside_file.hpp"
 #include "support/trainer_run.hpp"
@@ -73,16 +74,159 @@ TEST(DataDisk, InitialiseThenOpenOnOneDrive) {
   EXPECT_EQ(run.t.student_file_name, "JO-");
 }
 
-TEST(DataDisk, F2AtOnceInitialisesTheStudentName) {
+TEST(DataDisk, F2BeforeANameIsTypedAsksForTheName) {
   FakeMachine m;
   answer_date_prompt(m);
   choose(m, 1, 4);
-  m.enter().press(keys::f2).enter();
+  m.enter().press(keys::f2);
   TrainerRun run(m);
   run.run();
-  EXPECT_EQ(m.file('B', "NAM"), fresh_student_file("NAME", "07/04/85"));
-  EXPECT_EQ(run.t.file_open_flag, 0);
-  EXPECT_EQ(run.t.student_file_name, "");
+  EXPECT_EQ(run.at(2, 3, 16), "ENTER YOUR NAME?");
+  EXPECT_TRUE(std::filesystem::is_empty(m.drive_dir('B')));
+
+  // The name given, F2 writes it; an empty name is no name either.
+  FakeMachine named;
+  answer_date_prompt(named);
+  choose(named, 1, 4);
+  named.enter().press(keys::f1).enter().enter().press(keys::f2).type("ANA PEREZ").enter().enter();
+  named.press(keys::f2).enter();
+  TrainerRun second(named);
+  second.run();
+  EXPECT_EQ(named.file('B', "ANA"), fresh_student_file("ANA PEREZ", "07/04/85"));
+  EXPECT_FALSE(named.file('B', "NAM"));
+}
+
+// LEA's file holds LEA MOREAU; LEAH STONE's name makes the same file name.
+void put_lea_moreau(FakeMachine& m, const std::string& held = "LEA MOREAU") {
+  if (!m.file('B', "KVRXD")) m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n"));
+  m.put_file('B', "LEA", fresh_student_file(held, "03/02/26"));
+  m.put_file('B', "LEA.DAT", std::string(31, 'r'));
+}
+
+TEST(DataDisk, OpenNamesTheOtherStudentAFileHoldsAndAsks) {
+  struct Case {
+    const char* typed;
+    const char* key;  // the answer to the question, if one comes
+    bool asked;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"LEAH STONE", "n", true, false},
+      {"LEAH STONE", "\r", true, false},
+      {"LEAH STONE", "Y", true, true},
+      // The same student, capitals and blanks aside: no question.
+      {"lea  moreau ", "", false, true},
+  };
+  for (const Case& c : cases) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    put_lea_moreau(m);
+    std::string asked;
+    m.scripted_keyboard().on_take = [&](const std::string&) {
+      const std::string row = m.screen().text_at(2, 3, 77);
+      if (row.starts_with("THE FILE HOLDS ")) asked = row.substr(0, row.find_last_not_of(' ') + 1);
+    };
+    open_student(m, c.typed);
+    if (c.asked) m.press(c.key);
+    if (c.opened) m.enter();  // THE FILE IS OPEN
+    TrainerRun run(m);
+    run.run();
+    SCOPED_TRACE(std::string(c.typed) + " " + c.key);
+    EXPECT_EQ(asked, c.asked ? "THE FILE HOLDS LEA MOREAU. DO YOU WANT TO OPEN IT?(Y/N)" : "");
+    // Not opened, the student who was open stays.
+    EXPECT_EQ(run.t.student_file_name, c.opened ? "b:" + file_name_stem(c.typed) : "b:JO-");
+    EXPECT_EQ(run.t.student.name, c.opened ? "LEA MOREAU" : "JO SMITH");
+  }
+}
+
+TEST(DataDisk, InitializeNamesTheStudentWhoseResultsWouldBeReplaced) {
+  struct Case {
+    const char* held;
+    const char* key;
+    const char* question;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"LEA MOREAU", "\r", "DO YOU WANT TO REPLACE THE RESULTS OF LEA MOREAU?(Y/N)", false},
+      {"LEA MOREAU", "n", "DO YOU WANT TO REPLACE THE RESULTS OF LEA MOREAU?(Y/N)", false},
+      {" LEA MOREAU ", "y", "DO YOU WANT TO REPLACE THE RESULTS OF LEA MOREAU?(Y/N)", true},
+      // The same student again, capitals aside: the file is hers.
+      {"Leah Stone", "y", "A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)", true},
+  };
+  for (const Case& c : cases) {
+    FakeMachine m;
+    answer_date_prompt(m);
+    put_lea_moreau(m, c.held);
+    std::string asked;
+    m.scripted_keyboard().on_take = [&](const std::string&) {
+      const std::string row = m.screen().text_at(2, 3, 77);
+      if (row.find("REPLACE") != std::string::npos) asked = row.substr(0, row.find_last_not_of(' ') + 1);
+    };
+    initialise_student(m, "LEAH STONE", "3/9/26");
+    m.press(c.key);
+    if (c.replaced) m.enter();
+    TrainerRun run(m);
+    run.run();
+    SCOPED_TRACE(std::string(c.held) + " " + c.key);
+    EXPECT_EQ(asked, c.question);
+    EXPECT_EQ(m.file('B', "LEA"), c.replaced ? fresh_student_file("LEAH STONE", "03/09/26")
+                                             : fresh_student_file(c.held, "03/02/26"));
+    EXPECT_EQ(m.file('B', "LEA.DAT"), c.replaced ? "" : std::string(31, 'r'));
+  }
+}
+
+TEST(DataDisk, InitializeLooksForTheDataFolderWhenItAsksForTheDisk) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  const std::string folder = m.drive_dir('B');
+  std::filesystem::remove_all(folder);
+  std::string error_row;  // row 12 of the error screen
+  std::string after;      // row 2 as the next key is taken
+  m.scripted_keyboard().on_take = [&](const std::string&) {
+    if (error_row.empty() && m.screen().text_at(2, 3, 11) == "CORRECT THE") {
+      error_row = m.screen().text_at(12, 12, 56);
+      std::filesystem::create_directory(folder);  // the disk put in
+    } else if (!error_row.empty() && after.empty()) {
+      after = m.screen().text_at(2, 3, 25);
+    }
+  };
+  choose(m, 1, 4);
+  m.enter().enter();  // the disk asked for, then the error screen's key
+  m.enter().press(keys::f1).type("ANA PEREZ").enter().enter().press(keys::f2).enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(error_row, "THE DISK DRIVE DOOR IS NOT CLOSED OR NO DISK IS PRESENT.");
+  EXPECT_EQ(after, "INSERT YOUR K/S DATA DISK");
+  EXPECT_EQ(m.file('B', "ANA"), fresh_student_file("ANA PEREZ", "07/04/85"));
+}
+
+TEST(DataDisk, ADiskGoneAtF2KeepsWhatWasTyped) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  const std::string folder = m.drive_dir('B');
+  std::vector<std::string> before_second_f2;
+  int f2s = 0;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key != keys::f2) return;
+    if (++f2s == 1) {
+      std::filesystem::rename(folder, folder + "-out");
+    } else if (f2s == 2) {
+      for (int row : {2, 8, 10, 25}) before_second_f2.push_back(m.screen().text_at(row, 3, 40));
+      std::filesystem::rename(folder + "-out", folder);  // the disk back
+    }
+  };
+  initialise_student(m, "ANA PEREZ", "3/9/26");
+  m.enter();  // the error screen's key
+  m.press(keys::f2).enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(before_second_f2, (std::vector<std::string>{
+                                  "USE THE COMMAND KEYS SHOWN BELOW        ",
+                                  "                 NAME    : ANA PEREZ    ",
+                                  "                 DATE    : 03/09/26     ",
+                                  "<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE",
+                              }));
+  EXPECT_EQ(m.file('B', "ANA"), fresh_student_file("ANA PEREZ", "03/09/26"));
 }
 
 TEST(DataDisk, AFailedOpenKeepsTheStudentThatWasOpen) {
