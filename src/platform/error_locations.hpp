@@ -14,7 +14,7 @@ enum class Location : int {
   drive_write = 1020,
   drive_read_record = 1030,
   drive_write_record = 1040,
-  drive_check = 1050,  // a command that asked for a disk looks for it
+  drive_check = 1050,   // a command that asked for a disk looks for it
   printer_open = 2010,  // the printer file, or the test printer's failure
   printer_write = 2020,
   printer_close = 2030,

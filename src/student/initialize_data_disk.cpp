@@ -2,8 +2,8 @@
 
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
-#include "shell/error_screen.hpp"
 #include "shell/disk_prompts.hpp"
+#include "shell/error_screen.hpp"
 #include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
@@ -80,8 +80,9 @@ bool may_replace(Trainer& t, const NewStudent& n, const std::string& file_name) 
   if (!t.machine.drives().exists(data_disk_file(file_name))) return true;
   const std::optional<std::string> held = held_student_name(t.machine.drives(), file_name);
   const bool other = held && compared_name(*held) != compared_name(n.name);
-  const bool yes = yes_to(t, other ? "DO YOU WANT TO REPLACE THE RESULTS OF " + trimmed_name(*held) + "?(Y/N)"
-                                   : std::string("A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)"));
+  const bool yes =
+      yes_to(t, other ? "DO YOU WANT TO REPLACE THE RESULTS OF " + trimmed_name(*held) + "?(Y/N)"
+                      : std::string("A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)"));
   clear_prompt_line(t);
   return yes;
 }

@@ -169,8 +169,8 @@ TEST(DataDisk, InitializeNamesTheStudentWhoseResultsWouldBeReplaced) {
     run.run();
     SCOPED_TRACE(std::string(c.held) + " " + c.key);
     EXPECT_EQ(asked, c.question);
-    EXPECT_EQ(m.file('B', "LEA"), c.replaced ? fresh_student_file("LEAH STONE", "03/09/26")
-                                             : fresh_student_file(c.held, "03/02/26"));
+    EXPECT_EQ(m.file('B', "LEA"),
+              c.replaced ? fresh_student_file("LEAH STONE", "03/09/26") : fresh_student_file(c.held, "03/02/26"));
     EXPECT_EQ(m.file('B', "LEA.DAT"), c.replaced ? "" : std::string(31, 'r'));
   }
 }
