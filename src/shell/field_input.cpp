@@ -15,15 +15,20 @@ constexpr char block_cursor = glyph::full_block;
 
 class FieldEditor {
  public:
-  FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown)
-      : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown) {}
+  FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown, const FieldStart* begin = nullptr)
+      : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown), begin_(begin) {}
 
   FieldEntry run() {
     start();
+    if (begin_) {
+      show_note();
+      if (!begin_->first_key.empty()) first_key_ = begin_->first_key;
+    }
     for (;;) {
       std::string key = std::move(first_key_);
       first_key_.clear();
       while (key.empty()) key = s_.machine.keyboard().poll_until(no_deadline_us);
+      take_note_away();
       if (!take(key)) return {text_, cut_};
     }
   }
@@ -62,6 +67,24 @@ class FieldEditor {
     show_key_help(s_, shown_->help_after_first_key);
     set_reverse_video(s_);
     sc().locate(2, x_);
+  }
+
+  // The reason of the last refusal, written straight into the screen in
+  // normal colours, so the field's colours and cursor stay as they are.
+  void show_note() {
+    if (begin_->note.empty()) return;
+    note_at(begin_->note);
+    note_shown_ = true;
+  }
+
+  void take_note_away() {
+    if (!note_shown_) return;
+    note_shown_ = false;
+    note_at(std::string(begin_->note.size(), ' '));
+  }
+
+  void note_at(const std::string& text) {
+    sc().direct_write(text, begin_->note_row, begin_->note_col, make_attribute(s_.normal_colour, 0));
   }
 
   void draw_cursor(int row, int col) {
@@ -157,6 +180,8 @@ class FieldEditor {
   int x0_;
   int limit_;
   const ShownDefault* shown_;
+  const FieldStart* begin_;
+  bool note_shown_ = false;
   std::string first_key_;
   std::string text_;
   bool cut_ = false;
@@ -176,6 +201,10 @@ std::string field_input(Session& s, int row, int col, int limit, const ShownDefa
 
 FieldEntry field_entry(Session& s, int row, int col, int limit) {
   return FieldEditor(s, row, col, limit, nullptr).run();
+}
+
+FieldEntry field_entry(Session& s, int row, int col, int limit, const FieldStart& start) {
+  return FieldEditor(s, row, col, limit, nullptr, &start).run();
 }
 
 }  // namespace kestrave

@@ -1,5 +1,8 @@
 #include "shell/startup.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "platform/pc_error.hpp"
 #include "shell/disk_prompts.hpp"
 #include "shell/program_shell.hpp"
@@ -7,11 +10,25 @@
 
 namespace kestrave {
 
+namespace {
+
+// A key of a date's characters: a digit or a separator.
+bool starts_a_date(const std::string& key) {
+  return key.size() == 1 && std::string_view("0123456789/-").find(key[0]) != std::string_view::npos;
+}
+
+}  // namespace
+
 void take_over_or_ask_date(Trainer& t, const TrainerParts& parts) {
+  // Any key goes on from the data-disk prompt; a student who starts typing
+  // the date there has typed its first character, which the date prompt
+  // then takes as the date's first.
+  std::string typed_on;
   try {
     if (!t.two_drives()) {
       data_disk_prompt(t);
-      key_wait(t);
+      const std::string key = key_wait(t);
+      if (starts_a_date(key)) typed_on = key;
     }
     parts.take_over(t);
   } catch (const PcError& e) {
@@ -21,7 +38,7 @@ void take_over_or_ask_date(Trainer& t, const TrainerParts& parts) {
     if (e.code() == err::disk_not_ready && !e.file().empty())
       t.machine.log("nothing taken over at start-up: " + e.file() + ": " + e.what());
   }
-  if (t.student_file_name == no_file_value || t.student_file_name.empty()) parts.date_prompt(t);
+  if (t.student_file_name == no_file_value || t.student_file_name.empty()) parts.date_prompt(t, typed_on);
 }
 
 void run_trainer(Trainer& t, const TrainerParts& parts) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "shell/run_state.hpp"
 
@@ -12,8 +13,9 @@ namespace kestrave {
 struct TrainerParts {
   // Reads the hand-off file and the student it names (silent on failure).
   std::function<void(Trainer&)> take_over;
-  // Asks for today's date when no student was taken over.
-  std::function<void(Trainer&)> date_prompt;
+  // Asks for today's date when no student was taken over; the text is a
+  // character typed at the start-up's data-disk prompt, the date's first.
+  std::function<void(Trainer&, const std::string&)> date_prompt;
   // The menu bar and its commands; returns only to be entered again.
   std::function<void(Trainer&)> main_loop;
 };

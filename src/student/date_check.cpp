@@ -1,30 +1,72 @@
 #include "student/date_check.hpp"
 
-#include <cmath>
+#include <array>
 #include <string>
 
+#include "platform/calendar.hpp"
 #include "shell/number_form.hpp"
 
 namespace kestrave {
 
+namespace {
+
+struct MonthText {
+  std::string_view name;
+  int days;  // in a year that is not a leap year
+};
+
+constexpr std::array<MonthText, 12> months = {{
+    {"JANUARY", 31},
+    {"FEBRUARY", 28},
+    {"MARCH", 31},
+    {"APRIL", 30},
+    {"MAY", 31},
+    {"JUNE", 30},
+    {"JULY", 31},
+    {"AUGUST", 31},
+    {"SEPTEMBER", 30},
+    {"OCTOBER", 31},
+    {"NOVEMBER", 30},
+    {"DECEMBER", 31},
+}};
+
+constexpr std::string_view form_reason = "TYPE THE DATE AS MM/DD/YY";
+constexpr std::string_view year_reason = "TYPE THE YEAR IN TWO DIGITS";
+constexpr std::string_view month_reason = "THE MONTH IS A NUMBER FROM 1 TO 12";
+
+bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// The first reason found is the one shown: the form, the year, the month,
+// then the day.
+void refuse(CheckedDate& date, std::string_view reason) {
+  if (date.valid || date.reason.empty()) date.reason = reason;
+  date.valid = false;
+}
+
+}  // namespace
+
 CheckedDate date_check(std::string_view input) {
-  std::string t(input);
-  bool valid = true;
+  CheckedDate date{std::string(input), true, {}};
+  std::string& t = date.text;
   int separators = 0;
   std::size_t p1 = 0;
   std::size_t p2 = 0;
+  bool characters_fit = true;
   for (std::size_t i = 0; i < t.size(); ++i) {
     const char c = t[i];
-    if (std::string_view("-/1234567890").find(c) == std::string_view::npos) valid = false;
+    if (std::string_view("-/1234567890").find(c) == std::string_view::npos) characters_fit = false;
     if (c == '/' || c == '-') {
       ++separators;
       if (separators == 1) p1 = i + 1;
       else if (separators == 2) p2 = i + 1;
     }
   }
-  if (separators != 2 || !valid) return {t, false};
+  if (separators != 2 || !characters_fit) {
+    refuse(date, form_reason);
+    return date;
+  }
   // A year of more than two digits would be cut to a valid two-digit one.
-  if (t.size() - p2 > 2) valid = false;
+  if (t.size() - p2 > 2) refuse(date, year_reason);
 
   if (p1 < 3) {
     const std::size_t pad = 3 - p1;
@@ -38,20 +80,33 @@ CheckedDate date_check(std::string_view input) {
     else t.append(8 - t.size(), '0');
   }
 
-  const double month = text_value(t.substr(0, 2));
-  const double year = text_value(t.substr(t.size() - 2));
-  const double day = text_value(t.substr(3, 2));
-  if (month > 12) valid = false;
-  const bool leap_year = static_cast<int>(year) % 4 == 0;  // 2000 was one too
-  if (month == 2 && day > (leap_year ? 29 : 28)) valid = false;
-  if ((month == 4 || month == 6 || month == 9 || month == 11) && day > 30) valid = false;
-  return {t, valid};
+  const int month = static_cast<int>(text_value(t.substr(0, 2)));
+  const int year = full_year(static_cast<int>(text_value(t.substr(t.size() - 2))));
+  const int day = static_cast<int>(text_value(t.substr(3, 2)));
+  if (month < 1 || month > 12) {
+    refuse(date, month_reason);
+    return date;
+  }
+  const MonthText& m = months[static_cast<std::size_t>(month - 1)];
+  const int last_day = m.days + (month == 2 && leap(year) ? 1 : 0);
+  if (day < 1 || day > last_day)
+    refuse(date, std::string(m.name) + " " + std::to_string(year) + " HAS " + std::to_string(last_day) + " DAYS");
+  return date;
 }
 
 CheckedDate checked_date_entry(std::string_view text, bool cut) {
   const CheckedDate first = date_check(text);
   CheckedDate second = date_check(first.text.substr(0, 8));
-  second.valid = second.valid && first.valid && !cut;  // what the first check refused stays refused
+  // What the first check refused stays refused, for the first check's reason.
+  if (!first.valid) {
+    second.valid = false;
+    second.reason = first.reason;
+  }
+  // A field that was cut took the start of a longer text, as "12/23/2026".
+  if (cut && second.valid) {
+    second.valid = false;
+    second.reason = year_reason;
+  }
   return second;
 }
 

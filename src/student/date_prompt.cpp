@@ -9,14 +9,16 @@
 
 namespace kestrave {
 
-void date_prompt(Trainer& t) {
+void date_prompt(Trainer& t, const std::string& first_key) {
   CheckedDate date;
+  FieldStart start{first_key, {}};
   do {
     clear_prompt_line(t);
     print_at(t, 2, 3, "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");
     t.machine.speaker().play(tunes::date);
-    const FieldEntry typed = field_entry(t, 2, 41, 7);
+    const FieldEntry typed = field_entry(t, 2, 41, 7, start);
     date = checked_date_entry(typed.text, typed.cut);
+    start = {{}, date.reason};
   } while (!date.valid);
   t.todays_date = date.text;
   const auto part = [&](std::size_t pos) { return static_cast<int>(text_value(date.text.substr(pos, 2))); };

@@ -8,6 +8,7 @@ namespace {
 using testing::fresh_student_file;
 using testing::record_file;
 using testing::RunEnd;
+using testing::second_us;
 using testing::tones_at;
 using testing::TrainerRun;
 
@@ -86,16 +87,73 @@ TEST(StartUp, TodaysDateIsOfThisCentury) {
   }
 }
 
-TEST(StartUp, ADateTheCalendarRefusesEndsInTheErrorScreen) {
-  FakeMachine m(host_on({1986, 1, 2}));
-  TrainerRun run(m);
-  m.type("00/00/85").enter();
-  run.run();
-  EXPECT_EQ(run.t.todays_date, "00/00/85");
-  EXPECT_EQ(m.calendar().today(), (CalendarDate{1986, 1, 2}));
-  EXPECT_EQ(run.at(12, 22, 35), "CALL MARLOWAY FOR MORE INFORMATION.");
-  EXPECT_EQ(run.at(13, 29, 4), "( 5 ");
-  EXPECT_EQ(run.at(2, 3, 20), "CORRECT THE CONDITIO");
+// A date the calendar cannot take is refused by the check, with its reason
+// on row 24 until the next key; it never reaches the error screen.
+TEST(StartUp, ADateTheCalendarCannotTakeIsRefusedWithItsReason) {
+  const struct {
+    const char* typed;
+    const char* reason;
+  } cases[] = {
+      {"00/00/85", "THE MONTH IS A NUMBER FROM 1 TO 12"},
+      {"/5/27", "THE MONTH IS A NUMBER FROM 1 TO 12"},
+      {"1/0/27", "JANUARY 2027 HAS 31 DAYS"},
+      {"2/30/26", "FEBRUARY 2026 HAS 28 DAYS"},
+      {"1/5/2027", "TYPE THE YEAR IN TWO DIGITS"},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m(host_on({1986, 1, 2}));
+    TrainerRun run(m);
+    m.type(c.typed).enter();
+    // Row 24 as each key of the second date is taken.
+    int enters = 0;
+    std::vector<std::string> row_24;
+    m.scripted_keyboard().on_take = [&](const std::string& key) {
+      if (enters == 1) row_24.push_back(run.at(24, 3, 40));
+      if (key == "\r") ++enters;
+    };
+    m.type("1/5/27").enter();
+    run.run();
+    ASSERT_GE(row_24.size(), 2u) << c.typed;
+    EXPECT_EQ(row_24[0], c.reason + std::string(40 - std::string(c.reason).size(), ' ')) << c.typed;
+    EXPECT_EQ(row_24[1], std::string(40, ' ')) << c.typed;
+    EXPECT_EQ(run.t.todays_date, "01/05/27") << c.typed;
+    EXPECT_EQ(m.calendar().today(), (CalendarDate{2027, 1, 5})) << c.typed;
+    EXPECT_EQ(tones_at(m, 65.41), 2) << c.typed;  // the prompt came twice
+  }
+}
+
+// The date's first key is kept on one drive and on two, whether it comes
+// at once after start-up or later. On one drive a student who types the
+// date at the data-disk prompt continues that prompt with its first key:
+// the date prompt takes that key as the date's first.
+TEST(StartUp, TheDatesFirstKeyIsKept) {
+  const struct {
+    const char* what;
+    int drives;
+    bool enter_at_disk_prompt;
+    std::int64_t first_key_after_us;
+    const char* typed;
+    const char* todays_date;
+  } cases[] = {
+      {"two drives, at once", 2, false, 0, "12/23/26", "12/23/26"},
+      {"two drives, later", 2, false, 30 * second_us, "1/5/27", "01/05/27"},
+      {"one drive, at once after Enter", 1, true, 0, "12/23/26", "12/23/26"},
+      {"one drive, later after Enter", 1, true, 30 * second_us, "1/5/27", "01/05/27"},
+      {"one drive, typed at the disk prompt", 1, false, 0, "12/23/26", "12/23/26"},
+      {"one drive, typed later at the disk prompt", 1, false, 30 * second_us, "1/5/27", "01/05/27"},
+  };
+  for (const auto& c : cases) {
+    FakeMachine m(host_on({1986, 1, 2}, c.drives));
+    m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+    TrainerRun run(m);
+    if (c.enter_at_disk_prompt) m.enter();
+    const std::string typed = c.typed;
+    m.press(typed.substr(0, 1), c.first_key_after_us).type(typed.substr(1)).enter();
+    run.run();
+    EXPECT_EQ(run.t.todays_date, c.todays_date) << c.what;
+    EXPECT_NE(run.row(2).find("FUNCTIONS"), std::string::npos) << c.what;
+    EXPECT_EQ(tones_at(m, 65.41), 1) << c.what;  // the date prompt came once
+  }
 }
 
 TEST(StartUp, TakesOverTheStudentHandedBack) {
