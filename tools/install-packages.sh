@@ -5,7 +5,9 @@
 # machine starts, when the daily update runs), it waits up to
 # KESTRAVE_APT_LOCK_TIMEOUT seconds (300) for it. KESTRAVE_APT_ROOT points
 # apt and dpkg at another root folder than / (a test's own, with its own
-# status file and locks), where no sudo is needed.
+# status file and locks), where no sudo is needed. A user other than root
+# installs through sudo; one who may not use it is told in one line which
+# packages to ask an administrator for.
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
@@ -30,11 +32,13 @@ lock_timeout=${KESTRAVE_APT_LOCK_TIMEOUT:-300}
 root=${KESTRAVE_APT_ROOT:-}
 dpkg_query=(dpkg-query)
 apt_get=(env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=$lock_timeout")
+through_sudo=
 if [ -n "$root" ]; then
   dpkg_query+=("--admindir=$root/var/lib/dpkg")
   apt_get+=(-o "Dir=$root" -o "Dir::State::status=$root/var/lib/dpkg/status")
 elif [ "$(id -u)" -ne 0 ]; then
   apt_get=(sudo "${apt_get[@]}")
+  through_sudo=yes
 fi
 
 # A package counts as there once it is unpacked and configured, also when
@@ -50,6 +54,14 @@ for p in "${wanted[@]}"; do
   esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+
+# sudo asks for the user's password here, if it needs one, before any
+# work; without sudo, or without the right to use it, the last line says
+# what to do.
+if [ -n "$through_sudo" ] && ! { command -v sudo >/dev/null 2>&1 && sudo -v; }; then
+  echo "$(basename "$0"): cannot install without root rights; run it as root, or ask an administrator to install these Debian packages: ${missing[*]}" >&2
+  exit 1
+fi
 
 # apt-get update does not wait for the lock of the package lists itself:
 # try again until the other apt is done or the time is up.

@@ -3,7 +3,12 @@
 system's apt): packages whose configuration was cut short or whose
 triggers are pending count as installed; with the lock of the package
 lists and then dpkg's lock held by another process, the script waits for
-each and goes on once it is free."""
+each and goes on once it is free. And as a user other than root, on a
+machine that lacks the packages (programs of the test's own stand for
+id, dpkg-query, sudo and apt-get): without sudo, or with a sudo that
+refuses the user, the last line names the packages to ask an
+administrator for; with a sudo that lets the user, apt-get is run
+through it."""
 
 import fcntl
 import os
@@ -127,10 +132,60 @@ def waits_for_the_locks() -> None:
     assert not any(line.startswith("E: Could not get lock") for line in output.lines), output.lines
 
 
+def fake_programs(sudo: str) -> str:
+    """A folder of the programs the script runs, as the test makes them,
+    with the real ones it needs besides: the user is not root, no package
+    is installed, and sudo does what the case says ("" for none)."""
+    folder = tempfile.mkdtemp(prefix="kestrave-apt-path-")
+    ROOTS.append(folder)
+    for tool in ("env", "mktemp", "rm", "grep", "cat", "basename"):
+        os.symlink(shutil.which(tool), os.path.join(folder, tool))
+    calls = os.path.join(folder, "calls")
+    programs = {
+        "id": 'echo 1000\n',
+        "dpkg-query": "exit 1\n",
+        "apt-get": f'echo "apt-get $*" >> {calls}\n',
+        "sudo": {"": None,
+                 "refuses": 'echo "Sorry, user kv may not run sudo on this machine." >&2\nexit 1\n',
+                 "lets": f'echo "sudo $1" >> {calls}\n[ "$1" = -v ] && exit 0\nexec "$@"\n'}[sudo],
+    }
+    for name, body in programs.items():
+        if body is None:
+            continue
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n" + body)
+        os.chmod(path, 0o755)
+    return folder
+
+
+def without_root_rights_names_the_packages() -> None:
+    wanted = ("install-packages.sh: cannot install without root rights; run it as root, or ask an administrator "
+              "to install these Debian packages: " + " ".join(BUILD_PACKAGES))
+    bash = shutil.which("bash")
+    for sudo in ("", "refuses", "lets"):
+        folder = fake_programs(sudo)
+        env = {k: v for k, v in os.environ.items() if k != "KESTRAVE_APT_ROOT"}
+        env["PATH"] = folder
+        result = subprocess.run([bash, SCRIPT, "build"], env=env, capture_output=True, text=True,
+                                timeout=PATIENCE_S)
+        calls_file = os.path.join(folder, "calls")
+        calls = open(calls_file).read().splitlines() if os.path.exists(calls_file) else []
+        lines = (result.stdout + result.stderr).splitlines()
+        if sudo == "lets":
+            assert result.returncode == 0 and not any("root rights" in line for line in lines), (sudo, result)
+            assert calls[0] == "sudo -v" and calls[-1].endswith(" install -y -q " + " ".join(BUILD_PACKAGES)), \
+                (sudo, calls)
+        else:
+            assert result.returncode == 1 and result.stderr.splitlines()[-1] == wanted, (sudo, result)
+            assert not [call for call in calls if call.startswith("apt-get")], (sudo, calls)
+
+
 def main() -> None:
     try:
         configured_enough_counts_as_installed()
         waits_for_the_locks()
+        without_root_rights_names_the_packages()
     finally:
         for root in ROOTS:
             shutil.rmtree(root, ignore_errors=True)
