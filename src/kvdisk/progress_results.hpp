@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,24 +37,14 @@ struct StudentResults {
   std::vector<std::string> problems;
 };
 
-// The exercise kinds in the order the chart and the summary show them.
-struct ResultKind {
-  char letter;
-  const char* name;
-};
-inline constexpr ResultKind result_kinds[] = {
-    {kind_letter(ExerciseKind::on_screen), "on-screen reading"},
-    {kind_letter(ExerciseKind::manual), "manual reading"},
-    {kind_letter(ExerciseKind::non_manual), "other reading"},
-    {kind_letter(ExerciseKind::push_down), "push down drill"},
-    {kind_letter(ExerciseKind::push_up), "push up drill"},
-    {kind_letter(ExerciseKind::power), "power drill"},
-};
-static_assert(std::size(result_kinds) == exercise_kinds.size(), "every kind has its name");
+// The exercise kinds in the order the chart and the summary show them,
+// each with its letter and its name.
+using ResultKind = ExerciseKindRow;
+inline constexpr const auto& result_kinds = exercise_kinds;
 // The readings, as against the drills.
-inline bool is_reading(char kind) {
-  return kind == kind_letter(ExerciseKind::on_screen) || kind == kind_letter(ExerciseKind::manual) ||
-         kind == kind_letter(ExerciseKind::non_manual);
+constexpr bool is_reading(char kind) {
+  const ExerciseKindRow* row = kind_of_letter(kind);
+  return row != nullptr && row->group == ExerciseGroup::reading;
 }
 
 DayNumber day_number(int year, int month, int day);

@@ -22,11 +22,6 @@
 
 namespace kestrave {
 
-// The student's best average speed of a kind, and the count that numbers
-// its label (only the self-rated kinds have one).
-float StudentRecord::*best_speed_of(ExerciseKind kind);
-float StudentRecord::*counter_of(ExerciseKind kind);
-
 struct ReportValues {
   ExerciseKind kind = ExerciseKind::on_screen;
   std::string label;  // the kind letter, the number right-aligned in 4
