@@ -38,8 +38,10 @@ namespace {
 
 // The changed cells between two screen buffers, and what sending them
 // needs at the least: each cell's glyph (one byte; two for the line and
-// block characters, which are UTF-8), a cursor address for each row, and
-// the shorter of a jump and a rewrite over each gap within a row.
+// block characters, which are UTF-8), a cursor address for each row, the
+// shorter of a jump and a rewrite over each gap within a row, and the
+// shortest colour switch (ESC [ m) where a cell's attribute differs from
+// the cell sent before it.
 struct Change {
   int cells = 0;
   int need_bytes = 0;
@@ -49,7 +51,9 @@ Change change_between(const std::array<std::uint8_t, screen_bytes>& before,
                       const std::array<std::uint8_t, screen_bytes>& after) {
   constexpr int cursor_address_bytes = 8;
   constexpr int jump_bytes = 6;
+  constexpr int colour_switch_bytes = 3;
   Change c;
+  int last_attribute = -1;
   for (int row = 0; row < screen_rows; ++row) {
     int last_col = -1;
     for (int col = 0; col < screen_cols; ++col) {
@@ -57,6 +61,8 @@ Change change_between(const std::array<std::uint8_t, screen_bytes>& before,
       if (before[at] == after[at] && before[at + 1] == after[at + 1]) continue;
       ++c.cells;
       c.need_bytes += after[at] < 128 ? 1 : 3;
+      if (last_attribute >= 0 && after[at + 1] != last_attribute) c.need_bytes += colour_switch_bytes;
+      last_attribute = after[at + 1];
       if (last_col < 0) {
         c.need_bytes += cursor_address_bytes;
       } else if (col - last_col > 1) {
@@ -258,7 +264,7 @@ class WatchedFakeMachine : public FakeMachine {
 // the fake machine with the same keys, each change printed as it happens.
 int print_menu_cells() {
   WatchedFakeMachine m;
-  m.type("7/4/85").enter().press(keys::right).enter().press(keys::down);
+  m.type("7/4/85").enter().press(keys::right).press(keys::right).enter().press(keys::down);
   Trainer t(m);
   try {
     run_trainer(t, trainer_parts());

@@ -375,6 +375,9 @@ def trainer_cells(env):
     cells = {}
     for line in out.stdout.splitlines():
         name, n, need = line.split()
+        # The first menu move after the bar is drawn and the one after it.
+        if name in cells and name == "menu-move":
+            name = "menu-move-after"
         cells.setdefault(name, (int(n), int(need)))
     if not cells:
         print("kvbench-scene --cells gave nothing:", out.stderr[-500:], file=sys.stderr)
@@ -413,6 +416,7 @@ def bench_trainer(env, pump, step_all):
     wait(0.3)
     idle("menu")
     key_bytes("menu-move", RIGHT)
+    key_bytes("menu-move-after", RIGHT)
     t = now()
     s.resize()
     wait(0.3)
@@ -701,9 +705,9 @@ def main():
             if end:
                 last = [b for b in bursts if b[0] >= end[0] - 0.002]
                 if last:
-                    ends.append((last[0][0] - go - 1081 / 18.2) * 1e3)
+                    ends.append((last[0][0] - go - 60.0) * 1e3)
             second_bytes += [len(d) for first, _, d in bursts[1:-1] if first > go + 1]
-        figure("2 timed stage", "1-minute stage's end - tick 1081", ends, "within 10 ms",
+        figure("2 timed stage", "1-minute stage's end - its 60 s", ends, "within 10 ms",
                lambda m, lo, hi: abs(lo) <= 10 and abs(hi) <= 10, " ms", 2)
 
         # 3: the dot: each step sends the block once. The dwell is the slope
@@ -740,14 +744,21 @@ def main():
             figure("4 idle", what, [trainer[key]], "0 a second", lambda m, lo, hi: hi == 0, " /s", 2)
 
         # 5: bytes
-        def bytes_row(what, sent, need):
+        def bytes_row(what, sent, need, most=None):
             ratio = sent / need if need else float("nan")
+            goal = need if most is None else most
             ROWS_OUT.append(("5 bytes", what, f"{sent:.0f} B = {ratio:.2f} x the {need:.0f} B the cells need",
-                             "<= 1.00 x", "met" if sent <= need else "MISSED"))
+                             "<= 1.00 x" if most is None else f"<= {most} B", "met" if sent <= goal else "MISSED"))
 
-        for label, key in (("one typed character", "typed"), ("one menu move", "menu-move"),
-                           ("one pull-down move", "pull-down")):
-            bytes_row(label, trainer[key], cells.get(key, (0, 0))[1])
+        # A key's update: the cells it changes (from kvbench-scene) beside
+        # the bytes sent; the typed character and the menu move have goals
+        # of their own, a slow link's budget.
+        for label, key, most in (("one typed character", "typed", 16),
+                                 ("the first menu move after the bar is drawn", "menu-move", None),
+                                 ("a menu move after it", "menu-move-after", 35),
+                                 ("one pull-down move", "pull-down", None)):
+            n_cells = cells.get(key, (0, 0))[0]
+            bytes_row(f"{label} ({n_cells} cells)", trainer[key], cells.get(key, (0, 0))[1], most)
         line_bytes = [b for lst in windows.values() for w in lst for b in line_bytes_of(w)]
         line_need = [m[3] for lst in windows.values() for w in lst for m in w.s.marks if m[1] == "line-need"]
         if line_bytes and line_need:

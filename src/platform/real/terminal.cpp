@@ -25,12 +25,14 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "platform/real/cell_look.hpp"
+#include "platform/real/cell_writer.hpp"
 #include "platform/real/signal_wake.hpp"
 #include "platform/real/size_request.hpp"
 
@@ -147,6 +149,70 @@ void set_cursor(int visibility) {
   if (curs_set(1) == ERR || visibility == 2) curs_set(2);
 }
 
+// A terminfo string, empty where the terminal has none.
+std::string capability(const char* name) {
+  const char* text = tigetstr(name);
+  if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return {};
+  return text;
+}
+
+// A parameterised terminfo string filled in; empty where there is none.
+template <typename... Args>
+std::string filled(const std::string& format, Args... args) {
+  if (format.empty()) return {};
+  const char* text = tiparm(format.c_str(), args...);
+  return text == nullptr ? std::string() : std::string(text);
+}
+
+// The sequences the cell writer uses, from the terminal's terminfo entry.
+// Where its colours and attributes are ECMA-48's (as xterm, tmux, GNU
+// screen and the Linux console have them), one SGR sets them all.
+TerminalCodes terminal_codes() {
+  TerminalCodes codes;
+  codes.all_off = capability("sgr0");
+  codes.bold = capability("bold");
+  codes.reverse = capability("rev");
+  codes.blink = capability("blink");
+  const std::string setaf = capability("setaf");
+  const std::string setab = capability("setab");
+  const std::string cup = capability("cup");
+  const std::string hpa = capability("hpa");
+  const std::string cub = capability("cub");
+  const std::string cuf = capability("cuf");
+  if (!setaf.empty()) codes.foreground = [setaf](short c) { return filled(setaf, static_cast<int>(c)); };
+  if (!setab.empty()) codes.background = [setab](short c) { return filled(setab, static_cast<int>(c)); };
+  if (!cup.empty()) codes.move = [cup](int row, int col) { return filled(cup, row, col); };
+  if (!hpa.empty()) codes.to_column = [hpa](int col) { return filled(hpa, col); };
+  if (!cub.empty()) codes.left = [cub](int n) { return filled(cub, n); };
+  codes.left_one = capability("cub1");
+  if (!cuf.empty()) codes.right = [cuf](int n) { return filled(cuf, n); };
+  const TerminalCodes ansi = ansi_codes();
+  codes.ansi_attributes = codes.bold == ansi.bold && codes.reverse == ansi.reverse &&
+                          (codes.blink.empty() || codes.blink == ansi.blink) && codes.foreground && codes.background &&
+                          codes.foreground(1) == ansi.foreground(1) && codes.foreground(9) == ansi.foreground(9) &&
+                          codes.background(2) == ansi.background(2);
+  codes.wraps_at_last_cell = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
+  return codes;
+}
+
+// Writes all the bytes, as the terminal takes them.
+void write_all(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, 100);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // the terminal is gone
+    }
+  }
+}
+
 bool locale_is_utf8() {
   const char* codeset = nl_langinfo(CODESET);
   return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
@@ -159,7 +225,8 @@ struct Terminal::State {
   SCREEN* curses = nullptr;
   bool utf8 = false;
   ColourMode colours = ColourMode::none;
-  std::array<std::uint8_t, screen_bytes> shown{};
+  std::optional<CellWriter> writer{};  // the cells' bytes, made once curses knows the terminal
+  std::array<CellLook, screen_rows * screen_cols> looks{};
   bool shown_valid = false;  // false: the next refresh redraws every cell
   std::uint64_t shown_generation = 0;
   int shown_cursor_row = -1;
@@ -174,10 +241,8 @@ struct Terminal::State {
   std::array<struct sigaction, fatal_signals.size()> old_fatal_actions{};
 
   void set_up_colours(bool monochrome);
-  void draw_cell(int index);
-  void redraw_all();
+  void update_cells(bool all);
   void show_size_request();
-  void show_cursor();
 };
 
 void Terminal::State::set_up_colours(bool monochrome) {
@@ -201,44 +266,21 @@ void Terminal::State::set_up_colours(bool monochrome) {
   }
 }
 
-// One cell from the buffer (index 0-1999) to the curses screen.
-void Terminal::State::draw_cell(int index) {
-  const int row = index / screen_cols - hidden_rows;
-  if (row < 0) return;
+// The terminal brought up to date with the screen buffer and the cursor.
+// Curses set the terminal up and clears it for a whole redraw; the cells
+// themselves are written by the cell writer, which keeps the terminal's
+// colours from one update to the next and sends only what changed.
+void Terminal::State::update_cells(bool all) {
+  if (all) {
+    clearok(curscr, TRUE);
+    erase();
+    ::refresh();  // the screen cleared, and whatever curses holds sent first
+    writer->cleared();
+  }
   const auto& bytes = screen.bytes();
-  const CellLook look = cell_look(bytes[static_cast<std::size_t>(index) * 2],
-                                  bytes[static_cast<std::size_t>(index) * 2 + 1], colours, COLOR_PAIRS, utf8);
-  attr_t attributes = A_NORMAL;
-  if (look.blink) attributes |= A_BLINK;
-  if (look.reverse) attributes |= A_REVERSE;
-  if (look.bold) attributes |= A_BOLD;
-  const std::array<wchar_t, 2> text = {static_cast<wchar_t>(look.glyph), L'\0'};
-  cchar_t cell{};
-  setcchar(&cell, text.data(), attributes, look.pair, nullptr);
-  mvadd_wch(row, index % screen_cols, &cell);
-}
-
-void Terminal::State::redraw_all() {
-  erase();
-  for (int i = 0; i < screen_rows * screen_cols; ++i) draw_cell(i);
-  shown = screen.bytes();
-  shown_valid = true;
-  shown_generation = screen.generation();
-  shown_cursor_row = -1;
-}
-
-// Shown instead of the screen while the terminal is smaller than 80 x 25.
-void Terminal::State::show_size_request() {
-  erase();
-  for (const PlacedText& line : size_request_lines(COLS, LINES)) mvaddstr(line.row, line.col, line.text.c_str());
-  if (shown_visibility != 0) curs_set(0);
-  shown_visibility = 0;
-  ::refresh();
-  showing_size_request = true;
-  shown_valid = false;
-}
-
-void Terminal::State::show_cursor() {
+  for (int i = 0; i < screen_rows * screen_cols; ++i)
+    looks[static_cast<std::size_t>(i)] = cell_look(
+        bytes[static_cast<std::size_t>(i) * 2], bytes[static_cast<std::size_t>(i) * 2 + 1], colours, COLOR_PAIRS, utf8);
   const int visibility = cursor_visibility(screen);
   if (visibility != shown_visibility) {
     set_cursor(visibility);
@@ -248,8 +290,25 @@ void Terminal::State::show_cursor() {
   shown_cursor_col = std::clamp(screen.cursor_col(), 1, screen_cols);
   // A hidden cursor is left wherever the update ended: moving it would cost
   // bytes and show nothing.
-  leaveok(stdscr, visibility == 0 ? TRUE : FALSE);
-  if (visibility != 0) move(std::max(shown_cursor_row - 1 - hidden_rows, 0), shown_cursor_col - 1);
+  std::optional<std::pair<int, int>> cursor;
+  if (visibility != 0) cursor = std::pair{std::max(shown_cursor_row - 1 - hidden_rows, 0), shown_cursor_col - 1};
+  const std::span<const CellLook> shown_rows(looks.data() + static_cast<std::size_t>(hidden_rows) * screen_cols,
+                                             looks.size() - static_cast<std::size_t>(hidden_rows) * screen_cols);
+  write_all(writer->update(shown_rows, screen_cols, cursor, utf8));
+  shown_valid = true;
+  shown_generation = screen.generation();
+}
+
+// Shown instead of the screen while the terminal is smaller than 80 x 25.
+void Terminal::State::show_size_request() {
+  clearok(curscr, TRUE);  // curses never drew the cells the terminal shows
+  erase();
+  for (const PlacedText& line : size_request_lines(COLS, LINES)) mvaddstr(line.row, line.col, line.text.c_str());
+  if (shown_visibility != 0) curs_set(0);
+  shown_visibility = 0;
+  ::refresh();
+  showing_size_request = true;
+  shown_valid = false;
 }
 
 Terminal::Terminal(const Screen& screen, bool monochrome) {
@@ -301,6 +360,7 @@ Terminal::Terminal(const Screen& screen, bool monochrome) {
   scrollok(stdscr, FALSE);
   typeahead(-1);  // curses never looks at the keyboard
   state->set_up_colours(monochrome);
+  state->writer.emplace(terminal_codes());
   state_ = std::move(state);
   resize_pending = 1;  // take the size as it is now
 }
@@ -332,7 +392,7 @@ void Terminal::refresh() {
     resize_pending = 0;
     const winsize size = terminal_size();
     if (size.ws_row > 0 && size.ws_col > 0) resizeterm(size.ws_row, size.ws_col);
-    clearok(curscr, TRUE);  // the terminal may have garbled what it showed
+    s.writer->resize(LINES, COLS);
     s.shown_valid = false;
     s.showing_size_request = false;
   }
@@ -352,19 +412,7 @@ void Terminal::refresh() {
                             (s.shown_visibility != 0 &&
                              (screen.cursor_row() != s.shown_cursor_row || screen.cursor_col() != s.shown_cursor_col));
   if (s.shown_valid && screen.generation() == s.shown_generation && !cursor_moved) return;
-  if (!s.shown_valid) {
-    s.redraw_all();
-  } else if (screen.generation() != s.shown_generation) {
-    const auto& bytes = screen.bytes();
-    for (int i = 0; i < screen_rows * screen_cols; ++i) {
-      const auto at = static_cast<std::size_t>(i) * 2;
-      if (bytes[at] != s.shown[at] || bytes[at + 1] != s.shown[at + 1]) s.draw_cell(i);
-    }
-    s.shown = bytes;
-    s.shown_generation = screen.generation();
-  }
-  s.show_cursor();
-  ::refresh();
+  s.update_cells(!s.shown_valid);
 }
 
 std::string Terminal::read_input(std::int64_t timeout_us) {
@@ -394,7 +442,6 @@ std::string Terminal::read_input(std::int64_t timeout_us) {
 }
 
 void Terminal::redraw() {
-  clearok(curscr, TRUE);
   state_->shown_valid = false;
   state_->shown_visibility = -1;
 }
@@ -423,7 +470,6 @@ void Terminal::resume() {
   if (curses_active != 0 || state_ == nullptr) return;
   reset_prog_mode();
   curses_active = 1;
-  clearok(curscr, TRUE);
   state_->shown_valid = false;
   state_->shown_visibility = -1;
   resize_pending = 1;  // the size may have changed meanwhile
@@ -441,6 +487,11 @@ void Terminal::restore_from_signal_handler() {
 void Terminal::restore() {
   if (curses_active == 0) return;
   curses_active = 0;
+  // The cell writer leaves the terminal in the colours it last wrote and
+  // its cursor where curses does not know: both are put right first.
+  const std::string off = capability("sgr0");
+  if (!off.empty()) putp(off.c_str());
+  mvcur(-1, -1, LINES - 1, 0);
   curs_set(1);
   attrset(A_NORMAL);
   endwin();

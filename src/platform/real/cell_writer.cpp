@@ -1,0 +1,207 @@
+#include "platform/real/cell_writer.hpp"
+
+#include <algorithm>
+
+namespace kestrave {
+
+namespace {
+
+void append_glyph(std::string& out, char32_t c, bool utf8) {
+  if (!utf8 || c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The SGR parameter of a terminal colour (0-15) in front or behind.
+std::string colour_parameter(short colour, bool front) {
+  if (colour < 0) return front ? "39" : "49";
+  if (colour < 8) return std::to_string((front ? 30 : 40) + colour);
+  return std::to_string((front ? 90 : 100) + colour - 8);
+}
+
+std::string csi(int n, char final) { return "\x1b[" + std::to_string(n) + final; }
+
+}  // namespace
+
+TerminalCodes ansi_codes() {
+  TerminalCodes codes;
+  codes.all_off = "\x1b[m";
+  codes.bold = "\x1b[1m";
+  codes.reverse = "\x1b[7m";
+  codes.blink = "\x1b[5m";
+  codes.foreground = [](short c) { return "\x1b[" + colour_parameter(c, true) + "m"; };
+  codes.background = [](short c) { return "\x1b[" + colour_parameter(c, false) + "m"; };
+  codes.move = [](int row, int col) { return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; };
+  codes.to_column = [](int col) { return csi(col + 1, 'G'); };
+  codes.left = [](int n) { return csi(n, 'D'); };
+  codes.left_one = "\b";
+  codes.right = [](int n) { return csi(n, 'C'); };
+  codes.ansi_attributes = true;
+  return codes;
+}
+
+void CellWriter::resize(int rows, int cols) {
+  rows_ = std::max(rows, 0);
+  cols_ = std::max(cols, 0);
+  forget();
+}
+
+void CellWriter::cleared() {
+  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), CellLook{});
+  pen_ = Pen{};
+  cursor_.reset();
+}
+
+void CellWriter::forget() {
+  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), std::nullopt);
+  pen_.reset();
+  cursor_.reset();
+}
+
+// A look as the terminal shows it: the terminal's own colours have no
+// numbers.
+CellLook CellWriter::as_shown(CellLook look) {
+  if (look.pair == 0) look.foreground = look.background = -1;
+  return look;
+}
+
+CellWriter::Pen CellWriter::pen_of(const CellLook& look) {
+  return Pen{look.pair == 0 ? short{-1} : look.foreground, look.pair == 0 ? short{-1} : look.background, look.bold,
+             look.reverse, look.blink};
+}
+
+// One SGR sequence from the terminal's pen to the one wanted: all off and
+// the wanted parts on, or each part that differs switched by itself,
+// whichever is shorter.
+std::string CellWriter::sgr_from(const Pen& pen) const {
+  std::string fresh = "0";
+  if (pen.bold) fresh += ";1";
+  if (pen.blink) fresh += ";5";
+  if (pen.reverse) fresh += ";7";
+  if (pen.foreground >= 0) fresh += ";" + colour_parameter(pen.foreground, true);
+  if (pen.background >= 0) fresh += ";" + colour_parameter(pen.background, false);
+  if (fresh == "0") fresh.clear();  // ESC [ m: all off
+  if (!pen_) return "\x1b[" + fresh + "m";
+  std::string changes;
+  const auto add = [&changes](const std::string& parameter) { changes += (changes.empty() ? "" : ";") + parameter; };
+  if (pen.bold != pen_->bold) add(pen.bold ? "1" : "22");
+  if (pen.blink != pen_->blink) add(pen.blink ? "5" : "25");
+  if (pen.reverse != pen_->reverse) add(pen.reverse ? "7" : "27");
+  if (pen.foreground != pen_->foreground) add(colour_parameter(pen.foreground, true));
+  if (pen.background != pen_->background) add(colour_parameter(pen.background, false));
+  return "\x1b[" + (changes.size() < fresh.size() ? changes : fresh) + "m";
+}
+
+void CellWriter::set_pen(const Pen& pen, std::string& out) {
+  if (pen_ && *pen_ == pen) return;
+  if (codes_.ansi_attributes) {
+    out += sgr_from(pen);
+  } else {
+    const bool off = !pen_ || (pen_->bold && !pen.bold) || (pen_->blink && !pen.blink) ||
+                     (pen_->reverse && !pen.reverse) || (pen_->foreground >= 0 && pen.foreground < 0) ||
+                     (pen_->background >= 0 && pen.background < 0);
+    Pen from = off ? Pen{} : *pen_;
+    if (off) out += codes_.all_off;
+    if (pen.bold && !from.bold) out += codes_.bold;
+    if (pen.blink && !from.blink) out += codes_.blink;
+    if (pen.reverse && !from.reverse) out += codes_.reverse;
+    if (pen.foreground >= 0 && pen.foreground != from.foreground && codes_.foreground)
+      out += codes_.foreground(pen.foreground);
+    if (pen.background >= 0 && pen.background != from.background && codes_.background)
+      out += codes_.background(pen.background);
+  }
+  pen_ = pen;
+}
+
+// The shortest of the moves the terminal has: to the row and column, to
+// the column on the same row, or left or right by so many.
+void CellWriter::move_to(int row, int col, std::string& out) {
+  if (cursor_ && *cursor_ == std::pair{row, col}) return;
+  std::string best = codes_.move ? codes_.move(row, col) : std::string();
+  const auto consider = [&best](const std::string& move) {
+    if (!move.empty() && (best.empty() || move.size() < best.size())) best = move;
+  };
+  if (cursor_ && cursor_->first == row) {
+    const int by = col - cursor_->second;
+    if (codes_.to_column) consider(codes_.to_column(col));
+    if (by == -1) consider(codes_.left_one);
+    if (by < 0 && codes_.left) consider(codes_.left(-by));
+    if (by > 0 && codes_.right) consider(codes_.right(by));
+  }
+  out += best;
+  cursor_ = std::pair{row, col};
+}
+
+// The move to a cell, or, where it costs less, the cells between the
+// cursor and it written again: unchanged ones, in the terminal's pen.
+template <typename Wanted>
+void CellWriter::move_over(const Wanted& wanted, int row, int col, std::string& out) {
+  if (cursor_ && cursor_->first == row && cursor_->second < col && pen_) {
+    std::string gap;
+    for (int g = cursor_->second; g < col; ++g) {
+      const CellLook between = wanted(row, g);
+      if (pen_of(between) != *pen_ || between.glyph >= 0x80 || shown_at(row, g) != between) {
+        gap.clear();
+        break;
+      }
+      gap += static_cast<char>(between.glyph);
+    }
+    std::string move;
+    const std::optional<std::pair<int, int>> at = cursor_;
+    move_to(row, col, move);
+    cursor_ = at;
+    if (!gap.empty() && gap.size() <= move.size()) {
+      out += gap;
+      cursor_ = std::pair{row, col};
+      return;
+    }
+  }
+  move_to(row, col, out);
+}
+
+std::optional<CellLook>& CellWriter::shown_at(int row, int col) {
+  return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
+}
+
+std::string CellWriter::update(std::span<const CellLook> looks, int cols_per_row,
+                               std::optional<std::pair<int, int>> cursor, bool utf8) {
+  std::string out;
+  if (cols_per_row <= 0) return out;
+  const int rows = std::min(rows_, static_cast<int>(looks.size()) / cols_per_row);
+  const int cols = std::min(cols_, cols_per_row);
+  const auto wanted = [&](int r, int c) {
+    return as_shown(
+        looks[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_per_row) + static_cast<std::size_t>(c)]);
+  };
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const CellLook look = wanted(r, c);
+      if (shown_at(r, c) == look) continue;
+      if (codes_.wraps_at_last_cell && r == rows_ - 1 && c == cols_ - 1) continue;
+      move_over(wanted, r, c, out);
+      set_pen(pen_of(look), out);
+      append_glyph(out, look.glyph, utf8);
+      shown_at(r, c) = look;
+      // Past the last column the cursor waits to wrap: where it is then
+      // differs from one terminal to another.
+      if (c + 1 < cols_) cursor_ = std::pair{r, c + 1};
+      else cursor_.reset();
+    }
+  }
+  if (cursor && cursor->first < rows && cursor->second < cols) move_over(wanted, cursor->first, cursor->second, out);
+  return out;
+}
+
+}  // namespace kestrave
