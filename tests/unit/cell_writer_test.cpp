@@ -36,7 +36,7 @@ struct PcScreen {
 struct Writer {
   explicit Writer(TerminalCodes codes = ansi_codes()) : writer(std::move(codes)) {
     writer.resize(rows, cols);
-    writer.cleared();
+    writer.cleared(cell_look(' ', 0x07, ColourMode::sixteen, 256, true));
   }
   std::string update(const PcScreen& screen, std::optional<std::pair<int, int>> cursor = std::nullopt) {
     const std::vector<CellLook> looks = screen.looks();
@@ -49,11 +49,13 @@ TEST(CellWriter, ATypedCharacterCostsItsCellAndNoResetAfterIt) {
   PcScreen screen;
   screen.put(1, 2, "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)", 0x07);
   Writer w;
+  // The terminal's pen is not known after it was cleared: set whole once.
   // The blank after the prompt is cheaper written than moved over.
-  EXPECT_EQ(w.update(screen, std::pair{1, 39}), "\x1b[2;3HPLEASE ENTER TODAY'S DATE?(MM/DD/YY) ");
-  // The field's colour, 15 on 0, set once; the cursor goes on by itself.
+  EXPECT_EQ(w.update(screen, std::pair{1, 39}), "\x1b[2;3H\x1b[0;37;40mPLEASE ENTER TODAY'S DATE?(MM/DD/YY) ");
+  // The field's colour, 15 on 0, set once (only the glyph's colour
+  // differs); the cursor goes on by itself.
   screen.put(1, 39, "1", 0x0F);
-  EXPECT_EQ(w.update(screen, std::pair{1, 40}), "\x1b[97;40m1");
+  EXPECT_EQ(w.update(screen, std::pair{1, 40}), "\x1b[97m1");
   screen.put(1, 40, "2", 0x0F);
   EXPECT_EQ(w.update(screen, std::pair{1, 41}), "2");
   // Backspace: the cell blanked in the field's colour, the cursor left on it.
@@ -71,26 +73,27 @@ TEST(CellWriter, AMenuMoveSwitchesTheColoursOnceEachWay) {
   w.update(screen);
   screen.put(1, 2, " SKILLS ", 0x07);
   screen.put(1, 12, " DRILLS ", 0x70);
-  // Back to the old title's column, its letters in the terminal's pen as
-  // the last update left it; the two unchanged blanks written again rather
-  // than moved over; the highlight's colours, the new title: 30 bytes.
-  EXPECT_EQ(w.update(screen), "\x1b[3G SKILLS   \x1b[30;47m DRILLS ");
-  // And back: the highlight's pen is kept, so the new title needs no
+  // The first update left 7 on 0 as 0 on 7 in reverse video, the shorter
+  // switch from the highlight. Back to the old title's column, its letters
+  // in that pen; the two unchanged blanks written again rather than moved
+  // over; reverse video off for the highlight, the new title: 27 bytes.
+  EXPECT_EQ(w.update(screen), "\x1b[3G SKILLS   \x1b[27m DRILLS ");
+  // And back: the highlight's pen is kept, so the old title needs no
   // colours; the blanks in another pen are moved over.
   screen.put(1, 2, " SKILLS ", 0x70);
   screen.put(1, 12, " DRILLS ", 0x07);
-  EXPECT_EQ(w.update(screen), "\x1b[3G SKILLS \x1b[2C\x1b[m DRILLS ");
+  EXPECT_EQ(w.update(screen), "\x1b[3G SKILLS \x1b[2C\x1b[7m DRILLS ");
 }
 
 TEST(CellWriter, WhatTheTerminalShowsIsForgottenAfterAnotherProgram) {
   PcScreen screen;
   screen.put(0, 0, "AB", 0x1E);
   Writer w;
-  EXPECT_EQ(w.update(screen), "\x1b[1;1H\x1b[93;44mAB");
+  EXPECT_EQ(w.update(screen), "\x1b[1;1H\x1b[0;93;44mAB");
   w.writer.forget();
   // Every cell again, row by row, from a full reset of the attributes.
   const std::string again = w.update(screen);
-  EXPECT_TRUE(again.starts_with("\x1b[1;1H\x1b[0;93;44mAB\x1b[m ")) << again;
+  EXPECT_TRUE(again.starts_with("\x1b[1;1H\x1b[0;93;44mAB\x1b[37;40m ")) << again;
   EXPECT_NE(again.find("\x1b[25;1H" + std::string(80, ' ')), std::string::npos);
   EXPECT_EQ(w.update(screen), "");
 }
@@ -101,9 +104,9 @@ TEST(CellWriter, TheBottomRightCellIsLeftAloneWhereItWouldScroll) {
   PcScreen screen;
   screen.put(24, 78, "XY", 0x07);
   Writer w(codes);
-  EXPECT_EQ(w.update(screen), "\x1b[25;79HX");
+  EXPECT_EQ(w.update(screen), "\x1b[25;79H\x1b[0;37;40mX");
   Writer xterm;
-  EXPECT_EQ(xterm.update(screen), "\x1b[25;79HXY");
+  EXPECT_EQ(xterm.update(screen), "\x1b[25;79H\x1b[0;37;40mXY");
 }
 
 // A terminal whose attributes are not ECMA-48's gets its own sequences:
@@ -120,11 +123,16 @@ TEST(CellWriter, OtherTerminalsGetTheirOwnSequences) {
   screen.put(3, 6, "B", 0x07);
   CellWriter writer(codes);
   writer.resize(rows, cols);
-  writer.cleared();
+  writer.cleared(cell_look(' ', 0x07, ColourMode::none, 0, false));
   std::vector<CellLook> looks;
   for (std::size_t i = 0; i < screen.ch.size(); ++i)
     looks.push_back(cell_look(screen.ch[i], screen.attribute[i], ColourMode::none, 0, false));
-  EXPECT_EQ(writer.update(looks, cols, std::nullopt, false), "<3,5><rev>A<off>B");
+  EXPECT_EQ(writer.update(looks, cols, std::nullopt, false), "<3,5><off><rev>A<off>B");
+  screen.put(3, 7, "C", 0x70);
+  looks.clear();
+  for (std::size_t i = 0; i < screen.ch.size(); ++i)
+    looks.push_back(cell_look(screen.ch[i], screen.attribute[i], ColourMode::none, 0, false));
+  EXPECT_EQ(writer.update(looks, cols, std::nullopt, false), "<rev>C");
 }
 
 }  // namespace

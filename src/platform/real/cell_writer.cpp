@@ -58,9 +58,9 @@ void CellWriter::resize(int rows, int cols) {
   forget();
 }
 
-void CellWriter::cleared() {
-  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), CellLook{});
-  pen_ = Pen{};
+void CellWriter::cleared(const CellLook& blank) {
+  shown_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_), blank);
+  pen_.reset();
   cursor_.reset();
 }
 
@@ -70,16 +70,20 @@ void CellWriter::forget() {
   cursor_.reset();
 }
 
-// A look as the terminal shows it: the terminal's own colours have no
-// numbers.
-CellLook CellWriter::as_shown(CellLook look) {
-  if (look.pair == 0) look.foreground = look.background = -1;
-  return look;
+CellWriter::Pen CellWriter::pen_of(const CellLook& look) {
+  return Pen{look.foreground, look.background, look.bold, look.reverse, look.blink};
 }
 
-CellWriter::Pen CellWriter::pen_of(const CellLook& look) {
-  return Pen{look.pair == 0 ? short{-1} : look.foreground, look.pair == 0 ? short{-1} : look.background, look.bold,
-             look.reverse, look.blink};
+// How a pen looks: its glyph's colour and its ground's, reverse video
+// swapping them (the terminal's own colours as colours of their own).
+std::pair<int, int> CellWriter::looks_of(const Pen& pen) {
+  const int glyph = pen.foreground >= 0 ? pen.foreground : 100;
+  const int ground = pen.background >= 0 ? pen.background : 101;
+  return pen.reverse ? std::pair{ground, glyph} : std::pair{glyph, ground};
+}
+
+bool CellWriter::looks_alike(const Pen& a, const Pen& b) {
+  return a.bold == b.bold && a.blink == b.blink && looks_of(a) == looks_of(b);
 }
 
 // One SGR sequence from the terminal's pen to the one wanted: all off and
@@ -101,27 +105,43 @@ std::string CellWriter::sgr_from(const Pen& pen) const {
   if (pen.reverse != pen_->reverse) add(pen.reverse ? "7" : "27");
   if (pen.foreground != pen_->foreground) add(colour_parameter(pen.foreground, true));
   if (pen.background != pen_->background) add(colour_parameter(pen.background, false));
+  if (changes.empty()) return {};
   return "\x1b[" + (changes.size() < fresh.size() ? changes : fresh) + "m";
 }
 
 void CellWriter::set_pen(const Pen& pen, std::string& out) {
-  if (pen_ && *pen_ == pen) return;
+  if (pen_ && looks_alike(*pen_, pen)) return;
   if (codes_.ansi_attributes) {
-    out += sgr_from(pen);
-  } else {
-    const bool off = !pen_ || (pen_->bold && !pen.bold) || (pen_->blink && !pen.blink) ||
-                     (pen_->reverse && !pen.reverse) || (pen_->foreground >= 0 && pen.foreground < 0) ||
-                     (pen_->background >= 0 && pen.background < 0);
-    Pen from = off ? Pen{} : *pen_;
-    if (off) out += codes_.all_off;
-    if (pen.bold && !from.bold) out += codes_.bold;
-    if (pen.blink && !from.blink) out += codes_.blink;
-    if (pen.reverse && !from.reverse) out += codes_.reverse;
-    if (pen.foreground >= 0 && pen.foreground != from.foreground && codes_.foreground)
-      out += codes_.foreground(pen.foreground);
-    if (pen.background >= 0 && pen.background != from.background && codes_.background)
-      out += codes_.background(pen.background);
+    // Colours of their own look the same swapped and in reverse video
+    // (black on white is white on black reversed): whichever costs less
+    // from the terminal's pen. Bold and blink stay as they are, since a
+    // terminal may brighten the glyph's colour after the swap.
+    Pen chosen = pen;
+    std::string sgr = sgr_from(pen);
+    if (pen.foreground >= 0 && pen.background >= 0 && !pen.bold && !pen.blink) {
+      const Pen swapped{pen.background, pen.foreground, false, !pen.reverse, false};
+      const std::string other = sgr_from(swapped);
+      if (other.size() < sgr.size()) {
+        chosen = swapped;
+        sgr = other;
+      }
+    }
+    out += sgr;
+    pen_ = chosen;
+    return;
   }
+  const bool off = !pen_ || (pen_->bold && !pen.bold) || (pen_->blink && !pen.blink) ||
+                   (pen_->reverse && !pen.reverse) || (pen_->foreground >= 0 && pen.foreground < 0) ||
+                   (pen_->background >= 0 && pen.background < 0);
+  const Pen from = off ? Pen{} : *pen_;
+  if (off) out += codes_.all_off;
+  if (pen.bold && !from.bold) out += codes_.bold;
+  if (pen.blink && !from.blink) out += codes_.blink;
+  if (pen.reverse && !from.reverse) out += codes_.reverse;
+  if (pen.foreground >= 0 && pen.foreground != from.foreground && codes_.foreground)
+    out += codes_.foreground(pen.foreground);
+  if (pen.background >= 0 && pen.background != from.background && codes_.background)
+    out += codes_.background(pen.background);
   pen_ = pen;
 }
 
@@ -152,7 +172,7 @@ void CellWriter::move_over(const Wanted& wanted, int row, int col, std::string& 
     std::string gap;
     for (int g = cursor_->second; g < col; ++g) {
       const CellLook between = wanted(row, g);
-      if (pen_of(between) != *pen_ || between.glyph >= 0x80 || shown_at(row, g) != between) {
+      if (!looks_alike(pen_of(between), *pen_) || between.glyph >= 0x80 || shown_at(row, g) != between) {
         gap.clear();
         break;
       }
@@ -182,8 +202,7 @@ std::string CellWriter::update(std::span<const CellLook> looks, int cols_per_row
   const int rows = std::min(rows_, static_cast<int>(looks.size()) / cols_per_row);
   const int cols = std::min(cols_, cols_per_row);
   const auto wanted = [&](int r, int c) {
-    return as_shown(
-        looks[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_per_row) + static_cast<std::size_t>(c)]);
+    return looks[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_per_row) + static_cast<std::size_t>(c)];
   };
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {

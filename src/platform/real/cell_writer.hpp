@@ -45,9 +45,9 @@ class CellWriter {
 
   // The terminal's size; what it shows is then unknown.
   void resize(int rows, int cols);
-  // The terminal was cleared: every cell a blank in its own colours, the
-  // attributes off, the cursor somewhere.
-  void cleared();
+  // The terminal was cleared: every cell that blank, the attributes and
+  // the cursor unknown.
+  void cleared(const CellLook& blank);
   // What the terminal shows, its state and its cursor are unknown (another
   // program used it): the next update writes every cell.
   void forget();
@@ -67,8 +67,9 @@ class CellWriter {
     bool blink = false;
     bool operator==(const Pen&) const = default;
   };
-  static CellLook as_shown(CellLook look);
   static Pen pen_of(const CellLook& look);
+  static std::pair<int, int> looks_of(const Pen& pen);
+  static bool looks_alike(const Pen& a, const Pen& b);
   void set_pen(const Pen& pen, std::string& out);
   void move_to(int row, int col, std::string& out);
   template <typename Wanted>

@@ -275,7 +275,8 @@ void Terminal::State::update_cells(bool all) {
     clearok(curscr, TRUE);
     erase();
     ::refresh();  // the screen cleared, and whatever curses holds sent first
-    writer->cleared();
+    // Curses clears to its normal colours, the PC's 7 on 0.
+    writer->cleared(cell_look(' ', 0x07, colours, COLOR_PAIRS, utf8));
   }
   const auto& bytes = screen.bytes();
   for (int i = 0; i < screen_rows * screen_cols; ++i)
