@@ -85,6 +85,26 @@ TEST(CellWriter, AMenuMoveSwitchesTheColoursOnceEachWay) {
   EXPECT_EQ(w.update(screen), "\x1b[3G SKILLS \x1b[2C\x1b[7m DRILLS ");
 }
 
+// A pull-down move changes two rows: they are written in the order that
+// switches the colours less, and on a tie from the bottom up, so that the
+// update ends nearer the menu bar.
+TEST(CellWriter, RowsGoInTheOrderThatSwitchesTheColoursLess) {
+  PcScreen screen;
+  screen.put(3, 28, " Push Down Drill ", 0x70);
+  screen.put(4, 28, " Push Up Drill   ", 0x07);
+  screen.put(1, 2, "X", 0x07);
+  Writer w;
+  w.update(screen);
+  // The terminal's pen is now 7 on 0 (the X, written last).
+  screen.put(3, 28, " Push Down Drill ", 0x07);
+  screen.put(4, 28, " Push Up Drill   ", 0x70);
+  EXPECT_EQ(w.update(screen), "\x1b[4;29H Push Down Drill \x1b[5;29H\x1b[7m Push Up Drill   ");
+  // Two rows in the same colours: from the bottom up.
+  screen.put(6, 28, "Eye", 0x07);
+  screen.put(7, 28, "Ear", 0x07);
+  EXPECT_EQ(w.update(screen), "\x1b[8;29H\x1b[27mEar\x1b[7;29HEye");
+}
+
 TEST(CellWriter, WhatTheTerminalShowsIsForgottenAfterAnotherProgram) {
   PcScreen screen;
   screen.put(0, 0, "AB", 0x1E);

@@ -195,8 +195,24 @@ std::optional<CellLook>& CellWriter::shown_at(int row, int col) {
   return shown_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
 }
 
+// The rows written from the top down or from the bottom up, whichever
+// costs less (the order decides how often the colours switch); on a tie
+// from the bottom up, so that the update ends near the prompt line and
+// the menu bar, where the next key most often changes a cell.
 std::string CellWriter::update(std::span<const CellLook> looks, int cols_per_row,
                                std::optional<std::pair<int, int>> cursor, bool utf8) {
+  CellWriter top_down = *this;
+  const std::string down = top_down.update_in_order(looks, cols_per_row, cursor, utf8, false);
+  std::string up = update_in_order(looks, cols_per_row, cursor, utf8, true);
+  if (down.size() < up.size()) {
+    *this = std::move(top_down);
+    return down;
+  }
+  return up;
+}
+
+std::string CellWriter::update_in_order(std::span<const CellLook> looks, int cols_per_row,
+                                        std::optional<std::pair<int, int>> cursor, bool utf8, bool bottom_up) {
   std::string out;
   if (cols_per_row <= 0) return out;
   const int rows = std::min(rows_, static_cast<int>(looks.size()) / cols_per_row);
@@ -204,7 +220,8 @@ std::string CellWriter::update(std::span<const CellLook> looks, int cols_per_row
   const auto wanted = [&](int r, int c) {
     return looks[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_per_row) + static_cast<std::size_t>(c)];
   };
-  for (int r = 0; r < rows; ++r) {
+  for (int i = 0; i < rows; ++i) {
+    const int r = bottom_up ? rows - 1 - i : i;
     for (int c = 0; c < cols; ++c) {
       const CellLook look = wanted(r, c);
       if (shown_at(r, c) == look) continue;

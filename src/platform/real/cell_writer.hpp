@@ -67,6 +67,8 @@ class CellWriter {
     bool blink = false;
     bool operator==(const Pen&) const = default;
   };
+  std::string update_in_order(std::span<const CellLook> looks, int cols_per_row,
+                              std::optional<std::pair<int, int>> cursor, bool utf8, bool bottom_up);
   static Pen pen_of(const CellLook& look);
   static std::pair<int, int> looks_of(const Pen& pen);
   static bool looks_alike(const Pen& a, const Pen& b);
