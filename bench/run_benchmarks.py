@@ -754,7 +754,7 @@ def main():
         # the bytes sent; the typed character and the menu move have goals
         # of their own, a slow link's budget.
         for label, key, most in (("one typed character", "typed", 16),
-                                 ("the first menu move after the bar is drawn", "menu-move", None),
+                                 ("the first menu move after the bar is drawn", "menu-move", 35),
                                  ("a menu move after it", "menu-move-after", 35),
                                  ("one pull-down move", "pull-down", None)):
             n_cells = cells.get(key, (0, 0))[0]
