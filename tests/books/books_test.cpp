@@ -70,6 +70,8 @@ TEST(PdfBook, OutlinePagesAndTheProse) {
   EXPECT_EQ(listing(plain), (Lines{"1 page 1 66", "1 page 2 9", "1 page 3 12"}));
 }
 
+// The scripts, the navigation, the footer and a note known by its class
+// left out.
 TEST(HtmlBook, HeadingsAndProseWithoutScriptsOrNavigation) {
   const Book book = read_book("page.html", html_page());
   EXPECT_EQ(book.format, Format::html);

@@ -221,6 +221,7 @@ std::string html_page() {
          "<script>document.write(\"never read\");</script>\n"
          "<h2>Second Heading</h2>\n"
          "<p>Fish &amp; chips, caf&eacute; au lait.</p>\n"
+         "<div class=\"small Notes\"><p>A note known by its class alone stays out.</p></div>\n"
          "<footer>Copyright the site</footer>\n"
          "</body></html>\n";
 }

@@ -29,6 +29,7 @@ TEST(PlainText, TypographersFormsBecomePlainAndPcLettersStay) {
       {"10\xC2\xA0km", "10 km"},                                           // non-breaking space
       {"a\tb", "a b"},                                                     // a tab is a blank
       {"caf\xC3\xA9 \xC3\xBC\xC3\xB1 Stra\xC3\x9F" "e", "caf\x82 \x81\xA4 Stra\xE1" "e"},  // é ü ñ ß
+      {"\xCF\x80 \xCE\xA3\xCF\x83 \xCE\xB1", "\xE3 \xE4\xE5 \xE0"},                         // π Σσ α, past U+00FF
       {"\xEF\xBB\xBFStart", "Start"},                                      // byte order mark
       {"one\r\ntwo\n", "one\r\ntwo\n"},
       // clang-format on
@@ -116,6 +117,7 @@ TEST(PlainText, WhatWasSpeltOtherwiseIsSaid) {
 TEST(PlainText, APcTextGoesBackToUtf8ForPrinting) {
   // clang-format off
   EXPECT_EQ(utf8_text("caf\x82 Stra\xE1" "e\n"), "caf\xC3\xA9 Stra\xC3\x9F" "e\n");
+  EXPECT_EQ(utf8_text("\xE3 \xE4\xE5 \xE0 \x9F\n"), "\xCF\x80 \xCE\xA3\xCF\x83 \xCE\xB1 \xC6\x92\n");  // π Σσ α ƒ
   // clang-format on
 }
 

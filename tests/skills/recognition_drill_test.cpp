@@ -96,6 +96,29 @@ TEST(RecognitionDrill, TheSearchIsTimedFromTheCandidatesWithWrongKeysOnTheClock)
   EXPECT_EQ(wrong, 2);  // the wrong digit and Esc
 }
 
+// The search's ticks are counted 18 to the second, not the timer's 18.2:
+// over a long search the two part by tenths.
+TEST(RecognitionDrill, TheSearchCountsEighteenTicksToTheSecond) {
+  const struct {
+    std::int64_t after_us;
+    const char* seconds;
+    const char* rate;
+  } cases[] = {
+      {5'500'000, " 5.5 Seconds", "  55"},    // 100 ticks: 5.555 s (5.49 at 18.2)
+      {20'000'000, " 20.2 Seconds", "  15"},  // 364 ticks: 20.22 s (20.0 at 18.2)
+  };
+  for (const auto& c : cases) {
+    FakeMachine m;
+    program_disk_with(m, "w1", list_file({}));
+    start_drill(m, 2, "1");
+    m.enter().press("2", c.after_us);
+    TrainerRun run(m);
+    EXPECT_EQ(run.run(), RunEnd::script_ended);
+    EXPECT_EQ(run.at(19, 63, static_cast<int>(std::string(c.seconds).size())), c.seconds) << c.after_us;
+    EXPECT_EQ(run.at(19, 42, 4), c.rate) << c.after_us;
+  }
+}
+
 TEST(RecognitionDrill, EachKindAsksForItsListAtItsField) {
   const struct {
     int entry;
