@@ -29,11 +29,9 @@ int rank_of(WordClass c) {
 
 constexpr std::size_t least_sentence_words = 6;
 
-// The word as a choice shows it: names and numbers as written, the others
-// in small letters.
-std::string choice_form(const Token& t, WordClass c) {
-  return c == WordClass::name || c == WordClass::number ? t.word : t.lower;
-}
+// The word as a choice shows it: names as written, the others (number
+// words too) in small letters.
+std::string choice_form(const Token& t, WordClass c) { return c == WordClass::name ? t.word : t.lower; }
 
 std::string key_of(const Token& t) { return t.word.empty() ? lower_case(t.text) : t.lower; }
 

@@ -137,7 +137,10 @@ std::vector<ClassifiedWord> classify(const TextUnits& units) {
       out[i] = {WordClass::name, t.word};
     } else if (listed(function_words, t.lower)) {
       continue;
-    } else if (is_lower(t.word[0]) || (t.starts_sentence && name_shaped(t))) {
+    } else if (is_lower(t.word[0]) || (t.starts_sentence && name_shaped(t) && usage.in_lower_case.contains(t.lower))) {
+      // A word in capitals at a sentence's start is a common word only
+      // when the text writes it in small letters elsewhere: else it may be
+      // a name ("Samuel Anders").
       out[i] = common_word(t, word_before(units, i));
     }
   }

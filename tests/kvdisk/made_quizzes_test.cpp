@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "killed_run.hpp"
+#include "kvdisk/book_commands.hpp"
 #include "kvdisk/commands.hpp"
+#include "platform/drives.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -130,6 +133,38 @@ TEST_F(MadeQuizzes, NextMakesAPartWithItsQuizzesOrWithNoneAndSaysWhy) {
                             "each third of the text (0 in the first third, 4 needed)); "))
       << out.str();
   EXPECT_FALSE(on_disk("q7-1"));
+}
+
+// A part and the quizzes made of it, over an old reading 6 with its old
+// quizzes, killed after each step of the change: the trainer's read of
+// the disk finds the old reading and quizzes or the new ones, never a
+// reading with another's quizzes.
+TEST_F(MadeQuizzes, APartAndItsQuizzesAreWrittenInOneChange) {
+  const std::string book = put("novel.txt", bytes_of(novel));
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "500-600", book}), 0) << err.str();
+  for (const char* name : {"r6", "q6-1", "q6-2"}) std::ofstream(disk() / name) << "old " << name;
+  const fs::path before = folder.path() / "before";
+  testing::save_folder(disk(), before);
+  const testing::HookedRun next_6 = [&](const testing::StepHook& step) {
+    std::ostringstream ignored;
+    NextPart command;
+    command.disk = disk().string();
+    command.number = 6;
+    next_part(command, ignored, rename_file, step);
+  };
+  const std::vector<std::string> steps = testing::steps_of(next_6);
+  const std::vector<std::string> made = {bytes_of(disk() / "r6"), bytes_of(disk() / "q6-1"), bytes_of(disk() / "q6-2")};
+  ASSERT_NE(made[1], "old q6-1");
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    SCOPED_TRACE("killed after: " + steps[k]);
+    testing::restore_folder(before, disk());
+    ASSERT_TRUE(testing::killed_at(k, next_6));
+    Drives drives(disk().string(), disk().string());
+    std::vector<std::string> found;
+    for (const char* name : {"r6", "q6-1", "q6-2"}) found.push_back(drives.read_file(name));
+    if (found[0] == made[0]) EXPECT_EQ(found, made);
+    else EXPECT_EQ(found, (std::vector<std::string>{"old r6", "old q6-1", "old q6-2"}));
+  }
 }
 
 }  // namespace

@@ -125,6 +125,17 @@ std::size_t place_of(const PlainText& text, const rd::QuizQuestion& q) {
   return lower(text.line).find(restored);
 }
 
+// The characters of a paragraph's lines as the window shows them: whole
+// words filled into lines of 60.
+std::vector<std::size_t> line_lengths(const rd::Paragraph& paragraph) {
+  std::vector<std::size_t> lines{0};
+  for (const auto& word : paragraph) {
+    if (lines.back() > 0 && lines.back() + 1 + word.text.size() > 60) lines.push_back(0);
+    lines.back() += (lines.back() > 0 ? 1 : 0) + word.text.size();
+  }
+  return lines;
+}
+
 class QuizRules : public testing::TestWithParam<Reading> {};
 
 TEST_P(QuizRules, EveryRightAnswerRestoresTheTextAndNoWrongOneFits) {
@@ -169,6 +180,20 @@ TEST_P(QuizRules, ItemsComeInTheTextsOrderFromEachThirdAndTheTwoQuizzesShareNone
           << "the same answer twice: " << q.answers[static_cast<std::size_t>(q.right - 1)];
     }
     for (const int n : per_third) EXPECT_GE(n, 2) << "a third of the text with fewer than two items";
+  }
+}
+
+TEST_P(QuizRules, NoBlankIsAWordOfTheFirstOrTheLastLine) {
+  const PlainText text = plain(GetParam().source);
+  const std::size_t first_line = line_lengths(GetParam().source.paragraphs.front()).front();
+  const std::size_t last_line = line_lengths(GetParam().source.paragraphs.back()).back();
+  const QuizMaking made = make_quizzes(GetParam().source);
+  for (const auto& quiz : made.quizzes) {
+    for (const rd::QuizQuestion& q : quiz) {
+      const std::size_t blank = place_of(text, q) + question_of(q).find("_____");
+      EXPECT_GE(blank, first_line) << question_of(q);
+      EXPECT_LT(blank, text.line.size() - last_line) << question_of(q);
+    }
   }
 }
 
