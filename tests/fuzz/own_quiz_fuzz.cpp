@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const rd::QuizSource& quiz : made.quizzes) {
     for (const rd::QuizQuestion& q : quiz) {
       const std::string both = q.lines[0] + " " + q.lines[1];
-      kestrave::fuzz::expect(both.find("_____") != std::string::npos &&
-                                 both.find("_____") == both.rfind("_____", both.size() - 5),
-                             "one blank a question");
+      kestrave::fuzz::expect(
+          both.find("_____") != std::string::npos && both.find("_____") == both.rfind("_____", both.size() - 5),
+          "one blank a question");
       kestrave::fuzz::expect(q.lines[0].size() <= 75 && q.lines[1].size() <= 75, "the question fits its lines");
       kestrave::fuzz::expect(q.right >= 1 && q.right <= 5, "a right answer 1 to 5");
       std::set<std::string> answers(q.answers.begin(), q.answers.end());
