@@ -93,6 +93,7 @@ std::vector<KindSummary> summarise(const StudentResults& results) {
     }
     if (const auto line = trend_line(of_kind, last_day)) {
       s.trend = line->per_day * 7;
+      s.line = TrendLine{line->per_day, line->at_latest, last_day};
       if (line->per_day > 0 && results.goal_speed > 0 && !s.reached_day) {
         // Held to whole days: a line that meets the goal on a day counts that
         // day. A line already at the goal before the latest result was fitted

@@ -17,6 +17,14 @@ namespace kestrave::kvdisk {
 // last this many weeks (counted back from its latest result).
 inline constexpr int trend_weeks = 8;
 
+// The trend's straight line: words per minute a day, and its value on the
+// day of the kind's last result.
+struct TrendLine {
+  double per_day = 0;
+  double at_last = 0;
+  DayNumber last_day = 0;
+};
+
 struct KindSummary {
   char kind = 'C';
   const char* name = "";
@@ -31,6 +39,7 @@ struct KindSummary {
   double best_comprehension = 0;
   // Words per minute a week; none without results on two days of the weeks.
   std::optional<double> trend;
+  std::optional<TrendLine> line;  // the trend's line, which the chart draws on
   // The day of the kind's first result at the goal speed or above.
   std::optional<DayNumber> reached_day;
   // Only while the goal speed is not reached, where the trend rises and a

@@ -100,10 +100,11 @@ std::string describe(const std::vector<ChartPoint>& points) {
 }
 
 // Two quizzed on-screen readings on 07/01/85, then an other reading with a
-// self-rating on 07/03/85: three days on the date axis, from x 72 to 650,
-// so the results stand at days 0.25, 0.75 and 2.5 of 3. The highest speed,
-// 400, puts the top of the speed axis at 500 (y 52 to 340);
-// comprehension runs 0 to 100 over y 372 to 522.
+// self-rating on 07/03/85: three days on the date axis, from x 82 to 640
+// (the frame from 72 to 650, less its margin of 10), so the results stand
+// at days 0.25, 0.75 and 2.5 of 3. The highest speed, 400, puts the top of
+// the speed axis at 500 (y 330 to 62, in the frame from 340 to 52);
+// comprehension runs 0 to 100 over y 512 to 382 (in 522 to 372).
 StudentResults three_results() {
   StudentResults r;
   r.name = "JO SMITH";
@@ -116,18 +117,18 @@ StudentResults three_results() {
   return r;
 }
 
-const double x1 = 72 + 578 * 0.25 / 3, x2 = 72 + 578 * 0.75 / 3, x3 = 72 + 578 * 2.5 / 3;
+const double x1 = 82 + 558 * 0.25 / 3, x2 = 82 + 558 * 0.75 / 3, x3 = 82 + 558 * 2.5 / 3;
 
 TEST(ProgressChart, LaysOutThreeResultsAtKnownPlaces) {
   const ChartLayout layout = lay_out_chart(three_results());
   EXPECT_EQ(layout.title, "Reading progress of JO SMITH, 1985-07-01 to 1985-07-03");
   ASSERT_EQ(layout.series.size(), 5u);
   const std::vector<std::pair<std::string, std::vector<ChartPoint>>> expected = {
-      {"On-screen reading", {{x1, 224.8}, {x2, 167.2}}},
-      {"Other reading", {{x3, 109.6}}},
+      {"On-screen reading", {{x1, 222.8}, {x2, 169.2}}},
+      {"Other reading", {{x3, 115.6}}},
       // 200 x 80 %, 300 x 90 %, 400 x 50 %
-      {"Effective speed (readings)", {{x1, 247.84}, {x2, 184.48}, {x3, 224.8}}},
-      {"Quiz", {{x1, 402}, {x2, 387}}},
+      {"Effective speed (readings)", {{x1, 244.24}, {x2, 185.28}, {x3, 222.8}}},
+      {"Quiz", {{x1, 408}, {x2, 395}}},
       {"Self-rating", {{x3, 447}}},
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -140,8 +141,9 @@ TEST(ProgressChart, LaysOutThreeResultsAtKnownPlaces) {
   for (const auto& t : layout.speed_ticks) speeds.push_back(t.label);
   EXPECT_EQ(dates, (std::vector<std::string>{"1985-07-01", "1985-07-02", "1985-07-03", "1985-07-04"}));
   EXPECT_EQ(speeds, (std::vector<std::string>{"0", "100", "200", "300", "400", "500"}));
-  EXPECT_NEAR(layout.date_ticks[1].at, 72 + 578.0 / 3, 1e-9);
-  EXPECT_NEAR(layout.speed_ticks[4].at, 109.6, 1e-9);
+  EXPECT_NEAR(layout.date_ticks[1].at, 82 + 558.0 / 3, 1e-9);
+  EXPECT_NEAR(layout.speed_ticks[4].at, 115.6, 1e-9);
+  EXPECT_TRUE(layout.trends.empty()) << "no goal date, nothing to head for";
 }
 
 TEST(ProgressChart, GoalsWidenTheAxesAndAreDrawnIn) {
@@ -152,14 +154,14 @@ TEST(ProgressChart, GoalsWidenTheAxesAndAreDrawnIn) {
   const ChartLayout layout = lay_out_chart(r);
   // 900 x 1.08 gives an axis to 1000; the date axis runs to 07/11/85.
   ASSERT_EQ(layout.goal_speed.size(), 1u);
-  EXPECT_NEAR(layout.goal_speed[0].at, 340 - 0.9 * 288, 1e-9);
+  EXPECT_NEAR(layout.goal_speed[0].at, 330 - 0.9 * 268, 1e-9);
   EXPECT_EQ(layout.goal_speed[0].label, "Goal 900 wpm by 1985-07-10");
   ASSERT_EQ(layout.goal_comprehension.size(), 1u);
-  EXPECT_NEAR(layout.goal_comprehension[0].at, 522 - 0.75 * 150, 1e-9);
+  EXPECT_NEAR(layout.goal_comprehension[0].at, 512 - 0.75 * 130, 1e-9);
   ASSERT_EQ(layout.goal_date.size(), 1u);
-  EXPECT_NEAR(layout.goal_date[0].at, 72 + 578 * 9.5 / 10, 1e-9);
+  EXPECT_NEAR(layout.goal_date[0].at, 82 + 558 * 9.5 / 10, 1e-9);
   EXPECT_EQ(layout.goal_date[0].label, "Goal date 1985-07-10");
-  EXPECT_NEAR(layout.series[0].points[0].x, 72 + 578 * 0.25 / 10, 1e-9);
+  EXPECT_NEAR(layout.series[0].points[0].x, 82 + 558 * 0.25 / 10, 1e-9);
 }
 
 TEST(ProgressChart, GoalsADamagedFileHoldsAreNoneAndAFarGoalDateIsOnlyNamed) {
@@ -209,6 +211,123 @@ TEST(ProgressChart, TheTitleNamesTheStudentAsTheScreenShowsTheName) {
   EXPECT_EQ(lay_out_chart(r).title, "Reading progress of JO?");
 }
 
+// Three kinds with trends and a goal date two weeks after the last result:
+// on-screen readings rising 100 a week, push down drills falling as fast,
+// push up drills rising 200 a day. The date axis runs 07/01 to 07/23 (22
+// days over x 82 to 640); the goal, 500, puts the speed axis at 600 (y 330
+// to 62).
+StudentResults heading_for_the_goal() {
+  StudentResults r;
+  r.name = "JO SMITH";
+  r.goal_speed = 500;
+  r.goal_comprehension = 80;
+  const DayNumber first = day_number(1985, 7, 1);
+  r.goal_day = first + 21;
+  r.results = {
+      {1, first, 'C', 200, 80, false},     {2, first, 'D', 400, 80, false},     {3, first, 'U', 300, 80, false},
+      {4, first + 1, 'U', 500, 80, false}, {5, first + 7, 'C', 300, 70, false}, {6, first + 7, 'D', 300, 70, false},
+  };
+  return r;
+}
+
+double day_x(double day) { return 82 + day / 22 * 558; }
+double speed_y(double speed) { return 330 - speed / 600 * 268; }
+
+// Each kind's trend runs from its last result's day to the goal date, as
+// the summary's line; one that leaves the speed axis ends where it leaves.
+TEST(ProgressChart, EachKindsTrendRunsDashedToTheGoalDate) {
+  const ChartLayout layout = lay_out_chart(heading_for_the_goal());
+  ASSERT_EQ(layout.trends.size(), 3u);
+  const struct {
+    std::string label;
+    ChartPoint from, to;
+  } expected[] = {
+      {"On-screen reading", {day_x(7.5), speed_y(300)}, {day_x(21.5), speed_y(500)}},
+      {"Push down drill", {day_x(7.5), speed_y(300)}, {day_x(21.5), speed_y(100)}},
+      // 500 on 07/02, 600 (the top) half a day later.
+      {"Push up drill", {day_x(1.5), speed_y(500)}, {day_x(2), speed_y(600)}},
+  };
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const ChartTrend& t = layout.trends[i];
+    EXPECT_EQ(t.label, expected[i].label);
+    EXPECT_TRUE(near({t.from, t.to}, {expected[i].from, expected[i].to}))
+        << t.label << ": " << describe({t.from, t.to});
+  }
+  EXPECT_EQ(layout.trends[0].style, layout.series[0].style) << "in the kind's colour";
+
+  StudentResults no_date = heading_for_the_goal();
+  no_date.goal_day.reset();
+  EXPECT_TRUE(lay_out_chart(no_date).trends.empty());
+}
+
+bool crosses_box(const ChartBox& box, ChartPoint a, ChartPoint b) {
+  // Sampled finely: a label's box is some points across.
+  for (int i = 0; i <= 200; ++i) {
+    const double t = i / 200.0;
+    const ChartPoint p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    if (p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom) return true;
+  }
+  return false;
+}
+
+// What runs through a box: a series' line or marker, or a trend.
+std::string through(const ChartLayout& layout, const ChartBox& box) {
+  for (const ChartSeries& s : layout.series)
+    for (std::size_t i = 0; i < s.points.size(); ++i) {
+      const ChartPoint& p = s.points[i];
+      if (p.x + 3.2 >= box.left && p.x - 3.2 <= box.right && p.y + 3.2 >= box.top && p.y - 3.2 <= box.bottom)
+        return s.label + "'s marker";
+      if (i > 0 && crosses_box(box, s.points[i - 1], p)) return s.label + "'s line";
+    }
+  for (const ChartTrend& t : layout.trends)
+    if (crosses_box(box, t.from, t.to)) return t.label + "'s trend";
+  return "";
+}
+
+bool within(const ChartBox& inner, const ChartBox& outer) {
+  return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+         inner.bottom <= outer.bottom;
+}
+
+// The push up drill's 500 sits on the goal speed's line where its label
+// would begin, and the first quizzes on the goal comprehension's: the
+// labels go where nothing runs, inside their panels, beside their lines.
+TEST(ProgressChart, TheGoalsLabelsStandWhereNoSeriesOrTrendRuns) {
+  const ChartLayout layout = lay_out_chart(heading_for_the_goal());
+  ASSERT_EQ(layout.goal_speed.size(), 1u);
+  ASSERT_EQ(layout.goal_comprehension.size(), 1u);
+  ASSERT_EQ(layout.goal_date.size(), 1u);
+  const struct {
+    const ChartLine& line;
+    ChartBox panel;
+    bool level;
+  } labels[] = {
+      {layout.goal_speed[0], layout.speed_panel, true},
+      {layout.goal_comprehension[0], layout.comprehension_panel, true},
+      {layout.goal_date[0], layout.speed_panel, false},
+  };
+  for (const auto& l : labels) {
+    const ChartLabel& shown = l.line.shown;
+    EXPECT_EQ(shown.text, l.line.label);
+    EXPECT_FALSE(shown.backed) << shown.text;
+    EXPECT_EQ(through(layout, shown.box), "") << shown.text;
+    EXPECT_TRUE(within(shown.box, l.panel)) << shown.text;
+    EXPECT_EQ(shown.upright, l.level) << shown.text;
+    // Beside its line, not across it.
+    const double near_side =
+        l.level ? std::min(std::abs(shown.box.top - l.line.at), std::abs(shown.box.bottom - l.line.at))
+                : std::min(std::abs(shown.box.left - l.line.at), std::abs(shown.box.right - l.line.at));
+    EXPECT_LT(near_side, 8) << shown.text;
+    EXPECT_TRUE(l.level ? shown.box.bottom <= l.line.at || shown.box.top >= l.line.at
+                        : shown.box.right <= l.line.at || shown.box.left >= l.line.at)
+        << shown.text;
+  }
+  EXPECT_GT(layout.goal_speed[0].shown.box.left, day_x(1.5) + 3.2) << "moved past the push up drill's 500";
+  const ChartBox& a = layout.goal_speed[0].shown.box;
+  const ChartBox& b = layout.goal_date[0].shown.box;
+  EXPECT_TRUE(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top) << "apart";
+}
+
 struct ChartFiles : ::testing::Test {
   kestrave::testing::TemporaryFolder folder;
   fs::path at(const std::string& name) const { return folder.path() / name; }
@@ -218,18 +337,18 @@ TEST_F(ChartFiles, TheSvgHoldsTheSeriesAndTheGridAtTheLayoutsPlaces) {
   const ChartLayout layout = lay_out_chart(three_results());
   draw_chart(layout, at("chart.svg").string());
   const auto paths = svg_paths(contents(at("chart.svg")));
-  EXPECT_TRUE(has_path(paths, {{x1, 224.8}, {x2, 167.2}})) << "the on-screen readings' line";
-  EXPECT_TRUE(has_path(paths, {{x1, 247.84}, {x2, 184.48}, {x3, 224.8}})) << "the effective speed's line";
-  EXPECT_TRUE(has_path(paths, {{x1, 402}, {x2, 387}})) << "the quizzes' line";
-  // The grid line of each speed and each date label.
-  for (const double y : {340.0, 282.4, 224.8, 167.2, 109.6, 52.0})
+  EXPECT_TRUE(has_path(paths, {{x1, 222.8}, {x2, 169.2}})) << "the on-screen readings' line";
+  EXPECT_TRUE(has_path(paths, {{x1, 244.24}, {x2, 185.28}, {x3, 222.8}})) << "the effective speed's line";
+  EXPECT_TRUE(has_path(paths, {{x1, 408}, {x2, 395}})) << "the quizzes' line";
+  // The grid line of each speed and each date label, across the frame.
+  for (const double y : {330.0, 276.4, 222.8, 169.2, 115.6, 62.0})
     EXPECT_TRUE(has_path(paths, {{72, y}, {650, y}})) << y;
-  EXPECT_TRUE(has_path(paths, {{72 + 578.0 / 3, 52}, {72 + 578.0 / 3, 340}}));
+  EXPECT_TRUE(has_path(paths, {{82 + 558.0 / 3, 52}, {82 + 558.0 / 3, 340}}));
   // The other reading's one result: a triangle marker round its place, no line.
-  EXPECT_TRUE(has_path(paths, {{x3, 109.6 - 1.2 * 3.2},
-                               {x3 + 1.1 * 3.2, 109.6 + 0.8 * 3.2},
-                               {x3 - 1.1 * 3.2, 109.6 + 0.8 * 3.2},
-                               {x3, 109.6 - 1.2 * 3.2}}));
+  EXPECT_TRUE(has_path(paths, {{x3, 115.6 - 1.2 * 3.2},
+                               {x3 + 1.1 * 3.2, 115.6 + 0.8 * 3.2},
+                               {x3 - 1.1 * 3.2, 115.6 + 0.8 * 3.2},
+                               {x3, 115.6 - 1.2 * 3.2}}));
 }
 
 TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColumn) {
@@ -244,9 +363,9 @@ TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColu
   std::vector<ChartPoint> line;
   for (const auto& p : svg_paths(contents(at("thick.svg"))))
     if (p.size() > 1 && near({p.front()}, {points.front()}) && near({p.back()}, {points.back()})) line = p;
-  // 578 points wide: 1156 columns of half a point, at most 4 points each.
+  // 558 points wide: 1116 columns of half a point, at most 4 points each.
   ASSERT_GT(line.size(), 2000u);
-  EXPECT_LE(line.size(), 4u * 1156);
+  EXPECT_LE(line.size(), 4u * 1116);
   // In each column of half a point the line still goes through the lowest
   // and the highest point.
   std::map<long, std::pair<ChartPoint, ChartPoint>> columns;
@@ -255,13 +374,60 @@ TEST_F(ChartFiles, AThickSeriesIsDrawnThroughItsHighestAndLowestPointsOfEachColu
     if (p.y < c->second.first.y) c->second.first = p;
     if (p.y > c->second.second.y) c->second.second = p;
   }
+  // On the line drawn: a vertex, or on a segment (cairo joins two segments
+  // in one direction into one).
   const auto drawn = [&](const ChartPoint& wanted) {
-    return std::any_of(line.begin(), line.end(), [&](const ChartPoint& p) { return near({p}, {wanted}); });
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (near({line[i]}, {wanted})) return true;
+      if (i == 0) continue;
+      const ChartPoint& a = line[i - 1];
+      const ChartPoint& b = line[i];
+      const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+      const double along = ((wanted.x - a.x) * dx + (wanted.y - a.y) * dy) / (length * length);
+      const double off = std::abs((wanted.x - a.x) * dy - (wanted.y - a.y) * dx) / length;
+      if (length > 0 && along >= 0 && along <= 1 && off < 0.02) return true;
+    }
+    return false;
   };
   for (const auto& [column, low_high] : columns) {
     EXPECT_TRUE(drawn(low_high.first)) << column;
     EXPECT_TRUE(drawn(low_high.second)) << column;
   }
+}
+
+// Quizzes of 80 % all along the goal comprehension's line leave its label
+// no free place: it is drawn on a white box, over the line. The trends are
+// drawn at their layout's places.
+TEST_F(ChartFiles, ALabelWithNoFreePlaceIsOnAWhiteBoxAndTheTrendsAreDrawn) {
+  StudentResults r;
+  r.name = "JO SMITH";
+  r.goal_comprehension = 80;
+  for (int i = 0; i < 600; ++i) r.results.push_back({i + 1, day_number(1985, 7, 1) + i / 60, 'C', 300, 80, false});
+  const ChartLayout layout = lay_out_chart(r);
+  const ChartLabel& label = layout.goal_comprehension[0].shown;
+  EXPECT_TRUE(label.backed);
+  EXPECT_TRUE(within(label.box, layout.comprehension_panel));
+  draw_chart(layout, at("backed.svg").string());
+  const std::string svg = contents(at("backed.svg"));
+  const auto paths = svg_paths(svg);
+  std::size_t backing = paths.size(), quizzes = paths.size();
+  const ChartBox& b = label.box;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const auto& p = paths[i];
+    if (p.size() >= 4 &&
+        near({p.begin(), p.begin() + 4}, {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom}}))
+      backing = i;
+    const auto& quiz = layout.series.back().points;
+    if (p.size() >= 2 && near({p.front()}, {quiz.front()}) && near({p.back()}, {quiz.back()})) quizzes = i;
+  }
+  ASSERT_LT(backing, paths.size()) << "a white box at the label's place";
+  ASSERT_LT(quizzes, paths.size());
+  EXPECT_GT(backing, quizzes) << "drawn over the quizzes' line";
+
+  const ChartLayout heading = lay_out_chart(heading_for_the_goal());
+  draw_chart(heading, at("trends.svg").string());
+  const auto trend_paths = svg_paths(contents(at("trends.svg")));
+  for (const ChartTrend& t : heading.trends) EXPECT_TRUE(has_path(trend_paths, {t.from, t.to})) << t.label;
 }
 
 TEST_F(ChartFiles, ThePngIsAValidImageOfA4AtTwoPixelsAPoint) {
@@ -282,7 +448,7 @@ TEST_F(ChartFiles, ThePngIsAValidImageOfA4AtTwoPixelsAPoint) {
         reinterpret_cast<const std::uint32_t*>(data + static_cast<int>(y * 2) * stride) + static_cast<int>(x * 2);
     return *p & 0xffffffu;
   };
-  EXPECT_EQ(pixel(x1, 224.8), 0x0059bfu);
+  EXPECT_EQ(pixel(x1, 222.8), 0x0059bfu);
   EXPECT_EQ(pixel(600, 300), 0xffffffu);
   cairo_surface_destroy(image);
 }
