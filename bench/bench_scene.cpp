@@ -173,7 +173,7 @@ void page_scene(Trainer& t, Marks& marks, const std::vector<double>& args) {
 void stage_scene(Trainer& t, Marks& marks, const std::vector<double>& args) {
   goal_time_line(t);
   marks.step("frame");
-  const float seconds = timed_stage(t, arg(args, 0, 1), StageStop::by_ticks);
+  const float seconds = timed_stage(t, arg(args, 0, 1), StageStop::by_drill_seconds);
   print_at(t, 4, 3, "STAGE ENDED " + std::to_string(seconds));
   marks.step("end");
   t.machine.keyboard().poll_until(t.machine.time().now_us());

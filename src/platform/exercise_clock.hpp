@@ -23,6 +23,9 @@ class ExerciseClock {
   // not a time is a failure (illegal function call).
   void set(std::string_view hh_mm_ss);
   std::int64_t elapsed_us();
+  // Sets the clock to an elapsed time kept before: a pause that held it
+  // then counts nothing, to the microsecond.
+  void set_elapsed_us(std::int64_t elapsed_us) { origin_us_ = time_.now_us() - elapsed_us; }
   // The time (of the time source) at which the clock text next changes.
   std::int64_t next_change_us();
   // The time at which the tick count reaches n.

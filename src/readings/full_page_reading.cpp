@@ -6,6 +6,7 @@
 #include "platform/keys.hpp"
 #include "platform/speaker.hpp"
 #include "readings/word_count.hpp"
+#include "shell/end_question.hpp"
 #include "shell/key_help.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
@@ -53,9 +54,10 @@ std::int64_t time_page(Trainer& t) {
   for (;;) {
     const std::string key = t.machine.keyboard().poll_until(no_deadline_us);
     if (key == keys::f3 && shown_us + clock.elapsed_us() >= least_page_us) return shown_us + clock.elapsed_us();
-    if (key == keys::f5) {
+    if (key == keys::f5 || key == keys::esc) {
       shown_us += clock.elapsed_us();
-      pause_page(t);
+      if (key == keys::f5) pause_page(t);
+      else end_exercise_question(t);
       clock.reset();
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/keys.hpp"
+#include "shell/end_question.hpp"
 #include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/screen_ops.hpp"
@@ -149,7 +150,14 @@ void pull_down_menu(MenuBar& bar, const DispatchTable& handlers) {
     return;
   }
   if (const ItemHandler& handler = handler_for(handlers, number)) {
-    handler(t);
+    try {
+      handler(t);
+    } catch (const ExerciseEnded&) {
+      // The student ended an exercise while it ran: nothing was stored, and
+      // its screen goes.
+      set_normal_colours(t);
+      clear_work_rows(t, 4, 24);
+    }
     // An exercise may have written over the frame (a recognition list's
     // widest lines start on its left edge): the menus find it whole.
     draw_screen_frame(t);

@@ -1,7 +1,5 @@
 #include "skills/dot_step.hpp"
 
-#include "platform/keys.hpp"
-
 namespace kestrave {
 
 namespace {
@@ -30,10 +28,10 @@ void dot_step(Session& s, Pacing& pacing, DotSchedule& schedule) {
     const std::string key = s.machine.keyboard().poll_until(schedule.cell_end_us);
     if (key.empty()) continue;
     pacing.key = key;
-    if (key == keys::esc) return;
     const std::int64_t before_us = time.now_us();
     pacing_keys(s, pacing, key);
-    // A pause (F5 until F5) holds the dot: the rest of its dwell follows.
+    // A pause (F5 until F5) or the end question (Esc) holds the dot: the
+    // rest of its dwell follows.
     schedule.cell_end_us += time.now_us() - before_us;
   } while (time.now_us() < schedule.cell_end_us);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/keys.hpp"
 #include "shell/clock_ops.hpp"
+#include "shell/end_question.hpp"
 #include "shell/number_form.hpp"
 #include "shell/screen_ops.hpp"
 #include "shell/shared_texts.hpp"
@@ -32,16 +33,16 @@ void show_running_clock(Session& s, std::string& shown) {
 std::int64_t stage_length_us(double stage_minutes) { return std::llround(std::max(stage_minutes, 0.0) * 60e6); }
 float stage_seconds(double stage_minutes) { return static_cast<float>(stage_minutes * 60 + 0.001); }
 
-// Elapsed seconds as the ticks count them: the whole seconds the stage
-// ran (182 ticks of 18.2 a second are 10 seconds), plus 0.001.
-float tick_seconds(Session& s) {
-  const std::int64_t whole = s.machine.clock().elapsed_us() / 1'000'000;
-  return static_cast<float>(static_cast<double>(whole) + 0.001);
+// A drill stage stopped by F4 counts the seconds its clock shows (the
+// clock text rounds to the nearest second), plus 0.001: the stored speed
+// is worked out over the time the student saw.
+float shown_seconds(Session& s) {
+  return static_cast<float>(static_cast<double>(whole_seconds(read_clock(s))) + 0.001);
 }
 
 float stopped_seconds(Session& s, StageStop stop) {
   if (stop == StageStop::by_clock_seconds) return std::max(whole_seconds(read_clock(s)), 0.02f);
-  return tick_seconds(s);
+  return shown_seconds(s);
 }
 
 void pause_stage(Session& s) {
@@ -72,7 +73,12 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
   for (;;) {
     clear_prompt_line(s);
     print_at(s, 2, 3, command_keys_text);
-    if (key_wait(s) == keys::f3) break;
+    const std::string key = key_wait(s);
+    if (key == keys::f3) break;
+    if (key == keys::esc) {
+      end_exercise_question(s);
+      continue;
+    }
     speaker.tone(200, 1);
   }
   speaker.tone(300, 1);
@@ -87,11 +93,13 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop) {
     const std::int64_t end_us = time.now_us() + std::max<std::int64_t>(length_us - clock.elapsed_us(), 0);
     const std::string key = s.machine.keyboard().poll_until(std::min(clock.next_change_us(), end_us));
     if (key == keys::f4) {
+      show_running_clock(s, shown);
       const float seconds = stopped_seconds(s, stop);
       speaker.tone(500, 1);
       return seconds;
     }
     if (key == keys::f5) pause_stage(s);
+    if (key == keys::esc) end_exercise_question(s);
     if (key == keys::f3) {
       speaker.tone(300, 1);
       reset_clock(s);
@@ -128,6 +136,12 @@ void pacing_keys(Session& s, Pacing& pacing, const std::string& key) {
     speed_figure(s, pacing);
     return;
   }
+  if (key == keys::esc) {
+    // The question holds the exercise; after N it goes on as if no key came.
+    end_exercise_question(s);
+    pacing.key.clear();
+    return;
+  }
   if (key == keys::f5) {
     show_key_help_line(s, KeyHelp::paused);
     while (s.machine.keyboard().poll_until(no_deadline_us) != keys::f5) {
@@ -162,6 +176,8 @@ void window_line_wait(Session& s, Pacing& pacing, double words, double lines) {
     from_us = now_us;
     pacing.key = key;
     pacing_keys(s, pacing, key);
+    // The end question holds the line: it goes on from where it stood.
+    if (key == keys::esc) from_us = time.now_us();
   }
 }
 

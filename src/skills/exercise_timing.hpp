@@ -16,15 +16,16 @@ void clock_line(Session& s);
 // "GOAL TIME: 00 MIN  00 SEC" at (20, 27), then the clock line.
 void goal_time_line(Session& s);
 
-// What F4 takes as the stage's time: the drills count the ticks (whole
-// seconds of 18.2 ticks, plus 0.001), the off-computer reading the whole
-// seconds of the clock text (at least 0.02). A stage that runs out has run
+// What F4 takes as the stage's time: the drills the seconds the clock
+// shows (rounded to the nearest, plus 0.001), the off-computer reading the
+// same seconds, at least 0.02. The clock line shows them as the stage stops. A stage that runs out has run
 // its length on the clock, and counts it (plus 0.001): a minute's stage
 // ends as its clock shows 01 MIN 00 SEC and counts 60.001 seconds.
-enum class StageStop { by_ticks, by_clock_seconds };
+enum class StageStop { by_drill_seconds, by_clock_seconds };
 
 // Times one stage of at most stage_minutes and returns the measured
-// seconds, never below 0.001.
+// seconds, never below 0.001. Esc, before F3 or while the clock runs, asks
+// whether to end the exercise; the clock is held while it asks.
 float timed_stage(Session& s, double stage_minutes, StageStop stop);
 
 // The pace of a paced exercise (the eye exercise, the window reading): each
@@ -32,7 +33,8 @@ float timed_stage(Session& s, double stage_minutes, StageStop stop);
 struct Pacing {
   // 0-79: the speed is 4000 - 50 x setting words a minute.
   int delay_setting = 0;
-  // The key a pacing wait read last (Esc ends the eye exercise's run).
+  // The key a pacing wait read last (empty after the end question was
+  // answered to go on).
   std::string key;
   // The key-help line shown again after a pause.
   KeyHelp help_line = KeyHelp::paced;
@@ -49,7 +51,7 @@ int pacing_speed(int delay_setting);
 // The pacing speed at (23, 33), in the standard number form.
 void speed_figure(Session& s, const Pacing& pacing);
 // Applies a key read while text or the dot moves: F3 faster, F4 slower,
-// F5 pause until F5 again.
+// F5 pause until F5 again, Esc the end question (Y leaves the exercise).
 void pacing_keys(Session& s, Pacing& pacing, const std::string& key);
 
 // Shows a window line for as long as the pacing speed says: (words / lines)

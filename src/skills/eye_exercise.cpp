@@ -74,17 +74,16 @@ bool set_speed(Trainer& t, Pacing& pacing, int form) {
   return true;
 }
 
-// One sweep of the path; false when Esc stopped it.
-bool run_dot(Trainer& t, Pacing& pacing, const std::vector<ScreenCell>& path) {
+// One sweep of the path. Esc holds the dot and asks whether to end the
+// exercise (the pacing keys ask it).
+void run_dot(Trainer& t, Pacing& pacing, const std::vector<ScreenCell>& path) {
   show_key_help_line(t, KeyHelp::paced);
   DotSchedule schedule = start_dot_schedule(t);
   for (const ScreenCell cell : path) {
     put_dot(t, cell);
     dot_step(t, pacing, schedule);
     take_dot(t, cell);
-    if (pacing.key == keys::esc) return false;
   }
-  return true;
 }
 
 enum class AfterRun { leave, new_speed, again };
@@ -106,7 +105,7 @@ void run_form(Trainer& t, Pacing& pacing, int form) {
     if (!set_speed(t, pacing, form)) return;
     AfterRun next = AfterRun::again;
     while (next == AfterRun::again) {
-      if (!run_dot(t, pacing, path)) return;
+      run_dot(t, pacing, path);
       next = after_run(t);
     }
     if (next == AfterRun::leave) return;

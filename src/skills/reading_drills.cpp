@@ -34,7 +34,7 @@ void draw_listed_drill(Trainer& t, const ListedDrill& d) {
   set_blinking_colours(t);
 }
 
-float run_stage(Trainer& t, double minutes) { return timed_stage(t, minutes, StageStop::by_ticks); }
+float run_stage(Trainer& t, double minutes) { return timed_stage(t, minutes, StageStop::by_drill_seconds); }
 
 // The cell of power stage k (1 to 8): READ stages at column 15, RECALL
 // stages at 51, two to a row from row 9.

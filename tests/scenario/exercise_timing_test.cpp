@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/keys.hpp"
+#include "shell/end_question.hpp"
 #include "skills/exercise_timing.hpp"
 #include "support/trainer_run.hpp"
 
@@ -34,7 +35,7 @@ TEST(TimedStage, ALeftStageLastsWhatItCountsAndTheClockShowsIt) {
     TimingRun r;
     r.m.press(keys::f3);
     const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
-    EXPECT_FLOAT_EQ(timed_stage(r.t, c.minutes, StageStop::by_ticks), c.seconds) << c.minutes;
+    EXPECT_FLOAT_EQ(timed_stage(r.t, c.minutes, StageStop::by_drill_seconds), c.seconds) << c.minutes;
     EXPECT_NEAR(static_cast<double>(r.now() - start) / 1e6, c.seconds, c.seconds * 0.003) << c.minutes;
     EXPECT_EQ(r.at(22, 38, 2), c.minutes_shown) << c.minutes;
     EXPECT_EQ(r.at(22, 46, 2), c.seconds_shown) << c.minutes;
@@ -48,8 +49,10 @@ TEST(TimedStage, StopsAndFloorsAsItIsTold) {
     std::int64_t stop_after_us;
     float seconds;
   } cases[] = {
-      {StageStop::by_ticks, 10 * second_us, 10.001f},  // 182 ticks
-      {StageStop::by_ticks, 100'000, 0.001f},
+      {StageStop::by_drill_seconds, 10 * second_us, 10.001f},  // 182 ticks
+      {StageStop::by_drill_seconds, 100'000, 0.001f},
+      {StageStop::by_drill_seconds, 55'600'000, 56.001f},  // the clock shows 56
+      {StageStop::by_drill_seconds, 55'400'000, 55.001f},
       {StageStop::by_clock_seconds, 90'600'000, 91.0f},  // the clock text rounds
       {StageStop::by_clock_seconds, 400'000, 0.02f},
   };
@@ -59,13 +62,47 @@ TEST(TimedStage, StopsAndFloorsAsItIsTold) {
     const double minutes = c.stop == StageStop::by_clock_seconds ? 4800 : 1;
     EXPECT_FLOAT_EQ(timed_stage(r.t, minutes, c.stop), c.seconds) << c.stop_after_us;
     EXPECT_EQ(tones_at(r.m, 500), 1);
+    // The clock line shows the seconds counted.
+    const int shown = static_cast<int>(c.seconds) % 60;
+    EXPECT_EQ(r.at(22, 46, 2), (shown < 10 ? "0" : "") + std::to_string(shown)) << c.stop_after_us;
+  }
+}
+
+// Esc while the stage runs holds the clock and asks on the prompt line; N
+// (any key but Y) puts the prompt line back and the stage goes on, the
+// question's time not counted; Y ends the exercise. Esc before F3 asks too.
+TEST(TimedStage, EscAsksWhetherToEndAndHoldsTheClock) {
+  TimingRun r;
+  r.m.press(keys::esc).press("n").press(keys::f3).press(keys::esc, 20 * second_us);
+  r.m.press("n", 30 * second_us).press(keys::f4, 10 * second_us);
+  std::vector<std::string> prompt_lines;
+  std::string help_line_at_question;
+  r.m.scripted_keyboard().on_take = [&](const std::string& key) {
+    prompt_lines.push_back(r.at(2, 3, 40));
+    if (key == "n" && help_line_at_question.empty()) help_line_at_question = r.at(25, 3, 33);
+  };
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_drill_seconds), 30.001f);
+  const std::string question = "DO YOU WANT TO END THIS EXERCISE?(Y/N)  ";
+  const std::string command_keys = "USE THE COMMAND KEYS SHOWN BELOW        ";
+  EXPECT_EQ(prompt_lines,
+            (std::vector<std::string>{command_keys, question, command_keys, command_keys, question, command_keys}));
+  EXPECT_EQ(help_line_at_question, std::string(33, ' '));
+  EXPECT_EQ(r.at(25, 3, 33), "<F3> START  <F4> STOP  <F5> PAUSE");
+  EXPECT_EQ(r.at(22, 46, 2), "30");
+  EXPECT_EQ(tones_at(r.m, 200), 0);  // Esc is no wrong key now
+
+  for (const char* yes : {"Y", "y"}) {
+    TimingRun ended;
+    ended.m.press(keys::f3).press(keys::esc, 20 * second_us).press(yes);
+    EXPECT_THROW(timed_stage(ended.t, 1, StageStop::by_clock_seconds), ExerciseEnded);
+    EXPECT_EQ(ended.at(2, 2, 78), std::string(78, ' '));
   }
 }
 
 TEST(TimedStage, OnlyF3Starts) {
   TimingRun r;
-  r.m.press("x").press(keys::esc).press(keys::f4).press(keys::f3).press(keys::f4, second_us);
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 1.001f);
+  r.m.press("x").press(keys::f1).press(keys::f4).press(keys::f3).press(keys::f4, second_us);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_drill_seconds), 1.001f);
   EXPECT_EQ(tones_at(r.m, 200), 3);
   EXPECT_EQ(tones_at(r.m, 300), 1);
   EXPECT_EQ(r.at(25, 3, 33), "<F3> START  <F4> STOP  <F5> PAUSE");
@@ -77,7 +114,7 @@ TEST(TimedStage, APausedMinuteIsNotCounted) {
   r.m.press("x", 30 * second_us).press(keys::f4, second_us).press(keys::f5, 29 * second_us);
   std::string clock_after_pause;
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_drill_seconds), 60.001f);
   // 25 s, a minute's pause, then the rest of the minute.
   EXPECT_NEAR(static_cast<double>(r.now() - start), 60e6 + 60e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 400), 1);
@@ -87,7 +124,7 @@ TEST(TimedStage, APausedMinuteIsNotCounted) {
 TEST(TimedStage, PauseShowsContinueAndKeepsTheClockLine) {
   TimingRun r;
   r.m.press(keys::f3).press(keys::f5, 25 * second_us + 300'000);
-  EXPECT_THROW(timed_stage(r.t, 1, StageStop::by_ticks), ScriptEnded);
+  EXPECT_THROW(timed_stage(r.t, 1, StageStop::by_drill_seconds), ScriptEnded);
   EXPECT_EQ(r.at(25, 3, 13), "<F5> CONTINUE");
   EXPECT_EQ(r.at(22, 46, 2), "25");
 }
@@ -96,7 +133,7 @@ TEST(TimedStage, F3RestartsTheClock) {
   TimingRun r;
   r.m.press(keys::f3).press(keys::f3, 39 * second_us);
   const auto start = r.now() + FakeMachine::default_key_delay_us;  // when F3 comes
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_drill_seconds), 60.001f);
   EXPECT_NEAR(static_cast<double>(r.now() - start), 39e6 + 60e6, 0.003e6);
   EXPECT_EQ(tones_at(r.m, 300), 2);
 }

@@ -43,6 +43,37 @@ TEST(ManualReading, StoresTheRecordOfTheExample) {
   EXPECT_NE(information.find("CLOCK    : 00 MIN  00 SEC"), std::string::npos);
 }
 
+// Esc while the clock of a manual reading runs holds it and asks: N goes
+// on, the question's minute not counted (250 seconds as before); Y leaves
+// for the menu with nothing stored.
+TEST(ManualReading, EscWhileTheClockRunsAsksWhetherToEnd) {
+  for (const char* answer : {"N", "Y"}) {
+    FakeMachine m;
+    put_readings_marker(m);
+    m.put_file('A', "r15", record_file("1000\r\n"));
+    m.put_file('A', "q15-2", quiz_file());
+    open_jo_smith_on_the_typed_date(m);
+    choose(m, 4, 2);
+    m.press("Y").type("15").enter().type("2").enter().enter();
+    m.press(keys::f3).press(keys::esc, 100 * second_us).press(answer, 60 * second_us);
+    if (std::string(answer) == "N") {
+      m.press(keys::f4, 150 * second_us);
+      answer_quiz(m, 8);
+      m.press(keys::f2);
+    }
+    TrainerRun run(m);
+    run.run();
+    if (std::string(answer) == "N") {
+      EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85M  15**** 240**** 2  80");
+    } else {
+      EXPECT_FALSE(m.file('B', "JO-.DAT"));
+      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+      EXPECT_EQ(run.t.student, stored_student(m));
+      EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+    }
+  }
+}
+
 // Esc on the last verdict asks before the reading is thrown away: Y
 // leaves with nothing changed, any other answer goes on to the report.
 TEST(ManualReading, EscOnTheLastVerdictAsksBeforeLeaving) {

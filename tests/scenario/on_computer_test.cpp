@@ -72,6 +72,53 @@ TEST(WindowReading, TheWindowItsLineAndThePace) {
   EXPECT_EQ(run.at(25, 3, 36), "<F3> FASTER  <F4> SLOWER  <F5> PAUSE");
 }
 
+// Esc in the window reading holds the line and asks whether to end the
+// reading: N goes on with the line where it stood (10 of its 12 seconds
+// still to come), Y leaves for the menu with nothing stored.
+TEST(WindowReading, EscAsksAndNGoesOnWithTheLineWhereItStood) {
+  FakeMachine m;
+  put_reading_7(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W").type("500").enter();
+  m.press("x");                                                  // the countdown: 3 seconds
+  m.press(keys::esc, 5 * second_us).press("n", 60 * second_us);  // 2 seconds into line 1
+  m.press("x", 9 * second_us).press("x", 2 * second_us);
+  std::vector<std::string> lines;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "x" || key == "n") lines.push_back(m.screen().text_at(12, 11, 16));
+  };
+  answer_quiz(m, 10, "\r", 30 * second_us);
+  m.press(keys::f2);
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"                ", "THE FIRST LINE  ", "THE FIRST LINE  ", "THE SECOND LINE "}));
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C   7 500 500 500 1 100");
+}
+
+TEST(WindowReading, EscAndYLeavesWithNothingStored) {
+  FakeMachine m;
+  put_reading_7(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W").type("500").enter();
+  m.press("x").press(keys::esc, 5 * second_us);
+  std::string question;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "y") question = m.screen().text_at(2, 3, 38);
+  };
+  m.press("y");
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)");
+  EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+  EXPECT_EQ(run.at(12, 9, 64), std::string(64, ' '));  // the window gone
+  EXPECT_FALSE(m.file('B', "JO-.DAT"));
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  EXPECT_EQ(run.t.student, stored_student(m));
+}
+
 // Reading 10: 31 lines. Pages 1 and 2 hold ten lines of 15 words (a dash
 // standing alone is no word) and five empty lines each, page 3 one line of
 // 4 words.
@@ -102,6 +149,37 @@ TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
   run.run();
   // 600, 600 and 120: maximum, average and minimum.
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
+}
+
+// Esc on a page holds its time as F5 does and asks; N goes on, the
+// question's minute left out; Y leaves with nothing stored.
+TEST(FullPageReading, EscAsksAndTheQuestionsTimeIsLeftOut) {
+  for (const char* answer : {"n", "y"}) {
+    FakeMachine m;
+    put_reading_10(m);
+    open_jo_smith_on_the_typed_date(m);
+    choose(m, 4, 1);
+    m.type("10").enter().type("2").enter().enter();
+    m.press("F").press("x");
+    m.press(keys::f3, 18 * second_us);  // page 1: 15 seconds
+    m.press(keys::esc, 5 * second_us).press(answer, 60 * second_us);
+    if (std::string(answer) == "n") {
+      m.press(keys::f3, 10 * second_us);  // page 2: 15 seconds
+      m.press(keys::f3, 2 * second_us);   // page 3
+      answer_quiz(m, 10);
+      m.press(keys::f2);
+    }
+    TrainerRun run(m);
+    run.run();
+    if (std::string(answer) == "n") {
+      EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
+    } else {
+      EXPECT_FALSE(m.file('B', "JO-.DAT"));
+      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+      EXPECT_EQ(run.t.student, stored_student(m));
+      EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+    }
+  }
 }
 
 // Keys typed ahead before a page is drawn (a double F3) do not turn it.

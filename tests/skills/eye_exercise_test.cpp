@@ -198,10 +198,15 @@ TEST(EyeExercise, TheNarrowUnderlineLeavesTheEvenRowsAndTheEdgesAlone) {
   EXPECT_EQ(moves.back().cell, (ScreenCell{21, 69}));
 }
 
-TEST(EyeExercise, EscOnALeftToRightRowOfTheSMovementEndsTheRun) {
+TEST(EyeExercise, EscAndYOnALeftToRightRowOfTheSMovementEndsTheExercise) {
   DotWatchingMachine m;
   start_dot(m, "2", "4000");
   m.press(keys::esc, 100 * ms_us);  // at cell 41 of row 5
+  std::string question;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "Y") question = m.screen().text_at(2, 3, 38);
+  };
+  m.press("Y");
   TrainerRun run(m);
   run.run();
   const auto& moves = m.watcher.moves;
@@ -222,6 +227,33 @@ TEST(EyeExercise, F5HoldsTheDotAndDiscardsEscUntilF5) {
   const auto& moves = m.watcher.moves;
   // The dot stood on cell 21 for its 5 ms and the second's pause; every
   // other cell for 5 ms; the run went on after the pause until the last Esc.
+  ASSERT_GT(moves.size(), 40u);
+  const auto d = dwells(moves);
+  int long_cells = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (d[i] == 5000) continue;
+    ++long_cells;
+    EXPECT_EQ(moves[i + 1].cell, (ScreenCell{5, 22})) << i;
+    EXPECT_EQ(d[i], 1'000'000 + 5000);
+  }
+  EXPECT_EQ(long_cells, 1);
+}
+
+// Esc holds the dot as F5 does and asks whether to end the exercise; N
+// goes on from the cell where the dot stood, the question's time its only
+// longer dwell.
+TEST(EyeExercise, EscAndNHoldsTheDotAndGoesOn) {
+  DotWatchingMachine m;
+  start_dot(m, "1", "2000");
+  m.press(keys::esc, 101 * ms_us).press("n", second_us).press(keys::esc, 100 * ms_us);
+  std::string question;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "n") question = m.screen().text_at(2, 3, 38);
+  };
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)");
+  const auto& moves = m.watcher.moves;
   ASSERT_GT(moves.size(), 40u);
   const auto d = dwells(moves);
   int long_cells = 0;

@@ -16,6 +16,10 @@ using namespace kestrave::testing;
 struct Stage {
   double minutes;
   std::optional<std::int64_t> stop_after_us;  // F4 that long after F3; else it runs out
+  // Esc that long after F3, and N question_us later: F4 then comes
+  // stop_after_us of the stage's own time after F3.
+  std::optional<std::int64_t> esc_after_us = std::nullopt;
+  std::int64_t question_us = 0;
 };
 
 // F3 for each stage once the one before has ended, F4 where a stage is
@@ -25,7 +29,11 @@ void drill_keys(FakeMachine& m, const std::vector<Stage>& stages) {
   std::int64_t wait_us = FakeMachine::default_key_delay_us;
   for (const Stage& s : stages) {
     m.press(keys::f3, wait_us);
-    if (s.stop_after_us) {
+    if (s.stop_after_us && s.esc_after_us) {
+      m.press(keys::esc, *s.esc_after_us).press("n", s.question_us);
+      m.press(keys::f4, *s.stop_after_us - *s.esc_after_us);
+      wait_us = second_us;
+    } else if (s.stop_after_us) {
       m.press(keys::f4, *s.stop_after_us);
       wait_us = second_us;
     } else {
@@ -213,17 +221,46 @@ TEST(ReadingDrills, AFailedStoreRaisesNoCounterAndNoBest) {
   EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
 }
 
-TEST(ReadingDrills, EscDoesNotLeaveAStartedDrill) {
+// Esc in a running stage of each drill asks whether to end it: Y goes back
+// to the menu with nothing stored or changed, in the run state or on the
+// disk.
+TEST(ReadingDrills, EscAndYLeavesTheDrillWithNothingStored) {
+  for (int entry : {1, 2, 3}) {
+    FakeMachine m;
+    hand_over_jo_smith(m);
+    choose(m, 3, entry);
+    m.press(keys::f3).press(keys::f4, 61 * second_us);  // the first stage stopped
+    m.press(keys::f3, second_us).press(keys::esc, 20 * second_us);
+    std::string question;
+    m.scripted_keyboard().on_take = [&](const std::string& key) {
+      if (key == "y") question = m.screen().text_at(2, 3, 38);
+    };
+    m.press("y");
+    TrainerRun run(m);
+    run.run();
+    EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)") << entry;
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << entry;
+    EXPECT_EQ(run.at(2, 6, 9), "FUNCTIONS") << entry;
+    EXPECT_EQ(run.at(8, 2, 78), std::string(78, ' ')) << entry;  // the drill's screen gone
+    EXPECT_FALSE(m.file('B', "JO-.DAT")) << entry;
+    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << entry;
+    EXPECT_EQ(run.t.student, stored_student(m)) << entry;
+  }
+}
+
+// Esc and N in stage F: the stage goes on where it stopped and counts its
+// own 30 seconds, not the minute the question stood.
+TEST(PushUpDrill, EscAndNInAStageKeepsItsTime) {
   FakeMachine m;
   hand_over_jo_smith(m);
-  choose(m, 3, 1);
-  m.press(keys::esc).press(keys::f3).press(keys::esc, second_us).press(keys::f4, second_us);
+  choose(m, 3, 2);
+  std::vector<Stage> s = stages({1, 1, 1, 1, 1});
+  s.push_back({1, 30'010'000, 10 * second_us, 60 * second_us});
+  drill_keys(m, s);
   TrainerRun run(m);
   run.run();
-  // Esc before F3 is a wrong key (200 Hz); during the stage it is nothing.
-  EXPECT_EQ(run.at(25, 3, 33), "<F3> START  <F4> STOP  <F5> PAUSE");
-  EXPECT_EQ(run.at(2, 3, 32), "USE THE COMMAND KEYS SHOWN BELOW");
-  EXPECT_EQ(run.at(8, 20, 1), "\u221a");  // stage B under way
+  EXPECT_EQ(run.at(12, 26, 20), "AVERAGE SPEED:   600");
+  EXPECT_EQ(m.file('B', "JO-.DAT"), "07-04-85U   1**** 600****SR 100");
 }
 
 }  // namespace

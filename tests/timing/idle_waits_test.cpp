@@ -46,7 +46,7 @@ TEST(IdleWaits, ARunningStageWakesOnlyForTheClockSeconds) {
   r.m.press(keys::f3);
   const std::uint64_t seen = r.m.screen().generation();
   const std::int64_t before = r.waits();
-  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_ticks), 60.001f);
+  EXPECT_FLOAT_EQ(timed_stage(r.t, 1, StageStop::by_drill_seconds), 60.001f);
   const std::int64_t stage_waits = r.waits() - before;
   EXPECT_GE(stage_waits, 60);
   EXPECT_LE(stage_waits, 64);
