@@ -209,6 +209,50 @@ void ncx_points(const xmlNode* parent, int level, const std::string& ncx_name, s
   }
 }
 
+// The book's title in the package's metadata (dc:title), blanks collapsed.
+std::string package_title(const xmlNode* package) {
+  const xmlNode* title = first_element(first_element(package, "metadata"), "title");
+  return title ? collapsed(text_of_element(title)) : "";
+}
+
+std::string lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A paragraph of more words than this begins the prose; what stands before
+// it is the front matter (the title page, the author, the first heading).
+constexpr std::size_t front_matter_words = 15;
+
+// A title page and the first chapter's document often both open with the
+// book's title: in the front matter a block that is the title alone is
+// kept the first time only. The parts after a dropped block move up.
+void drop_repeated_title(Book& book, const std::string& title) {
+  if (title.empty()) return;
+  const std::string wanted = lowered(title);
+  bool seen = false;
+  for (std::size_t i = 0; i < book.blocks.size();) {
+    const Block& block = book.blocks[i];
+    if (block.kind == BlockKind::paragraph &&
+        static_cast<std::size_t>(std::count(block.text.begin(), block.text.end(), ' ')) >= front_matter_words)
+      return;
+    if (lowered(block.text) != wanted) {
+      ++i;
+      continue;
+    }
+    if (!seen) {
+      seen = true;
+      ++i;
+      continue;
+    }
+    book.blocks.erase(book.blocks.begin() + static_cast<std::ptrdiff_t>(i));
+    for (Part& part : book.parts) {
+      if (part.first > i) --part.first;
+      if (part.end > i) --part.end;
+    }
+  }
+}
+
 }  // namespace
 
 Book read_epub(std::string_view file, std::string_view bytes) {
@@ -281,6 +325,7 @@ Book read_epub(std::string_view file, std::string_view bytes) {
   }
   if (book.parts.empty()) parts_from_headings(book);
   else close_parts(book);
+  drop_repeated_title(book, package_title(package));
   return book;
 }
 

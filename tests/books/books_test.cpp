@@ -46,6 +46,45 @@ TEST(EpubBook, ChaptersFromTheNavigationAndTheirText) {
   }
 }
 
+// A title page and the first chapter's document both open with the book's
+// title: it is read once at the start, and the chapter's part begins at its
+// own heading; the title later in the prose (a chapter of that name) stays.
+TEST(EpubBook, TheTitleOfATitlePageAndTheFirstChapterIsReadOnce) {
+  const auto page = [](const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+           "<head><title>The Quiet Harbour</title></head><body>" +
+           body + "</body></html>";
+  };
+  const std::string words = "The boats came in with the tide and the gulls waited on the old stone wall for scraps.";
+  const std::string epub = testing::zip_of({
+      {"mimetype", "application/epub+zip"},
+      {"META-INF/container.xml",
+       "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
+       "<rootfiles><rootfile full-path=\"content.opf\" media-type=\"application/oebps-package+xml\"/></rootfiles>"
+       "</container>"},
+      {"content.opf",
+       "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+       "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>The  Quiet Harbour</dc:title></metadata>"
+       "<manifest><item id=\"t\" href=\"title.xhtml\" media-type=\"application/xhtml+xml\"/>"
+       "<item id=\"n\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>"
+       "<item id=\"c1\" href=\"ch1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+       "<item id=\"c2\" href=\"ch2.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+       "<spine><itemref idref=\"t\"/><itemref idref=\"c1\"/><itemref idref=\"c2\"/></spine></package>"},
+      {"nav.xhtml", page("<nav epub:type=\"toc\"><ol><li><a href=\"ch1.xhtml\">Chapter One</a></li>"
+                         "<li><a href=\"ch2.xhtml\">The Quiet Harbour</a></li></ol></nav>")},
+      {"title.xhtml", page("<h1>The Quiet Harbour</h1><p>Ann Author</p>")},
+      {"ch1.xhtml", page("<h1>THE QUIET HARBOUR</h1><h2>Chapter One</h2><p>" + words + "</p>")},
+      {"ch2.xhtml", page("<h1>The Quiet Harbour</h1><p>" + words + "</p>")},
+  });
+  const Book book = read_book("harbour.epub", epub);
+  EXPECT_EQ(text_of(book, 0, 3), "The Quiet Harbour\n\nAnn Author\n\nChapter One\n");
+  EXPECT_EQ(listing(book), (Lines{"1 Chapter One 20", "1 The Quiet Harbour 21"}));
+  const Part& one = chosen_part("harbour.epub", book, "1");
+  EXPECT_EQ(text_of(book, one.first, one.end), "Chapter One\n\n" + words + "\n");
+  const Part& two = chosen_part("harbour.epub", book, "2");
+  EXPECT_EQ(text_of(book, two.first, two.end), "The Quiet Harbour\n\n" + words + "\n");
+}
+
 // Running heads and the page numbers at the foot dropped, the hyphenated
 // word joined, the paragraph that runs on to page 2 kept whole.
 TEST(PdfBook, OutlinePagesAndTheProse) {
