@@ -8,6 +8,7 @@
 
 #include "kvdisk/progress_chart.hpp"
 #include "kvdisk/progress_results.hpp"
+#include "student/exercise_kind.hpp"
 
 namespace kestrave::kvdisk {
 
@@ -15,13 +16,16 @@ namespace kestrave::kvdisk {
 inline constexpr ChartBox speed_box{72, 52, 650, 340};
 inline constexpr ChartBox comprehension_box{72, 372, 650, 522};
 
-inline constexpr std::size_t effective_series = std::size(result_kinds), quiz_series = effective_series + 1,
+inline constexpr std::size_t effective_series = exercise_kinds.size(), quiz_series = effective_series + 1,
                              self_rating_series = effective_series + 2, series_count = effective_series + 3;
-inline constexpr const char* series_labels[] = {
-    "On-screen reading",          "Manual reading", "Other reading", "Push down drill", "Push up drill", "Power drill",
-    "Effective speed (readings)", "Quiz",           "Self-rating",
-};
-static_assert(std::size(series_labels) == series_count, "a label for every series");
+inline constexpr const char* other_series_labels[] = {"Effective speed (readings)", "Quiz", "Self-rating"};
+static_assert(effective_series + std::size(other_series_labels) == series_count, "a label for every series");
+
+// The legend's label of a series: a kind's own label, or the effective
+// speed's or a comprehension's.
+constexpr const char* series_label(std::size_t series) {
+  return series < effective_series ? exercise_kinds[series].label : other_series_labels[series - effective_series];
+}
 
 // A marker's half width, and the most a marker reaches from its point.
 inline constexpr double marker_size = 3.2;

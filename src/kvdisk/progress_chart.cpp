@@ -21,8 +21,8 @@ namespace {
 constexpr int goal_date_reach = 366;
 
 std::size_t kind_series(char kind) {
-  for (std::size_t i = 0; i < std::size(result_kinds); ++i)
-    if (result_kinds[i].letter == kind) return i;
+  for (std::size_t i = 0; i < exercise_kinds.size(); ++i)
+    if (exercise_kinds[i].letter == kind) return i;
   return 0;
 }
 
@@ -163,7 +163,7 @@ ChartLayout lay_out_chart(const StudentResults& results) {
 
   std::array<ChartSeries, series_count> series;
   for (std::size_t i = 0; i < series_count; ++i) {
-    series[i].label = series_labels[i];
+    series[i].label = series_label(i);
     series[i].style = static_cast<int>(i);
     series[i].panel = i >= quiz_series ? ChartPanel::comprehension : ChartPanel::speed;
   }
@@ -198,7 +198,7 @@ ChartLayout lay_out_chart(const StudentResults& results) {
       auto trend = trend_to(*kind.line, *results.goal_day, axis, top_speed);
       if (!trend) continue;
       const std::size_t i = kind_series(kind.kind);
-      trend->label = series_labels[i];
+      trend->label = series_label(i);
       trend->style = static_cast<int>(i);
       layout.trends.push_back(*trend);
     }

@@ -37,10 +37,6 @@ struct StudentResults {
   std::vector<std::string> problems;
 };
 
-// The exercise kinds in the order the chart and the summary show them,
-// each with its letter and its name.
-using ResultKind = ExerciseKindRow;
-inline constexpr const auto& result_kinds = exercise_kinds;
 // The readings, as against the drills.
 constexpr bool is_reading(char kind) {
   const ExerciseKindRow* row = kind_of_letter(kind);

@@ -60,7 +60,7 @@ std::string json_text(const std::string& text) {
 
 std::vector<KindSummary> summarise(const StudentResults& results) {
   std::vector<KindSummary> kinds;
-  for (const ResultKind& kind : result_kinds) {
+  for (const ExerciseKindRow& kind : exercise_kinds) {
     std::vector<const StoredResult*> of_kind;
     for (const StoredResult& r : results.results)
       if (r.kind == kind.letter) of_kind.push_back(&r);
