@@ -10,17 +10,18 @@
 # packages to ask an administrator for.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libhunspell-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
 # dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-cpp
 # and md4c read the student's own books in kvdisk (EPUB, HTML, PDF,
-# Markdown); libicu spells the letters of other alphabets in Latin ones;
-# WordNet (its library and database) gives kvdisk the word classes of the
-# questions it makes;
+# Markdown); hunspell mends a PDF's words broken at a line end (its
+# American English dictionary, hunspell-en-us, for the tests); libicu
+# spells the letters of other alphabets in Latin ones; WordNet (its library
+# and database) gives kvdisk the word classes of the questions it makes;
 # man-db finds the installed manual pages. clang and its runtime
 # (libFuzzer, the sanitizers) build the fuzz targets; poppler-utils'
 # pdftotext reads the text of kvdisk's PDF charts (drawn in DejaVu Sans);
 # lintian checks the Debian package.
-test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian fonts-dejavu-core)
+test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian fonts-dejavu-core hunspell-en-us)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;

@@ -1,108 +1,33 @@
-// A PDF's text layer through poppler's C++ library. The words of each page
-// are set into lines by their boxes; a line that stands at the top or the
-// foot of its page and comes again on other pages (a running head or
-// foot), or that holds only a page number, is left out. Lines become
+// A PDF's text layer through poppler's C++ library, read as a careful
+// reader takes it. The words of each page are set into lines by their
+// boxes; the running heads and feet, the footnotes and their marks, the
+// tables and the code are taken out (pdf_*.cpp). The lines left become
 // paragraphs where the space between them grows or a line is indented;
-// larger type makes a heading; a word broken at a line end with a hyphen
-// is joined again, and a paragraph that runs on to the next page goes on.
-// The parts are the outline's entries found in the text, else the pages.
+// larger type makes a heading, one wrapped over lines included; a word
+// broken at a line end is made whole (pdf_hyphenation), and a paragraph
+// that runs on to the next page goes on. Captions are left out. The parts
+// are the outline's entries found in the text, else the pages.
 #include <poppler/cpp/poppler-document.h>
 #include <poppler/cpp/poppler-global.h>
 #include <poppler/cpp/poppler-page.h>
-#include <poppler/cpp/poppler-toc.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <vector>
 
+#include "books/pdf_hyphenation.hpp"
+#include "books/pdf_outline.hpp"
+#include "books/pdf_pages.hpp"
 #include "books/prose.hpp"
 
 namespace kestrave::books {
 
 namespace {
 
-struct Line {
-  std::string text;
-  double left = 0;
-  double top = 0;
-  double right = 0;
-  double size = 0;  // the largest type on the line, in points
-};
-
-std::string utf8(const poppler::ustring& text) {
-  const poppler::byte_array bytes = text.to_utf8();
-  return std::string(bytes.begin(), bytes.end());
-}
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 void quiet(const std::string&, void*) {}
-
-std::vector<Line> page_lines(const poppler::page& page, std::size_t& total, std::string_view file, int number) {
-  std::vector<Line> lines;
-  bool space_after = false;
-  for (const poppler::text_box& box : page.text_list(poppler::page::text_list_include_font)) {
-    const std::string word = utf8(box.text());
-    if (word.empty()) continue;
-    total += word.size() + 1;
-    if (total > max_text_bytes) throw BookError(file, "page " + std::to_string(number), "more text than a book holds");
-    const poppler::rectf r = box.bbox();
-    const double size = box.has_font_info() ? box.get_font_size() : r.height();
-    const bool same_line = !lines.empty() && std::abs(r.top() - lines.back().top) < 0.5 * std::max(1.0, r.height()) &&
-                           r.left() >= lines.back().right - 1;
-    if (same_line) {
-      Line& line = lines.back();
-      if (space_after || r.left() - line.right > 0.15 * size) line.text += ' ';
-      line.text += word;
-      line.right = r.right();
-      line.size = std::max(line.size, size);
-    } else {
-      lines.push_back({word, r.left(), r.top(), r.right(), size});
-    }
-    space_after = box.has_space_after();
-  }
-  for (Line& line : lines) line.text = collapsed(line.text);
-  std::erase_if(lines, [](const Line& l) { return l.text.empty(); });
-  return lines;
-}
-
-bool is_roman(std::string_view t) {
-  return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) {
-    return std::string_view("ivxlcdm").find(c) != std::string_view::npos;
-  });
-}
-
-// "7", "- 7 -", "Page 7", "7 of 40", "vii".
-bool is_page_number(const std::string& text) {
-  std::string t;
-  for (const char c : lower(text))
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == ' ') t += c;
-  t = collapsed(t);
-  if (t.starts_with("page ")) t = t.substr(5);
-  const std::size_t of = t.find(" of ");
-  if (of != std::string::npos) t = t.substr(0, of);
-  if (t.empty()) return !text.empty() && text.size() <= 3;
-  return std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
-         is_roman(t);
-}
-
-// A head's text without the page number it may carry at either end.
-std::string head_key(const std::string& text) {
-  std::string t = lower(text);
-  const auto trim = [&t] {
-    while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.front()))) t.erase(t.begin());
-    while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
-  };
-  trim();
-  return t;
-}
 
 bool ends_sentence(const std::string& text) {
   if (text.empty()) return true;
@@ -110,69 +35,38 @@ bool ends_sentence(const std::string& text) {
   return std::any_of(std::begin(ends), std::end(ends), [&](std::string_view e) { return text.ends_with(e); });
 }
 
-bool is_lower_start(const std::string& text) {
-  return !text.empty() && std::islower(static_cast<unsigned char>(text.front()));
+// The book's language as its metadata gives it (XMP's dc:language, or the
+// catalogue's /Lang where it stands in the open), else empty.
+std::string language_of(const poppler::document& doc, std::string_view bytes) {
+  const poppler::byte_array xmp = doc.metadata().to_utf8();
+  const std::string metadata(xmp.begin(), xmp.end());
+  static const std::regex in_xmp(R"(<dc:language>\s*<rdf:Bag>\s*<rdf:li>([A-Za-z_-]{2,12})<)");
+  std::smatch m;
+  if (std::regex_search(metadata, m, in_xmp)) return m[1];
+  const std::size_t lang = bytes.substr(0, 1 << 20).find("/Lang");
+  if (lang == std::string_view::npos) return "";
+  std::string_view rest = bytes.substr(lang + 5, 20);
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '(')) rest.remove_prefix(1);
+  std::string out;
+  for (const char c : rest) {
+    if (!std::isalpha(static_cast<unsigned char>(c)) && c != '-' && c != '_') break;
+    out += c;
+  }
+  return out.size() >= 2 ? out : "";
 }
 
-// The line joined to the paragraph: a word broken by a hyphen at the line
-// end is one word again.
-void join(std::string& paragraph, const std::string& line) {
-  const bool hyphen = paragraph.size() >= 2 && paragraph.back() == '-' &&
-                      std::isalpha(static_cast<unsigned char>(paragraph[paragraph.size() - 2]));
-  if (hyphen && is_lower_start(line)) {
-    paragraph.pop_back();
-    paragraph += line;
-    return;
+// Heading levels from the heading sizes, largest first.
+int level_of(const std::set<double, std::greater<>>& heading_sizes, double size) {
+  int level = 1;
+  for (const double s : heading_sizes) {
+    if (s <= size + 0.25) break;
+    ++level;
   }
-  if (paragraph.ends_with("\xC2\xAD")) {  // a soft hyphen
-    paragraph.resize(paragraph.size() - 2);
-    paragraph += line;
-    return;
-  }
-  if (!paragraph.empty()) paragraph += ' ';
-  paragraph += line;
+  return std::min(level, 6);
 }
 
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
-struct OutlineEntry {
-  std::string title;
-  int level;
-};
-
-void outline(const poppler::toc_item* item, int level, std::vector<OutlineEntry>& out) {
-  if (level > max_nesting || out.size() > 10000) return;
-  for (const poppler::toc_item* child : item->children()) {
-    out.push_back({collapsed(utf8(child->title())), level});
-    outline(child, level + 1, out);
-  }
-}
-
-// The outline's entries placed at the blocks that begin with their titles,
-// headings first; nothing when any entry is not found.
-std::vector<Part> outline_parts(const Book& book, const std::vector<OutlineEntry>& entries) {
-  std::vector<Part> parts;
-  std::size_t from = 0;
-  for (const OutlineEntry& entry : entries) {
-    const std::string title = lower(entry.title);
-    if (title.empty()) return {};
-    std::size_t found = book.blocks.size();
-    for (const bool headings_only : {true, false}) {
-      for (std::size_t i = from; i < book.blocks.size() && found == book.blocks.size(); ++i) {
-        if (headings_only && book.blocks[i].kind != BlockKind::heading) continue;
-        if (lower(book.blocks[i].text).starts_with(title)) found = i;
-      }
-      if (found < book.blocks.size()) break;
-    }
-    if (found == book.blocks.size()) return {};
-    parts.push_back({entry.title, entry.level, found, 0});
-    from = found;
-  }
-  return parts;
+void drop_captions(Book& book) {
+  std::erase_if(book.blocks, [](const Block& b) { return b.kind == BlockKind::paragraph && is_caption(b.text); });
 }
 
 }  // namespace
@@ -186,37 +80,31 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   const int pages = doc->pages();
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 
-  std::vector<std::vector<Line>> page_text;
+  std::vector<PdfPage> page_text;
   std::size_t total = 0;
   std::vector<double> sizes;
   for (int p = 0; p < pages; ++p) {
     std::unique_ptr<poppler::page> page(doc->create_page(p));
-    page_text.push_back(page ? page_lines(*page, total, file, p + 1) : std::vector<Line>{});
-    for (const Line& line : page_text.back()) sizes.push_back(line.size);
+    page_text.push_back(page ? page_lines(*page, total, file, p + 1) : PdfPage{});
+    for (const PdfLine& line : page_text.back()) sizes.push_back(line.body);
   }
   if (sizes.empty()) throw BookError(file, "", "has no text layer (scanned pages?); only a PDF with text can be read");
   const double body_size = median(sizes);
-  const auto is_heading = [&](const Line& l) { return l.size >= 1.2 * body_size; };
+  const auto is_heading = [&](const PdfLine& l) { return l.size >= 1.2 * body_size; };
 
-  // Running heads and feet: the first and last lines of the pages, counted.
-  std::map<std::string, int> tops;
-  std::map<std::string, int> feet;
-  int with_text = 0;
-  for (const auto& lines : page_text) {
-    if (lines.empty()) continue;
-    ++with_text;
-    ++tops[head_key(lines.front().text)];
-    ++feet[head_key(lines.back().text)];
-  }
-  const auto running = [&](const std::map<std::string, int>& counts, const Line& line) {
-    if (is_heading(line)) return false;
-    if (is_page_number(line.text)) return true;
-    const auto found = counts.find(head_key(line.text));
-    return found != counts.end() && !found->first.empty() && found->second >= 2 && found->second * 3 >= with_text;
-  };
-  for (auto& lines : page_text) {
-    for (int k = 0; k < 2 && !lines.empty() && running(tops, lines.front()); ++k) lines.erase(lines.begin());
-    for (int k = 0; k < 2 && !lines.empty() && running(feet, lines.back()); ++k) lines.pop_back();
+  drop_running_heads(page_text, body_size);
+  LineJoiner joiner(language_of(*doc, bytes));
+  std::set<double, std::greater<>> heading_sizes;
+  double text_right = 0;  // the right margin of the prose
+  for (PdfPage& lines : page_text) {
+    drop_footnotes(lines, body_size);
+    drop_note_marks(lines);
+    drop_tables_and_code(lines);
+    for (const PdfLine& line : lines) {
+      joiner.learn(line.text());
+      if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
+      else text_right = std::max(text_right, line.right);
+    }
   }
 
   Book book;
@@ -225,7 +113,7 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   ProseBuilder prose(file, book);
   bool open_paragraph = false;  // the last page's last paragraph may go on
   for (int p = 0; p < pages; ++p) {
-    const std::vector<Line>& lines = page_text[static_cast<std::size_t>(p)];
+    const PdfPage& lines = page_text[static_cast<std::size_t>(p)];
     if (lines.empty()) continue;
     prose.page(p + 1);
     std::vector<double> gaps;
@@ -236,31 +124,40 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
     }
     const double step = median(gaps);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      const Line& line = lines[i];
+      const PdfLine& line = lines[i];
+      const std::string text = line.text();
       const bool heading = is_heading(line);
-      const bool indented = line.left > margin + 0.8 * line.size;
+      const bool indented = line.left > margin + 0.8 * line.body;
       bool starts = true;
       if (i == 0) {
         starts = heading || indented || !open_paragraph || ends_sentence(prose.pending());
+      } else if (heading) {
+        // A heading goes on over its lines in the same type, close below.
+        const PdfLine& before = lines[i - 1];
+        starts = !is_heading(before) || std::abs(before.size - line.size) > 0.05 * line.size ||
+                 line.top - before.top > 1.6 * line.size;
       } else {
-        const Line& before = lines[i - 1];
+        const PdfLine& before = lines[i - 1];
         const bool wide_gap = step > 0 && line.top - before.top > 1.6 * step;
-        const bool same_kind = heading == is_heading(before);
-        const bool before_indented = before.left > margin + 0.8 * before.size;
-        starts = wide_gap || !same_kind || (indented && !before_indented && !heading);
+        // An indented line begins a paragraph, unless it is the second
+        // line of one whose first is indented too (a centred text); a
+        // paragraph of one line ends short of the right margin.
+        const bool before_indented = before.left > margin + 0.8 * before.body;
+        const bool before_short = before.right < text_right - 2 * before.body;
+        starts = wide_gap || is_heading(before) || (indented && (!before_indented || before_short));
       }
       if (starts) {
-        if (heading) prose.heading(1);
+        if (heading) prose.heading(level_of(heading_sizes, std::round(line.size * 4) / 4));
         else prose.paragraph();
       }
-      join(prose.pending(), line.text);
+      joiner.join(prose.pending(), text);
       open_paragraph = !heading;
     }
   }
   prose.flush();
+  drop_captions(book);
 
-  std::vector<OutlineEntry> entries;
-  if (std::unique_ptr<poppler::toc> toc(doc->create_toc()); toc && toc->root()) outline(toc->root(), 1, entries);
+  const std::vector<OutlineEntry> entries = outline_of(*doc);
   if (!entries.empty()) book.parts = outline_parts(book, entries);
   if (book.parts.empty()) {
     int last = 0;

@@ -86,7 +86,8 @@ TEST(EpubBook, TheTitleOfATitlePageAndTheFirstChapterIsReadOnce) {
 }
 
 // Running heads and the page numbers at the foot dropped, the hyphenated
-// word joined, the paragraph that runs on to page 2 kept whole.
+// word joined, the paragraph that runs on to page 2 kept whole, the
+// outline's entry the text lacks leaving the others in use.
 TEST(PdfBook, OutlinePagesAndTheProse) {
   const Book book = read_book("book.pdf", pdf_book());
   EXPECT_EQ(book.format, Format::pdf);
@@ -107,6 +108,28 @@ TEST(PdfBook, OutlinePagesAndTheProse) {
 
   const Book plain = read_book("book.pdf", pdf_book(false));
   EXPECT_EQ(listing(plain), (Lines{"1 page 1 66", "1 page 2 9", "1 page 3 12"}));
+}
+
+// A word broken with a hyphen at a line end: joined where the joined
+// form is the word, kept where the hyphenated one is, as the book writes
+// it elsewhere ("cooperative" is a word too), before a capital and between
+// numbers; a line ending on a dash goes on without a blank.
+TEST(PdfBook, WordsBrokenAtALineEnd) {
+  const std::vector<std::pair<Lines, std::string>> cases = {
+      {{"It was an extra-", "ordinary day."}, "It was an extraordinary day."},
+      {{"Its vendor-", "supported parts."}, "Its vendor-supported parts."},
+      {{"The co-", "operative met; a co-operative is odd."}, "The co-operative met; a co-operative is odd."},
+      {{"The Wendle-", "Kirkby road."}, "The Wendle-Kirkby road."},
+      {{"In 1920-", "1921 again."}, "In 1920-1921 again."},
+      {{"The war of 1914\xE2\x80\x93", "1918 ended."}, "The war of 1914\xE2\x80\x93" "1918 ended."},
+      // Not a broken word: a paragraph of one line before an indented one.
+      {{"  A line of its own.", "  The next paragraph begins", "here."},
+       "A line of its own.\n\nThe next paragraph begins here."},
+  };
+  for (const auto& [lines, joined] : cases) {
+    const Book book = read_book("lines.pdf", testing::pdf_of_lines(lines));
+    EXPECT_EQ(text_of(book, 0, book.blocks.size()), joined + "\n") << lines.front();
+  }
 }
 
 // The scripts, the navigation, the footer and a note known by its class

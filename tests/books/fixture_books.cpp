@@ -192,9 +192,12 @@ std::string pdf_book(bool with_outline) {
     if (with_outline && number == 1)
       cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter One", "page=1",
                                     CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    if (with_outline && number == 3)
+    if (with_outline && number == 3) {
       cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter Two", "page=3",
                                     CAIRO_PDF_OUTLINE_FLAG_OPEN);
+      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "An Appendix Never Written", "page=3",
+                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    }
     text_at(cr, 8, 150, 40, "A SMALL BOOK OF TESTS");
     for (const PageLine& line : page) text_at(cr, line.size, line.x, line.y, line.text);
     text_at(cr, 8, 205, 560, std::to_string(number).c_str());
@@ -204,6 +207,26 @@ std::string pdf_book(bool with_outline) {
   cairo_surface_finish(surface);
   cairo_surface_destroy(surface);
   // The font caches let go, so that the sanitizer's leak check sees none.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return out;
+}
+
+std::string pdf_of_lines(const std::vector<std::string>& lines) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  double y = 100;
+  for (const std::string& line : lines) {
+    const bool indented = line.starts_with("  ");
+    text_at(cr, 11, indented ? 66 : 48, y, line.c_str() + (indented ? 2 : 0));
+    y += 14;
+  }
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
   cairo_debug_reset_static_data();
   FcFini();
   return out;

@@ -20,8 +20,12 @@ std::string epub2_book();
 
 // A PDF of three pages with a running head, page numbers at the foot, a
 // word hyphenated at a line end, a paragraph running on to the next page
-// and an outline of two chapters (none when with_outline is false).
+// and an outline of two chapters and an entry the text lacks (none when
+// with_outline is false).
 std::string pdf_book(bool with_outline = true);
+// A PDF of one page: the lines one below the other, at the margin or,
+// begun with two blanks, indented.
+std::string pdf_of_lines(const std::vector<std::string>& lines);
 
 std::string html_page();
 std::string markdown_text();

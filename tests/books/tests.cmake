@@ -6,7 +6,9 @@ if(TARGET kestrave_books)
   add_executable(books_tests
     ${CMAKE_CURRENT_LIST_DIR}/books_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pdf_fixture_test.cpp
   )
+  target_compile_definitions(books_tests PRIVATE KESTRAVE_PDF_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/pdf_fixtures")
   target_link_libraries(books_tests PRIVATE kestrave_books PkgConfig::KESTRAVE_FIXTURE_LIBS GTest::gtest_main)
   kestrave_gtest_tests(books_tests TIMEOUT 60)
 endif()

@@ -103,7 +103,7 @@ def check_control(deb: str) -> None:
     for library in (r"libzip\d+", r"libxml2", r"libpoppler-cpp\d+(v5)?", r"libmd4c\d+"):
         assert any(re.fullmatch(library, d) for d in depends), (library, fields["Depends"])
     assert "cups-client" in [s.strip().split()[0] for s in fields["Suggests"].split(",")], fields["Suggests"]
-    assert fields.get("Recommends") == "fonts-dejavu-core", fields
+    assert fields.get("Recommends") == "fonts-dejavu-core, hunspell-en-us | hunspell-dictionary", fields
 
 
 def check_desktop_entry(deb: str, scratch: str) -> None:

@@ -1,0 +1,99 @@
+#include "books/pdf_outline.hpp"
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-toc.h>
+
+#include <cctype>
+#include <memory>
+
+#include "books/prose.hpp"
+
+namespace kestrave::books {
+
+namespace {
+
+constexpr std::size_t most_entries = 10000;
+
+std::string utf8(const poppler::ustring& text) {
+  const poppler::byte_array bytes = text.to_utf8();
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void gather(const poppler::toc_item* item, int level, std::vector<OutlineEntry>& out) {
+  if (level > max_nesting) return;
+  for (const poppler::toc_item* child : item->children()) {
+    if (out.size() >= most_entries) return;
+    out.push_back({collapsed(utf8(child->title())), level});
+    gather(child, level + 1, out);
+  }
+}
+
+// A title as it is compared: letters and digits in lower case, one blank
+// between words (punctuation, quotes and dashes dropped).
+std::string comparable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (std::isalnum(u) || u >= 0x80) out += static_cast<char>(std::tolower(u));
+    else if (!out.empty() && out.back() != ' ') out += ' ';
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// The heading's text without the number or label it is set with
+// ("Chapter 3 The Sea", "1.2 The Sea", "IV. The Sea").
+std::string without_label(std::string text) {
+  for (const std::string_view label : {"chapter ", "part ", "section ", "book "})
+    if (text.starts_with(label)) text.erase(0, label.size());
+  const std::size_t blank = text.find(' ');
+  if (blank == std::string::npos) return text;
+  const std::string first = text.substr(0, blank);
+  const bool number = first.find_first_not_of("0123456789") == std::string::npos ||
+                      first.find_first_not_of("ivxlcdm") == std::string::npos;
+  return number ? text.substr(blank + 1) : text;
+}
+
+bool begins_with_title(const Block& block, const std::string& title) {
+  const std::string text = comparable(block.text);
+  const auto begins = [&](const std::string& t) {
+    return t.starts_with(title) && (t.size() == title.size() || t[title.size()] == ' ');
+  };
+  return begins(text) || (block.kind == BlockKind::heading && begins(without_label(text)));
+}
+
+}  // namespace
+
+std::vector<OutlineEntry> outline_of(const poppler::document& doc) {
+  std::vector<OutlineEntry> entries;
+  if (std::unique_ptr<poppler::toc> toc(doc.create_toc()); toc && toc->root()) gather(toc->root(), 1, entries);
+  return entries;
+}
+
+std::vector<Part> outline_parts(const Book& book, const std::vector<OutlineEntry>& entries) {
+  std::vector<Part> parts;
+  std::size_t from = 0;
+  for (const OutlineEntry& entry : entries) {
+    const std::string title = comparable(entry.title);
+    if (title.empty()) continue;
+    std::size_t found = book.blocks.size();
+    for (const bool headings_only : {true, false}) {
+      for (std::size_t i = from; i < book.blocks.size() && found == book.blocks.size(); ++i) {
+        if (headings_only && book.blocks[i].kind != BlockKind::heading) continue;
+        if (begins_with_title(book.blocks[i], title)) found = i;
+      }
+      if (found < book.blocks.size()) break;
+    }
+    if (found == book.blocks.size()) continue;
+    // A label set as a heading of its own just before ("Chapter 3" above
+    // the title) belongs to the part.
+    std::size_t first = found;
+    while (first > from && book.blocks[first - 1].kind == BlockKind::heading && book.blocks[first - 1].text.size() <= 20)
+      --first;
+    parts.push_back({entry.title, entry.level, first, 0});
+    from = found + 1;
+  }
+  return parts;
+}
+
+}  // namespace kestrave::books
