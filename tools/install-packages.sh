@@ -10,8 +10,8 @@
 # packages to ask an administrator for.
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-cpp-dev libhunspell-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
-# dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-cpp
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev libcairo2-dev groff-base groff dpkg-dev libzip-dev libxml2-dev libpoppler-glib-dev libhunspell-dev libmd4c-dev libicu-dev wordnet-dev wordnet-base)
+# dpkg-dev declares the package's dependencies; libzip, libxml2, poppler-glib
 # and md4c read the student's own books in kvdisk (EPUB, HTML, PDF,
 # Markdown); hunspell mends a PDF's words broken at a line end (its
 # American English dictionary, hunspell-en-us, for the tests); libicu

@@ -1,4 +1,4 @@
-// A PDF's text layer through poppler's C++ library, read as a careful
+// A PDF's text layer through poppler's GLib library, read as a careful
 // reader takes it. The words of each page are set into lines by their
 // boxes; the running heads and feet, the footnotes and their marks, the
 // tables and the code are taken out (pdf_*.cpp). The lines left become
@@ -7,13 +7,10 @@
 // broken at a line end is made whole (pdf_hyphenation), and a paragraph
 // that runs on to the next page goes on. Captions are left out. The parts
 // are the outline's entries found in the text, else the pages.
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-global.h>
-#include <poppler/cpp/poppler-page.h>
+#include <poppler.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <regex>
 #include <set>
 #include <vector>
@@ -27,7 +24,28 @@ namespace kestrave::books {
 
 namespace {
 
-void quiet(const std::string&, void*) {}
+void quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// The document and its pages let go when the reading ends.
+struct Document {
+  GBytes* bytes = nullptr;
+  PopplerDocument* doc = nullptr;
+  void close() {
+    if (doc) g_object_unref(doc);
+    doc = nullptr;
+  }
+  ~Document() {
+    close();
+    g_bytes_unref(bytes);
+  }
+};
+
+struct Page {
+  PopplerPage* page;
+  ~Page() {
+    if (page) g_object_unref(page);
+  }
+};
 
 bool ends_sentence(const std::string& text) {
   if (text.empty()) return true;
@@ -37,9 +55,10 @@ bool ends_sentence(const std::string& text) {
 
 // The book's language as its metadata gives it (XMP's dc:language, or the
 // catalogue's /Lang where it stands in the open), else empty.
-std::string language_of(const poppler::document& doc, std::string_view bytes) {
-  const poppler::byte_array xmp = doc.metadata().to_utf8();
-  const std::string metadata(xmp.begin(), xmp.end());
+std::string language_of(PopplerDocument* doc, std::string_view bytes) {
+  gchar* xmp = poppler_document_get_metadata(doc);
+  const std::string metadata(xmp ? xmp : "");
+  g_free(xmp);
   static const std::regex in_xmp(R"(<dc:language>\s*<rdf:Bag>\s*<rdf:li>([A-Za-z_-]{2,12})<)");
   std::smatch m;
   if (std::regex_search(metadata, m, in_xmp)) return m[1];
@@ -72,38 +91,57 @@ void drop_captions(Book& book) {
 }  // namespace
 
 Book read_pdf(std::string_view file, std::string_view bytes) {
-  poppler::set_debug_error_function(quiet, nullptr);
-  std::unique_ptr<poppler::document> doc(
-      poppler::document::load_from_raw_data(bytes.data(), static_cast<int>(bytes.size())));
-  if (!doc) throw BookError(file, "", "not a PDF poppler can read");
-  if (doc->is_locked()) throw BookError(file, "", "locked with a password");
-  const int pages = doc->pages();
+  g_log_set_handler("Poppler", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK), quiet, nullptr);
+  Document document;
+  document.bytes = g_bytes_new_static(bytes.data(), bytes.size());
+  GError* error = nullptr;
+  document.doc = poppler_document_new_from_bytes(document.bytes, nullptr, &error);
+  if (!document.doc) {
+    const bool locked = error && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED;
+    g_clear_error(&error);
+    throw BookError(file, "", locked ? "locked with a password" : "not a PDF poppler can read");
+  }
+  PopplerDocument* doc = document.doc;
+  const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 
+  // Each page's lines, the marks, tables and code out, kept as text.
   std::vector<PdfPage> page_text;
   std::size_t total = 0;
   std::vector<double> sizes;
   for (int p = 0; p < pages; ++p) {
-    std::unique_ptr<poppler::page> page(doc->create_page(p));
-    page_text.push_back(page ? page_lines(*page, total, file, p + 1) : PdfPage{});
-    for (const PdfLine& line : page_text.back()) sizes.push_back(line.body);
+    const Page page{poppler_document_get_page(doc, p)};
+    std::vector<WordLine> lines;
+    if (page.page) lines = page_word_lines(page.page, total, file, p + 1);
+    join_edge_pieces(lines);
+    drop_note_marks(lines);
+    drop_tables_and_code(lines);
+    PdfPage& kept = page_text.emplace_back();
+    for (const WordLine& line : lines) {
+      kept.push_back(line_of(line));
+      sizes.push_back(line.body);
+    }
   }
   if (sizes.empty()) throw BookError(file, "", "has no text layer (scanned pages?); only a PDF with text can be read");
+  // What else the document gives, and then its memory let go before the
+  // dictionary takes its own.
+  const std::vector<OutlineEntry> entries = outline_of(doc);
+  const std::string language = language_of(doc, bytes);
+  document.close();
+
   const double body_size = median(sizes);
   const auto is_heading = [&](const PdfLine& l) { return l.size >= 1.2 * body_size; };
 
   drop_running_heads(page_text, body_size);
-  LineJoiner joiner(language_of(*doc, bytes));
+  LineJoiner joiner(language);
   std::set<double, std::greater<>> heading_sizes;
   double text_right = 0;  // the right margin of the prose
   for (PdfPage& lines : page_text) {
     drop_footnotes(lines, body_size);
-    drop_note_marks(lines);
-    drop_tables_and_code(lines);
     for (const PdfLine& line : lines) {
-      joiner.learn(line.text());
+      joiner.learn(line.text);
       if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
-      else text_right = std::max(text_right, line.right);
+      else text_right = std::max(text_right, line.box.right);
     }
   }
 
@@ -117,17 +155,16 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
     if (lines.empty()) continue;
     prose.page(p + 1);
     std::vector<double> gaps;
-    double margin = lines.front().left;
+    double margin = lines.front().box.left;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      margin = std::min(margin, lines[i].left);
-      if (i > 0 && lines[i].top > lines[i - 1].top) gaps.push_back(lines[i].top - lines[i - 1].top);
+      margin = std::min(margin, lines[i].box.left);
+      if (i > 0 && lines[i].box.top > lines[i - 1].box.top) gaps.push_back(lines[i].box.top - lines[i - 1].box.top);
     }
     const double step = median(gaps);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       const PdfLine& line = lines[i];
-      const std::string text = line.text();
       const bool heading = is_heading(line);
-      const bool indented = line.left > margin + 0.8 * line.body;
+      const bool indented = line.box.left > margin + 0.8 * line.body;
       bool starts = true;
       if (i == 0) {
         starts = heading || indented || !open_paragraph || ends_sentence(prose.pending());
@@ -135,29 +172,28 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
         // A heading goes on over its lines in the same type, close below.
         const PdfLine& before = lines[i - 1];
         starts = !is_heading(before) || std::abs(before.size - line.size) > 0.05 * line.size ||
-                 line.top - before.top > 1.6 * line.size;
+                 line.box.top - before.box.top > 1.6 * line.size;
       } else {
         const PdfLine& before = lines[i - 1];
-        const bool wide_gap = step > 0 && line.top - before.top > 1.6 * step;
+        const bool wide_gap = step > 0 && line.box.top - before.box.top > 1.6 * step;
         // An indented line begins a paragraph, unless it is the second
         // line of one whose first is indented too (a centred text); a
         // paragraph of one line ends short of the right margin.
-        const bool before_indented = before.left > margin + 0.8 * before.body;
-        const bool before_short = before.right < text_right - 2 * before.body;
+        const bool before_indented = before.box.left > margin + 0.8 * before.body;
+        const bool before_short = before.box.right < text_right - 2 * before.body;
         starts = wide_gap || is_heading(before) || (indented && (!before_indented || before_short));
       }
       if (starts) {
         if (heading) prose.heading(level_of(heading_sizes, std::round(line.size * 4) / 4));
         else prose.paragraph();
       }
-      joiner.join(prose.pending(), text);
+      joiner.join(prose.pending(), line.text);
       open_paragraph = !heading;
     }
   }
   prose.flush();
   drop_captions(book);
 
-  const std::vector<OutlineEntry> entries = outline_of(*doc);
   if (!entries.empty()) book.parts = outline_parts(book, entries);
   if (book.parts.empty()) {
     int last = 0;

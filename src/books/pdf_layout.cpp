@@ -1,7 +1,8 @@
-// The words of a PDF page, as poppler's text layer gives them in reading
-// order, set into lines: a word joins the line before it when it stands
-// beside it on the same baseline (a raised note mark too).
-#include <poppler/cpp/poppler-page.h>
+// The words of a PDF page as poppler's text layer gives them: its text in
+// reading order, a line to each line end, a box for each character and
+// the runs of one font and size. A word ends at a blank, a line end or a
+// change of type (a note mark set close after its word).
+#include <poppler.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,23 +16,33 @@ namespace kestrave::books {
 
 namespace {
 
-std::string utf8(const poppler::ustring& text) {
-  const poppler::byte_array bytes = text.to_utf8();
-  return std::string(bytes.begin(), bytes.end());
+// The bytes a UTF-8 sequence takes, from its first byte (a stray byte
+// taken alone).
+std::size_t sequence_length(unsigned char first) {
+  if (first >= 0xF0 && first < 0xF8) return 4;
+  if (first >= 0xE0) return 3;
+  if (first >= 0xC0) return 2;
+  return 1;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+struct Run {
+  int end;  // the last character's index
+  double size;
+  bool mono;
+};
 
-// Blanks inside a box (poppler keeps none, a damaged file might) as one.
-std::string trimmed(std::string text) {
-  std::string out;
-  for (const char c : text) {
-    if (!is_blank(c)) out += c;
-    else if (!out.empty() && out.back() != ' ') out += ' ';
+// Frees poppler's and GLib's allocations when the page is done.
+struct PageText {
+  char* text = nullptr;
+  PopplerRectangle* boxes = nullptr;
+  guint box_count = 0;
+  GList* attributes = nullptr;
+  ~PageText() {
+    g_free(text);
+    g_free(boxes);
+    poppler_page_free_text_attributes(attributes);
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
+};
 
 }  // namespace
 
@@ -39,6 +50,13 @@ std::string lowered(std::string_view text) {
   std::string out(text);
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
+}
+
+std::string_view first_word(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+std::string_view last_word(std::string_view text) {
+  const std::size_t blank = text.rfind(' ');
+  return blank == std::string_view::npos ? text : text.substr(blank + 1);
 }
 
 double median(std::vector<double> values) {
@@ -57,29 +75,16 @@ bool is_monospaced(std::string_view font_name) {
   return name.size() > 4 && name.substr(2, 2) == "tt" && std::isdigit(static_cast<unsigned char>(name[4]));
 }
 
-std::string PdfLine::text() const {
-  std::string out;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0 && (words[i - 1].space_after || words[i].left - words[i - 1].right > 0.15 * words[i].size))
-      out += ' ';
-    out += words[i].text;
-  }
-  return out;
-}
-
-void PdfLine::measure() {
+void WordLine::measure() {
   if (words.empty()) return;
-  left = words.front().left;
-  right = words.front().right;
-  top = words.front().top;
-  bottom = words.front().bottom;
+  box = words.front().box;
   size = 0;
   std::map<double, std::size_t> letters;  // size -> letters set in it
   for (const PdfWord& w : words) {
-    left = std::min(left, w.left);
-    right = std::max(right, w.right);
-    top = std::min(top, w.top);
-    bottom = std::max(bottom, w.bottom);
+    box.left = std::min(box.left, w.box.left);
+    box.right = std::max(box.right, w.box.right);
+    box.top = std::min(box.top, w.box.top);
+    box.bottom = std::max(box.bottom, w.box.bottom);
     size = std::max(size, w.size);
     letters[std::round(w.size * 4) / 4] += w.text.size();
   }
@@ -88,31 +93,100 @@ void PdfLine::measure() {
          })->first;
 }
 
-PdfPage page_lines(const poppler::page& page, std::size_t& total, std::string_view file, int number) {
-  PdfPage lines;
-  for (const poppler::text_box& box : page.text_list(poppler::page::text_list_include_font)) {
-    std::string word = trimmed(utf8(box.text()));
-    if (word.empty()) continue;
-    total += word.size() + 1;
-    if (total > max_text_bytes) throw BookError(file, "page " + std::to_string(number), "more text than a book holds");
-    const poppler::rectf r = box.bbox();
-    PdfWord w;
-    w.text = std::move(word);
-    w.left = r.left();
-    w.top = r.top();
-    w.right = r.right();
-    w.bottom = r.bottom();
-    w.size = box.has_font_info() ? box.get_font_size() : r.height();
-    w.mono = box.has_font_info() && is_monospaced(box.get_font_name());
-    w.space_after = box.has_space_after();
-    const bool same_line = !lines.empty() && !lines.back().words.empty() &&
-                           std::abs(r.top() - lines.back().words.back().top) < 0.5 * std::max(1.0, r.height()) &&
-                           r.left() >= lines.back().words.back().right - 1;
-    if (!same_line) lines.emplace_back();
-    lines.back().words.push_back(std::move(w));
+PdfLine line_of(const WordLine& line) {
+  PdfLine out;
+  for (std::size_t i = 0; i < line.words.size(); ++i) {
+    const PdfWord& w = line.words[i];
+    if (i > 0 && (line.words[i - 1].space_after || w.box.left - line.words[i - 1].box.right > 0.15 * w.size))
+      out.text += ' ';
+    out.text += w.text;
   }
-  for (PdfLine& line : lines) line.measure();
+  out.box = line.box;
+  out.size = line.size;
+  out.body = line.body;
+  return out;
+}
+
+std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, std::string_view file, int number) {
+  PageText t;
+  t.text = poppler_page_get_text(page);
+  if (!t.text) return {};
+  const std::string_view text(t.text);
+  total += text.size();
+  if (total > max_text_bytes) throw BookError(file, "page " + std::to_string(number), "more text than a book holds");
+  if (!poppler_page_get_text_layout(page, &t.boxes, &t.box_count)) t.box_count = 0;
+  t.attributes = poppler_page_get_text_attributes(page);
+  std::vector<Run> runs;
+  for (GList* a = t.attributes; a; a = a->next) {
+    const auto* attribute = static_cast<const PopplerTextAttributes*>(a->data);
+    runs.push_back({attribute->end_index, attribute->font_size,
+                    attribute->font_name && is_monospaced(attribute->font_name)});
+  }
+
+  std::vector<WordLine> lines(1);
+  PdfWord word;
+  std::size_t run = 0;
+  std::size_t run_of_word = 0;
+  const auto end_word = [&](bool space) {
+    if (word.text.empty()) return;
+    word.space_after = space;
+    lines.back().words.push_back(std::move(word));
+    word = PdfWord{};
+  };
+  std::size_t at = 0;
+  for (std::size_t index = 0; at < text.size(); ++index) {
+    const std::size_t length = std::min(sequence_length(static_cast<unsigned char>(text[at])), text.size() - at);
+    const std::string_view c = text.substr(at, length);
+    at += length;
+    while (run + 1 < runs.size() && static_cast<std::size_t>(runs[run].end) < index) ++run;
+    if (c == "\n") {
+      end_word(false);
+      lines.emplace_back();
+      continue;
+    }
+    if (c == " " || c == "\t" || c == "\r") {
+      end_word(true);
+      continue;
+    }
+    if (!word.text.empty() && run != run_of_word) end_word(false);
+    PdfBox box;
+    if (index < t.box_count)
+      box = {t.boxes[index].x1, t.boxes[index].y1, t.boxes[index].x2, t.boxes[index].y2};
+    if (word.text.empty()) {
+      word.box = box;
+      run_of_word = run;
+      word.size = run < runs.size() ? runs[run].size : box.bottom - box.top;
+      word.mono = run < runs.size() && runs[run].mono;
+    } else {
+      word.box.left = std::min(word.box.left, box.left);
+      word.box.top = std::min(word.box.top, box.top);
+      word.box.right = std::max(word.box.right, box.right);
+      word.box.bottom = std::max(word.box.bottom, box.bottom);
+    }
+    word.text += c;
+  }
+  end_word(false);
+  std::erase_if(lines, [](const WordLine& l) { return l.words.empty(); });
+  for (WordLine& line : lines) line.measure();
   return lines;
+}
+
+void join_edge_pieces(std::vector<WordLine>& page) {
+  const auto side_by_side = [](const WordLine& a, const WordLine& b) {
+    const double shared = std::min(a.box.bottom, b.box.bottom) - std::max(a.box.top, b.box.top);
+    const bool level = shared > 0.5 * std::min(a.box.bottom - a.box.top, b.box.bottom - b.box.top);
+    return level && (a.box.right <= b.box.left + 1 || b.box.right <= a.box.left + 1);
+  };
+  const auto join = [&](std::size_t into, std::size_t from) {
+    WordLine& line = page[into];
+    for (PdfWord& w : page[from].words) line.words.push_back(std::move(w));
+    std::sort(line.words.begin(), line.words.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.box.left < b.box.left; });
+    line.measure();
+    page.erase(page.begin() + static_cast<std::ptrdiff_t>(from));
+  };
+  while (page.size() >= 2 && side_by_side(page[0], page[1])) join(0, 1);
+  while (page.size() >= 2 && side_by_side(page[page.size() - 2], page.back())) join(page.size() - 2, page.size() - 1);
 }
 
 }  // namespace kestrave::books

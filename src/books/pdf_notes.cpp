@@ -9,11 +9,9 @@
 
 namespace kestrave::books {
 
-namespace {
-
 // "1", "12", "*", "†", "‡", "§", "¶", "a" (some books mark notes with
 // letters), "1," of "1,2", with a closing "." or ")" allowed.
-bool is_mark(std::string_view t) {
+bool is_note_mark(std::string_view t) {
   while (!t.empty() && (t.back() == '.' || t.back() == ')' || t.back() == ',')) t.remove_suffix(1);
   if (t.empty() || t.size() > 6) return false;
   if (std::all_of(t.begin(), t.end(), [](char c) { return (c >= '0' && c <= '9') || c == ','; })) return true;
@@ -26,30 +24,30 @@ bool is_mark(std::string_view t) {
   return false;
 }
 
-}  // namespace
-
 void drop_footnotes(PdfPage& page, double body_size) {
   // The lines in smaller type at the page's foot; the notes are those from
   // the first that begins with a mark down.
   std::size_t small = page.size();
   while (small > 0 && page[small - 1].body < 0.9 * body_size && page[small - 1].size < 1.2 * body_size) --small;
   for (std::size_t i = small; i < page.size(); ++i)
-    if (is_mark(page[i].words.front().text)) {
+    if (is_note_mark(first_word(page[i].text))) {
       page.erase(page.begin() + static_cast<std::ptrdiff_t>(i), page.end());
       return;
     }
 }
 
-void drop_note_marks(PdfPage& page) {
-  for (PdfLine& line : page) {
+void drop_note_marks(std::vector<WordLine>& page) {
+  for (WordLine& line : page) {
     if (line.words.size() < 2) continue;
     // The baseline's depth: the lowest bottom of the words in the line's
     // own size.
-    double bottom = line.top;
+    double bottom = line.box.top;
     for (const PdfWord& w : line.words)
-      if (w.size >= 0.95 * line.body) bottom = std::max(bottom, w.bottom);
+      if (w.size >= 0.95 * line.body) bottom = std::max(bottom, w.box.bottom);
+    // A note's own mark begins its line and stays, to tell the note.
     const auto raised_mark = [&](const PdfWord& w) {
-      return w.size < 0.85 * line.body && w.bottom < bottom - 0.15 * line.body && is_mark(w.text);
+      return &w != &line.words.front() && w.size < 0.85 * line.body && w.box.bottom < bottom - 0.15 * line.body &&
+             is_note_mark(w.text);
     };
     const std::size_t before = line.words.size();
     std::erase_if(line.words, raised_mark);

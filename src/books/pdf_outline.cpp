@@ -1,10 +1,8 @@
 #include "books/pdf_outline.hpp"
 
-#include <poppler/cpp/poppler-document.h>
-#include <poppler/cpp/poppler-toc.h>
+#include <poppler.h>
 
 #include <cctype>
-#include <memory>
 
 #include "books/prose.hpp"
 
@@ -14,18 +12,19 @@ namespace {
 
 constexpr std::size_t most_entries = 10000;
 
-std::string utf8(const poppler::ustring& text) {
-  const poppler::byte_array bytes = text.to_utf8();
-  return std::string(bytes.begin(), bytes.end());
-}
-
-void gather(const poppler::toc_item* item, int level, std::vector<OutlineEntry>& out) {
+// The entries at one level of the outline, each followed by its own.
+void gather(PopplerIndexIter* entry, int level, std::vector<OutlineEntry>& out) {
   if (level > max_nesting) return;
-  for (const poppler::toc_item* child : item->children()) {
+  do {
     if (out.size() >= most_entries) return;
-    out.push_back({collapsed(utf8(child->title())), level});
-    gather(child, level + 1, out);
-  }
+    PopplerAction* action = poppler_index_iter_get_action(entry);
+    out.push_back({collapsed(action && action->any.title ? action->any.title : ""), level});
+    poppler_action_free(action);
+    if (PopplerIndexIter* child = poppler_index_iter_get_child(entry)) {
+      gather(child, level + 1, out);
+      poppler_index_iter_free(child);
+    }
+  } while (poppler_index_iter_next(entry));
 }
 
 // A title as it is compared: letters and digits in lower case, one blank
@@ -64,9 +63,12 @@ bool begins_with_title(const Block& block, const std::string& title) {
 
 }  // namespace
 
-std::vector<OutlineEntry> outline_of(const poppler::document& doc) {
+std::vector<OutlineEntry> outline_of(_PopplerDocument* doc) {
   std::vector<OutlineEntry> entries;
-  if (std::unique_ptr<poppler::toc> toc(doc.create_toc()); toc && toc->root()) gather(toc->root(), 1, entries);
+  if (PopplerIndexIter* top = poppler_index_iter_new(doc)) {
+    gather(top, 1, entries);
+    poppler_index_iter_free(top);
+  }
   return entries;
 }
 

@@ -9,9 +9,7 @@
 
 #include "books/book.hpp"
 
-namespace poppler {
-class document;
-}
+struct _PopplerDocument;
 
 namespace kestrave::books {
 
@@ -22,7 +20,7 @@ struct OutlineEntry {
 
 // The document's outline in reading order, at most a bounded number of
 // entries and levels.
-std::vector<OutlineEntry> outline_of(const poppler::document& doc);
+std::vector<OutlineEntry> outline_of(_PopplerDocument* doc);
 
 // The parts the entries found make, in the book's order.
 std::vector<Part> outline_parts(const Book& book, const std::vector<OutlineEntry>& entries);

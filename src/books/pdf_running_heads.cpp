@@ -47,11 +47,11 @@ bool is_page_number(const std::string& text) {
 // The number at the line's start or end ("12 CHAPTER 1. THE SEA",
 // "The Sea 13"), if it has one.
 std::optional<int> end_number(const PdfLine& line) {
-  if (line.words.size() < 2) return std::nullopt;
-  for (const std::string* t : {&line.words.front().text, &line.words.back().text}) {
-    if (t->empty() || t->size() > 5) continue;
-    if (std::all_of(t->begin(), t->end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
-      return std::stoi(*t);
+  if (line.text.find(' ') == std::string::npos) return std::nullopt;
+  for (const std::string_view t : {first_word(line.text), last_word(line.text)}) {
+    if (t.empty() || t.size() > 5) continue;
+    if (std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+      return std::stoi(std::string(t));
   }
   return std::nullopt;
 }
@@ -100,7 +100,7 @@ void drop_running_heads(std::vector<PdfPage>& pages, double body_size) {
   using Place = std::tuple<bool, std::string, long>;
   const auto place_of = [&](const Candidate& c) {
     const PdfLine& line = pages[c.page][c.line];
-    return Place{c.top, head_key(line.text()), std::lround(line.top / 3)};
+    return Place{c.top, head_key(line.text), std::lround(line.box.top / 3)};
   };
   std::map<Place, std::size_t> repeats;
   for (const Candidate& c : candidates) ++repeats[place_of(c)];
@@ -108,8 +108,7 @@ void drop_running_heads(std::vector<PdfPage>& pages, double body_size) {
   const auto running = [&](const Candidate& c) {
     const PdfLine& line = pages[c.page][c.line];
     if (is_heading(line)) return false;
-    const std::string text = line.text();
-    if (is_page_number(text)) return true;
+    if (is_page_number(line.text)) return true;
     if (const auto number = end_number(line); number && numbered && *number == offset + static_cast<long>(c.page) + 1)
       return true;
     const Place place = place_of(c);

@@ -16,37 +16,38 @@ namespace {
 // table's cell.
 constexpr double widest_cell = 0.45;
 
-bool overlaps_vertically(const PdfLine& a, const PdfLine& b) {
+bool overlaps_vertically(const PdfBox& a, const PdfBox& b) {
   const double shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
   return shared > 0.5 * std::min(a.bottom - a.top, b.bottom - b.top);
 }
 
-bool apart(const PdfLine& a, const PdfLine& b) { return a.right <= b.left + 1 || b.right <= a.left + 1; }
+bool apart(const PdfBox& a, const PdfBox& b) { return a.right <= b.left + 1 || b.right <= a.left + 1; }
 
 }  // namespace
 
-void drop_tables_and_code(PdfPage& page) {
+void drop_tables_and_code(std::vector<WordLine>& page) {
   if (page.empty()) return;
-  double left = page.front().left;
-  double right = page.front().right;
-  for (const PdfLine& line : page) {
-    left = std::min(left, line.left);
-    right = std::max(right, line.right);
+  double left = page.front().box.left;
+  double right = page.front().box.right;
+  for (const WordLine& line : page) {
+    left = std::min(left, line.box.left);
+    right = std::max(right, line.box.right);
   }
   const double width = std::max(1.0, right - left);
   std::vector<bool> drop(page.size(), false);
   for (std::size_t i = 0; i < page.size(); ++i) {
-    const PdfLine& line = page[i];
-    if (std::all_of(line.words.begin(), line.words.end(), [](const PdfWord& w) { return w.mono; })) drop[i] = true;
+    const PdfBox& line = page[i].box;
+    const std::vector<PdfWord>& words = page[i].words;
+    if (std::all_of(words.begin(), words.end(), [](const PdfWord& w) { return w.mono; })) drop[i] = true;
     for (std::size_t j = i + 1; j < page.size(); ++j) {
-      const PdfLine& other = page[j];
+      const PdfBox& other = page[j].box;
       if (!overlaps_vertically(line, other) || !apart(line, other)) continue;
       if (line.right - line.left < widest_cell * width && other.right - other.left < widest_cell * width)
         drop[i] = drop[j] = true;
     }
   }
   std::size_t i = 0;
-  std::erase_if(page, [&](const PdfLine&) { return drop[i++]; });
+  std::erase_if(page, [&](const WordLine&) { return drop[i++]; });
 }
 
 bool is_caption(std::string_view text) {

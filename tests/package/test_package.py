@@ -100,7 +100,7 @@ def check_control(deb: str) -> None:
     assert any(re.fullmatch(r"libasound2(t64)?", d) for d in depends), fields["Depends"]
     assert "libcairo2" in depends, fields["Depends"]  # kvdisk's charts
     # kvdisk's book readers.
-    for library in (r"libzip\d+", r"libxml2", r"libpoppler-cpp\d+(v5)?", r"libmd4c\d+"):
+    for library in (r"libzip\d+", r"libxml2", r"libpoppler-glib\d+", r"libmd4c\d+"):
         assert any(re.fullmatch(library, d) for d in depends), (library, fields["Depends"])
     assert "cups-client" in [s.strip().split()[0] for s in fields["Suggests"].split(",")], fields["Suggests"]
     assert fields.get("Recommends") == "fonts-dejavu-core, hunspell-en-us | hunspell-dictionary", fields
