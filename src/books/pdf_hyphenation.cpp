@@ -16,9 +16,9 @@ constexpr std::string_view dictionaries_folder = "/usr/share/hunspell";
 
 // The punctuation that may stand around a word: ASCII's, and the
 // typographic quotes, dashes and the ellipsis.
-constexpr std::string_view wide_marks[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98", "\xE2\x80\x99",
-                                           "\xE2\x80\x94", "\xE2\x80\x93", "\xE2\x80\xA6", "\xC2\xAB",
-                                           "\xC2\xBB"};
+constexpr std::string_view wide_marks[] = {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x98",
+                                           "\xE2\x80\x99", "\xE2\x80\x94", "\xE2\x80\x93",
+                                           "\xE2\x80\xA6", "\xC2\xAB",     "\xC2\xBB"};
 
 bool ascii_mark(char c) {
   const auto u = static_cast<unsigned char>(c);
@@ -47,7 +47,9 @@ std::string lower(std::string_view text) {
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 bool is_upper(char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }
-bool is_word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+bool is_word_char(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
 
 // A name goes on after the hyphen in a capital ("Wendle-" "Kirkby"),
 // where a word broken by the hyphenation of its own goes on in lower case

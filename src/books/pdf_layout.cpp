@@ -119,8 +119,8 @@ std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, st
   std::vector<Run> runs;
   for (GList* a = t.attributes; a; a = a->next) {
     const auto* attribute = static_cast<const PopplerTextAttributes*>(a->data);
-    runs.push_back({attribute->end_index, attribute->font_size,
-                    attribute->font_name && is_monospaced(attribute->font_name)});
+    runs.push_back(
+        {attribute->end_index, attribute->font_size, attribute->font_name && is_monospaced(attribute->font_name)});
   }
 
   std::vector<WordLine> lines(1);
@@ -150,8 +150,7 @@ std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, st
     }
     if (!word.text.empty() && run != run_of_word) end_word(false);
     PdfBox box;
-    if (index < t.box_count)
-      box = {t.boxes[index].x1, t.boxes[index].y1, t.boxes[index].x2, t.boxes[index].y2};
+    if (index < t.box_count) box = {t.boxes[index].x1, t.boxes[index].y1, t.boxes[index].x2, t.boxes[index].y2};
     if (word.text.empty()) {
       word.box = box;
       run_of_word = run;

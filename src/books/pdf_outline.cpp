@@ -90,7 +90,8 @@ std::vector<Part> outline_parts(const Book& book, const std::vector<OutlineEntry
     // A label set as a heading of its own just before ("Chapter 3" above
     // the title) belongs to the part.
     std::size_t first = found;
-    while (first > from && book.blocks[first - 1].kind == BlockKind::heading && book.blocks[first - 1].text.size() <= 20)
+    while (first > from && book.blocks[first - 1].kind == BlockKind::heading &&
+           book.blocks[first - 1].text.size() <= 20)
       --first;
     parts.push_back({entry.title, entry.level, first, 0});
     from = found + 1;

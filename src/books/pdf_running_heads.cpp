@@ -88,8 +88,7 @@ void drop_running_heads(std::vector<PdfPage>& pages, double body_size) {
   // a number at one end show it.
   std::map<long, std::size_t> offsets;
   for (const Candidate& c : candidates)
-    if (const auto number = end_number(pages[c.page][c.line]))
-      ++offsets[*number - static_cast<long>(c.page) - 1];
+    if (const auto number = end_number(pages[c.page][c.line])) ++offsets[*number - static_cast<long>(c.page) - 1];
   long offset = 0;
   std::size_t best = 0;
   for (const auto& [o, count] : offsets)

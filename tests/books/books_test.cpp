@@ -121,7 +121,9 @@ TEST(PdfBook, WordsBrokenAtALineEnd) {
       {{"The co-", "operative met; a co-operative is odd."}, "The co-operative met; a co-operative is odd."},
       {{"The Wendle-", "Kirkby road."}, "The Wendle-Kirkby road."},
       {{"In 1920-", "1921 again."}, "In 1920-1921 again."},
-      {{"The war of 1914\xE2\x80\x93", "1918 ended."}, "The war of 1914\xE2\x80\x93" "1918 ended."},
+      {{"The war of 1914\xE2\x80\x93", "1918 ended."},
+       "The war of 1914\xE2\x80\x93"
+       "1918 ended."},
       // Not a broken word: a paragraph of one line before an indented one.
       {{"  A line of its own.", "  The next paragraph begins", "here."},
        "A line of its own.\n\nThe next paragraph begins here."},
