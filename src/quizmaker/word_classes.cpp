@@ -99,11 +99,18 @@ WordClass class_of(const LexicalReading& r, const std::string& word, std::string
   return WordClass::none;
 }
 
-ClassifiedWord common_word(const Token& t, std::string_view before) {
+bool asks_a_question(const TextUnits& units, std::size_t i) {
+  const std::string_view before = word_before(units, i);
+  if (before != "do" && before != "does" && before != "did") return false;
+  return units.tokens[i - 1].starts_sentence || listed(question_words, word_before(units, i - 1));
+}
+
+ClassifiedWord common_word(const Token& t, std::string_view before, bool after_question) {
   std::vector<LexicalReading> readings = lexical_readings(t.lower);
   const auto drop = [&](auto unwanted) { std::erase_if(readings, unwanted); };
   if (listed(determiners, before)) drop([](const LexicalReading& r) { return r.part == PartOfSpeech::verb; });
-  if (listed(modals, before)) drop([](const LexicalReading& r) { return r.part != PartOfSpeech::verb || r.inflected; });
+  if (listed(modals, before) && !after_question)
+    drop([](const LexicalReading& r) { return r.part != PartOfSpeech::verb || r.inflected; });
   if (listed(subject_pronouns, before)) drop([](const LexicalReading& r) { return r.part == PartOfSpeech::noun; });
   if (readings.empty()) return {};
 
@@ -141,7 +148,7 @@ std::vector<ClassifiedWord> classify(const TextUnits& units) {
       // A word in capitals at a sentence's start is a common word only
       // when the text writes it in small letters elsewhere: else it may be
       // a name ("Samuel Anders").
-      out[i] = common_word(t, word_before(units, i));
+      out[i] = common_word(t, word_before(units, i), asks_a_question(units, i));
     }
   }
   return out;

@@ -30,9 +30,10 @@ inline constexpr auto function_words = std::to_array<std::string_view>({
     "yes", "yet", "you", "your", "yours", "yourself",
 });
 
-// After one of these a word is a noun or an adjective, never a verb.
+// After one of these a word is a noun or an adjective, never a verb
+// ("that" is left out: as often it begins a clause, "that gives").
 inline constexpr auto determiners = std::to_array<std::string_view>({
-    "a", "an", "another", "any", "each", "every", "her", "his", "its", "my", "no", "our", "some", "that", "the",
+    "a", "an", "another", "any", "each", "every", "her", "his", "its", "my", "no", "our", "some", "the",
     "their", "these", "this", "those", "your", "own",
 });
 
@@ -40,6 +41,12 @@ inline constexpr auto determiners = std::to_array<std::string_view>({
 inline constexpr auto modals = std::to_array<std::string_view>({
     "can", "cannot", "can't", "could", "couldn't", "did", "didn't", "do", "does", "doesn't", "don't", "may",
     "might", "must", "mustn't", "shall", "should", "shouldn't", "will", "won't", "would", "wouldn't", "let", "to",
+});
+
+// Before "do", "does" or "did" these ask a question, and the word after
+// it is its subject: "how do people get there".
+inline constexpr auto question_words = std::to_array<std::string_view>({
+    "how", "what", "when", "where", "which", "who", "why",
 });
 
 // A verb's past form after one of these is its past participle.

@@ -25,46 +25,23 @@ std::vector<std::pair<std::string, std::string>> classes_of(const std::string& t
 TEST(WordClasses, EachWordOfATextGetsItsClassFromWordNetAndTheWordBefore) {
   const auto classes = classes_of(
       "Victor had mixed the dough at four in the morning. Nina baked 12 loaves and the warm bread smelled of "
-      "yeast. She is walking to the bakery, where Victor sells cakes. They will bake again, said Nina.");
+      "yeast. She is walking to the bakery, where Victor sells cakes. They will bake again, said Nina. How do "
+      "bakers know? It is the steam that gives the crust its shine.");
+  // clang-format off
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Victor", "name"},
-      {"had", "none"},
-      {"mixed", "past participle"},
-      {"the", "none"},
-      {"dough", "noun"},
-      {"at", "none"},
-      {"four", "number"},
-      {"in", "none"},
-      {"the", "none"},
-      {"morning", "noun"},
-      {"Nina", "name"},
-      {"baked", "none"},
-      {"12", "number"},
-      {"loaves", "plural noun"},
-      {"and", "none"},
-      {"the", "none"},
-      {"warm", "adjective"},
-      {"bread", "noun"},
-      {"smelled", "verb, past"},
-      {"of", "none"},
-      {"yeast", "noun"},
-      {"She", "none"},
-      {"is", "none"},
-      {"walking", "verb, -ing"},
-      {"to", "none"},
-      {"the", "none"},
-      {"bakery", "noun"},
-      {"where", "none"},
-      {"Victor", "name"},
-      {"sells", "verb, -s"},
-      {"cakes", "plural noun"},
-      {"They", "none"},
-      {"will", "none"},
-      {"bake", "verb"},
-      {"again", "none"},
-      {"said", "verb, past"},
-      {"Nina", "name"},
+      {"Victor", "name"}, {"had", "none"}, {"mixed", "past participle"}, {"the", "none"}, {"dough", "noun"},
+      {"at", "none"}, {"four", "number"}, {"in", "none"}, {"the", "none"}, {"morning", "noun"}, {"Nina", "name"},
+      {"baked", "none"}, {"12", "number"}, {"loaves", "plural noun"}, {"and", "none"}, {"the", "none"},
+      {"warm", "adjective"}, {"bread", "noun"}, {"smelled", "verb, past"}, {"of", "none"}, {"yeast", "noun"},
+      {"She", "none"}, {"is", "none"}, {"walking", "verb, -ing"}, {"to", "none"}, {"the", "none"}, {"bakery", "noun"},
+      {"where", "none"}, {"Victor", "name"}, {"sells", "verb, -s"}, {"cakes", "plural noun"}, {"They", "none"},
+      {"will", "none"}, {"bake", "verb"}, {"again", "none"}, {"said", "verb, past"}, {"Nina", "name"},
+      {"How", "none"}, {"do", "none"}, {"bakers", "plural noun"}, {"know", "verb"}, {"It", "none"},
+      {"is", "none"}, {"the", "none"}, {"steam", "noun"}, {"that", "none"}, {"gives", "verb, -s"}, {"the", "none"}, {"crust", "noun"}, {"its", "none"},
+      {"shine", "noun"},
   };
+  // clang-format on
+
   EXPECT_EQ(classes, expected);
 }
 
