@@ -37,8 +37,8 @@ TEST(WordClasses, EachWordOfATextGetsItsClassFromWordNetAndTheWordBefore) {
       {"where", "none"}, {"Victor", "name"}, {"sells", "verb, -s"}, {"cakes", "plural noun"}, {"They", "none"},
       {"will", "none"}, {"bake", "verb"}, {"again", "none"}, {"said", "verb, past"}, {"Nina", "name"},
       {"How", "none"}, {"do", "none"}, {"bakers", "plural noun"}, {"know", "verb"}, {"It", "none"},
-      {"is", "none"}, {"the", "none"}, {"steam", "noun"}, {"that", "none"}, {"gives", "verb, -s"}, {"the", "none"}, {"crust", "noun"}, {"its", "none"},
-      {"shine", "noun"},
+      {"is", "none"}, {"the", "none"}, {"steam", "noun"}, {"that", "none"}, {"gives", "verb, -s"}, {"the", "none"},
+      {"crust", "noun"}, {"its", "none"}, {"shine", "noun"},
   };
   // clang-format on
 
