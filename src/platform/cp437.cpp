@@ -16,6 +16,7 @@ char cp437_to_ascii(std::uint8_t ch) {
   if (ch >= 32 && ch < 127) return static_cast<char>(ch);
   if (ch >= 128 && ch < 128 + accented_as_plain.size()) return accented_as_plain[ch - 128];
   switch (ch) {
+    case 16: return '>';  // the list pointer
     case 24: return '^';
     case 25: return 'v';
     case 26: return '>';

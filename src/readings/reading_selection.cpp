@@ -4,7 +4,10 @@
 
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
+#include "readings/reading_list.hpp"
 #include "shell/disk_prompts.hpp"
+#include "shell/field_input.hpp"
+#include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
@@ -12,6 +15,8 @@
 namespace kestrave {
 
 namespace {
+
+constexpr std::string_view reading_number_key_help = "<Esc> MENU  <F1> LIST OF READINGS";
 
 bool is_whole_in(double value, double first, double last) {
   return value >= first && value <= last && std::floor(value) == value;
@@ -29,14 +34,25 @@ std::optional<int> whole_in(const std::string& text, int first, int last) {
 std::optional<ReadingChoice> select_reading(Trainer& t, const ReadingRange& range) {
   ReadingChoice choice;
   for (;;) {
-    const std::optional<std::string> typed = ask(t, range.question, 2, range.field_col, 2);
-    if (!typed) return std::nullopt;
-    if (const auto n = whole_in(*typed, range.first, range.last)) {
-      choice.reading_text = *typed;
+    show_key_help(t, reading_number_key_help);
+    prompt_position(t);
+    t.screen().print(range.question);
+    const std::string typed = field_entry(t, 2, range.field_col, 2, keys::f1).text;
+    if (typed == keys::esc) {
+      clear_prompt_line(t);
+      return std::nullopt;
+    }
+    if (typed == keys::f1) {
+      show_reading_list(t, range);
+      continue;
+    }
+    if (const auto n = whole_in(typed, range.first, range.last)) {
+      choice.reading_text = typed;
       choice.reading_number = *n;
       break;
     }
   }
+  show_key_help_line(t, KeyHelp::esc_menu);
   choice.self_rated = !quizzes_on_disk(t, choice.reading_number);
   while (!choice.self_rated) {
     const std::string typed = quiz_number_prompt(t);

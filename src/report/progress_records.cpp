@@ -12,9 +12,6 @@ namespace kestrave {
 
 namespace {
 
-// Far more records than any disk holds, and still exact as a whole number.
-constexpr double most_counted = 1e15;
-
 std::string read_progress_file(Reporter& r) {
   return r.machine.drives().read_file(data_disk_file(progress_file_name(r.student_file_name)));
 }
@@ -29,11 +26,6 @@ void say_records_missing(Reporter& r, std::int64_t held) {
 }
 
 }  // namespace
-
-std::int64_t counted_records(double next_record_number) {
-  if (!(next_record_number >= 1)) return 0;  // below 1, or not a number
-  return std::llround(std::min(next_record_number, most_counted)) - 1;
-}
 
 std::int64_t records_to_show(Reporter& r) {
   const std::int64_t counted = counted_records(r.student.next_record_number);

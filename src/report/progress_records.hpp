@@ -9,13 +9,9 @@
 #include <string_view>
 
 #include "report/report_state.hpp"
+#include "student/progress_record.hpp"
 
 namespace kestrave {
-
-// The records the student file counts: its next-record number rounded as
-// the append rounds it, minus 1, at least 0 (any number, even 1E+30 or
-// one that is not a number, gives a count the views can page through).
-std::int64_t counted_records(double next_record_number);
 
 // The records a view shows, worked out once per view: the counted ones,
 // held to the whole records the file holds. When the file holds fewer, the

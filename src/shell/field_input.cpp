@@ -15,8 +15,9 @@ constexpr char block_cursor = glyph::full_block;
 
 class FieldEditor {
  public:
-  FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown, const FieldStart* begin = nullptr)
-      : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown), begin_(begin) {}
+  FieldEditor(Session& s, int row, int col, int limit, const ShownDefault* shown, const FieldStart* begin = nullptr,
+              std::string_view help_key = {})
+      : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown), begin_(begin), help_key_(help_key) {}
 
   FieldEntry run() {
     start();
@@ -106,8 +107,8 @@ class FieldEditor {
   // Handles one key; false when the field is done.
   bool take(const std::string& key) {
     const auto first = static_cast<unsigned char>(key[0]);
-    if (key == keys::esc) {
-      text_ = keys::esc;
+    if (key == keys::esc || (!help_key_.empty() && key == help_key_)) {
+      text_ = key;
       finish();
       return false;
     }
@@ -182,6 +183,7 @@ class FieldEditor {
   const ShownDefault* shown_;
   const FieldStart* begin_;
   bool note_shown_ = false;
+  std::string_view help_key_;
   std::string first_key_;
   std::string text_;
   bool cut_ = false;
@@ -205,6 +207,10 @@ FieldEntry field_entry(Session& s, int row, int col, int limit) {
 
 FieldEntry field_entry(Session& s, int row, int col, int limit, const FieldStart& start) {
   return FieldEditor(s, row, col, limit, nullptr, &start).run();
+}
+
+FieldEntry field_entry(Session& s, int row, int col, int limit, std::string_view help_key) {
+  return FieldEditor(s, row, col, limit, nullptr, nullptr, help_key).run();
 }
 
 }  // namespace kestrave

@@ -35,6 +35,9 @@ struct FieldEntry {
   bool cut = false;
 };
 FieldEntry field_entry(Session& s, int row, int col, int limit);
+// The same, ending also at a help key (F1 at a question that can list its
+// answers): the text is then that key, as it is the Esc character for Esc.
+FieldEntry field_entry(Session& s, int row, int col, int limit, std::string_view help_key);
 
 // What a field starts with besides its empty text: a key the caller has
 // already taken, handled as the field's first key (a date typed straight

@@ -14,6 +14,8 @@ inline constexpr char full_block = static_cast<char>(219);
 inline constexpr char shaded_block = static_cast<char>(177);
 inline constexpr char check_mark = static_cast<char>(251);
 inline constexpr char up_arrow = static_cast<char>(24);
+// The pointer that marks a line of a list (the next reading).
+inline constexpr char right_pointer = static_cast<char>(16);
 // The window reading's box.
 inline constexpr char box_top_left = static_cast<char>(218);
 inline constexpr char box_top_right = static_cast<char>(191);

@@ -1,5 +1,6 @@
 #include "student/progress_record.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,11 +16,19 @@ namespace kestrave {
 
 namespace {
 
+// Far more records than any disk holds, and still exact as a whole number.
+constexpr double most_counted = 1e15;
+
 std::string quiz_field(const ExerciseResult& r) {
   return takes_quiz(r.kind) && !r.self_rated ? number_text(r.quiz_number) : "SR";
 }
 
 }  // namespace
+
+std::int64_t counted_records(double next_record_number) {
+  if (!(next_record_number >= 1)) return 0;  // below 1, or not a number
+  return std::llround(std::min(next_record_number, most_counted)) - 1;
+}
 
 std::string exercise_label(ExerciseKind kind, double number) {
   std::string text = number_text(number);

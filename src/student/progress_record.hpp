@@ -3,6 +3,7 @@
 // and the student file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/run_state.hpp"
@@ -12,6 +13,11 @@
 namespace kestrave {
 
 inline constexpr std::size_t progress_record_length = 31;
+
+// The records the student file counts: its next-record number rounded as
+// the append rounds it, minus 1, at least 0 (any number, even 1E+30 or
+// one that is not a number, gives a count a reader can go through).
+std::int64_t counted_records(double next_record_number);
 
 struct ExerciseResult {
   ExerciseKind kind = ExerciseKind::on_screen;

@@ -12,6 +12,7 @@ target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS})
 set(terminal_tests
     readings 120
     reading 120
+    reading_list 120
     signals 120
     crash_safety 120
     drills 120
