@@ -47,7 +47,7 @@ struct ListedReading {
   bool on_disk = false;
 };
 
-std::string right_aligned(const std::string& text, std::size_t width) {
+std::string aligned_right_in(const std::string& text, std::size_t width) {
   return text.size() < width ? std::string(width - text.size(), ' ') + text : text;
 }
 
@@ -178,9 +178,9 @@ void draw_list(Trainer& t, const ReadingRange& range, const std::vector<ListedRe
   int row = first_list_row;
   for (auto r = list.begin(); r != list.end(); ++r, ++row) {
     if (r == next) print_at(t, row, pointer_col, std::string(1, glyph::right_pointer));
-    print_at(t, row, number_col, right_aligned(std::to_string(r->number), 3));
+    print_at(t, row, number_col, aligned_right_in(std::to_string(r->number), 3));
     print_at(t, row, title_col, r->title);
-    print_at(t, row, words_col, right_aligned(r->words, 6));
+    print_at(t, row, words_col, aligned_right_in(r->words, 6));
     print_at(t, row, quizzes_col, r->quizzes);
     print_at(t, row, last_read_col, r->last_read);
   }
