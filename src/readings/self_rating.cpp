@@ -32,6 +32,13 @@ constexpr std::array<StatementLine, 6> statement_lines = {{
     {19, 13, "5) I fully understood the author's objectives."},
 }};
 
+// What the ends of the scale mean, on the free row under the last ruler:
+// 1 under the ruler's start, 10 ending where the ruler ends.
+constexpr std::array<StatementLine, 2> scale_legend = {{
+    {22, 13, "1 = NOT TRUE AT ALL"},
+    {22, 50, "10 = ENTIRELY TRUE"},
+}};
+
 // The ruler under statement i (1 to 5).
 int ruler_row(int statement) { return statement == 1 ? 7 : 3 * statement + 5; }
 
@@ -96,6 +103,7 @@ int self_rating(Trainer& t) {
   clear_key_help_line(t);
   for (const StatementLine& l : statement_lines) print_at(t, l.row, l.col, l.text);
   for (int i = 1; i <= 5; ++i) draw_ruler(t, i);
+  for (const StatementLine& l : scale_legend) print_at(t, l.row, l.col, l.text);
   Ratings ratings{};
   for (int i = 1; i <= 5; ++i) {
     const int rating = first_rating(t, i);

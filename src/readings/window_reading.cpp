@@ -10,19 +10,23 @@
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
 #include "shell/screen_ops.hpp"
+#include "shell/shared_texts.hpp"
 #include "skills/exercise_timing.hpp"
 
 namespace kestrave {
 
 namespace {
 
-// Asked until it is 100 to 4000; Esc counts as 0 and asks again.
+// Asked until it is 100 to 4000, a refusal's reason on row 24; Esc counts
+// as 0 and asks again.
 double start_speed(Trainer& t) {
+  FieldStart start;
   for (;;) {
     prompt_position(t);
     t.screen().print("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)");
-    const double speed = text_value(field_input(t, 2, 67, 3));
+    const double speed = text_value(field_entry(t, 2, 67, 3, start).text);
     if (speed >= 100 && speed <= 4000) return speed;
+    start.note = speed_range_reason;
   }
 }
 

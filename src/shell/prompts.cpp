@@ -11,16 +11,18 @@
 
 namespace kestrave {
 
-std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit) {
-  std::optional<FieldEntry> answer = ask_entry(t, question, row, col, limit);
+std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit,
+                               const FieldStart& start) {
+  std::optional<FieldEntry> answer = ask_entry(t, question, row, col, limit, start);
   if (!answer) return std::nullopt;
   return std::move(answer->text);
 }
 
-std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit) {
+std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit,
+                                    const FieldStart& start) {
   prompt_position(t);
   t.screen().print(question);
-  FieldEntry answer = field_entry(t, row, col, limit);
+  FieldEntry answer = field_entry(t, row, col, limit, start);
   if (answer.text != keys::esc) return answer;
   clear_prompt_line(t);
   return std::nullopt;

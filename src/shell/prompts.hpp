@@ -12,10 +12,13 @@
 namespace kestrave {
 
 // A question on the prompt line and its field: the answer typed, or nothing
-// (the prompt line cleared) when the student pressed Esc.
-std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit);
+// (the prompt line cleared) when the student pressed Esc. start: the
+// reason the last answer was refused, shown until the next key.
+std::optional<std::string> ask(Trainer& t, std::string_view question, int row, int col, int limit,
+                               const FieldStart& start = {});
 // The same, telling also whether the field was cut (field_entry).
-std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit);
+std::optional<FieldEntry> ask_entry(Trainer& t, std::string_view question, int row, int col, int limit,
+                                    const FieldStart& start = {});
 
 // "SPEED:     " and the speed unit label at (23, 27).
 void speed_label(Trainer& t);

@@ -60,10 +60,13 @@ bool set_speed(Trainer& t, Pacing& pacing, int form) {
   print_at(t, 4, 23, "* SKILL BUILDERS - EYE EXERCISES *");
   speed_label(t);
   double speed = 0;
+  FieldStart start;
   do {
-    const std::optional<std::string> typed = ask(t, "ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)", 2, 56, 3);
+    const std::optional<std::string> typed =
+        ask(t, "ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)", 2, 56, 3, start);
     if (!typed) return false;
     speed = text_value(*typed);
+    start.note = speed_range_reason;
   } while (!(speed >= lowest_speed && speed <= highest_speed));
   // The figure shows the speed the dot moves at: the setting's.
   pacing.delay_setting = delay_for_speed(speed);

@@ -32,7 +32,7 @@ constexpr std::array<MonthText, 12> months = {{
 
 constexpr std::string_view form_reason = "TYPE THE DATE AS MM/DD/YY";
 constexpr std::string_view year_reason = "TYPE THE YEAR IN TWO DIGITS";
-constexpr std::string_view month_reason = "THE MONTH IS A NUMBER FROM 1 TO 12";
+constexpr std::string_view month_reason = "THE MONTH IS FROM 1 TO 12";
 
 bool leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

@@ -120,10 +120,12 @@ void goal_figure(Trainer& t, std::string_view question, int row, int limit, doub
 void goal_entry(Trainer& t) {
   StudentRecord& s = t.student;
   clear_key_help_line(t);
+  // A refused date's reason stands beside the field until the next key.
+  FieldStart start{{}, {}, 14, 53};
   for (;;) {
     prompt_position(t);
     t.screen().print("ENTER THE NEW GOAL DATE?");
-    const FieldEntry typed = field_entry(t, 14, 43, 7);
+    const FieldEntry typed = field_entry(t, 14, 43, 7, start);
     const CheckedDate date = checked_date_entry(typed.text.empty() ? s.goal_date : typed.text, typed.cut);
     if (date.valid) {
       s.goal_date = date.text;
@@ -131,6 +133,7 @@ void goal_entry(Trainer& t) {
       break;
     }
     print_at(t, 14, 43, s.goal_date);
+    start.note = date.reason;
   }
   goal_figure(t, "ENTER THE NEW GOAL SPEED?", 15, 3, 9999, s.goal_speed);
   goal_figure(t, "ENTER THE NEW GOAL COMPREHENSION?", 16, 2, 100, s.goal_comprehension);

@@ -57,8 +57,23 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   m.type("101").enter();  // refused
   m.type("100").enter();
   m.press(keys::esc).enter();  // leave: the data-disk prompt, a key
+  // Beside the date field, as the first two keys of each later date come:
+  // the last refusal's reason until the next key.
+  std::vector<std::string> beside;
+  int enters = -1;  // the F1 comes first
+  bool after_enter = false;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == keys::f1) enters = 0;
+    if (enters >= 1 && enters <= 3 && (after_enter || beside.size() % 2 == 1))
+      beside.push_back(m.screen().text_at(14, 53, 27));
+    after_enter = key == "\r";
+    if (after_enter && enters >= 0) ++enters;
+  };
   TrainerRun run(m);
   run.run();
+  EXPECT_EQ(beside, (std::vector<std::string>{"FEBRUARY 2024 HAS 29 DAYS  ", std::string(27, ' '),
+                                              "TYPE THE YEAR IN TWO DIGITS", std::string(27, ' '),
+                                              "TYPE THE YEAR IN TWO DIGITS", std::string(27, ' ')}));
   EXPECT_EQ(run.t.student.goal_date, "12/31/85");
   EXPECT_EQ(run.at(14, 43, 10), "12/31/85  ");  // nothing of the longer entries is left
   EXPECT_FLOAT_EQ(run.t.student.goal_speed, 35.6f);

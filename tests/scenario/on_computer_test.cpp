@@ -97,6 +97,27 @@ TEST(WindowReading, EscAsksAndNGoesOnWithTheLineWhereItStood) {
   EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C   7 500 500 500 1 100");
 }
 
+// A start speed outside 100-4000 asks again with its reason on row 24
+// until the next key.
+TEST(WindowReading, ARefusedStartSpeedSaysWhy) {
+  FakeMachine m;
+  put_reading_7(m);
+  open_jo_smith_on_the_typed_date(m);
+  choose_reading_07(m);
+  m.press("W").type("4500").enter();
+  std::vector<std::string> row_24;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "7" || key == "0") row_24.push_back(m.screen().text_at(24, 3, 29));
+  };
+  m.type("70").enter();
+  TrainerRun run(m);
+  run.run();
+  // The last two: the first two keys of the second answer.
+  ASSERT_GE(row_24.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(row_24.end() - 2, row_24.end()),
+            (std::vector<std::string>{"TYPE A SPEED FROM 100 TO 4000", std::string(29, ' ')}));
+}
+
 TEST(WindowReading, EscAndYLeavesWithNothingStored) {
   FakeMachine m;
   put_reading_7(m);

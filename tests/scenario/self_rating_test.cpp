@@ -30,6 +30,9 @@ TEST(SelfRating, StatementsRulersAndMarks) {
   EXPECT_EQ(run.at(16, 13, 42), "4) I did not lose the thread of the story.");
   EXPECT_EQ(run.at(19, 13, 46), "5) I fully understood the author's objectives.");
   EXPECT_EQ(run.at(20, 13, 55), "....1....2....3....4....5....6....7....8....9....10....");
+  // What 1 and 10 mean, on the row under the last ruler.
+  EXPECT_EQ(run.at(22, 2, 78), std::string(11, ' ') + "1 = NOT TRUE AT ALL" + std::string(18, ' ') +
+                                   "10 = ENTIRELY TRUE" + std::string(12, ' '));
   // Rating 1 marked from column 16, rating 10 from column 61, 5 from 36.
   EXPECT_EQ(run.at(7, 15, 3), "..1");
   EXPECT_EQ(run.attr(7, 15), normal);

@@ -266,6 +266,27 @@ TEST(EyeExercise, EscAndNHoldsTheDotAndGoesOn) {
   EXPECT_EQ(long_cells, 1);
 }
 
+// A speed outside 100-4000 brings the question back with its reason on row
+// 24, until the next key.
+TEST(EyeExercise, ARefusedSpeedSaysWhy) {
+  FakeMachine m;
+  hand_over_jo_smith(m);
+  choose(m, 2, 4);
+  m.type("1").type("50").enter();
+  std::vector<std::string> row_24;
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key == "2" || key == "5") row_24.push_back(m.screen().text_at(24, 3, 29));
+  };
+  m.type("25").enter();
+  TrainerRun run(m);
+  run.run();
+  // The last two: the first two keys of the second answer.
+  ASSERT_GE(row_24.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(row_24.end() - 2, row_24.end()),
+            (std::vector<std::string>{"TYPE A SPEED FROM 100 TO 4000", std::string(29, ' ')}));
+  EXPECT_EQ(run.at(2, 3, 51), "ENTER A READING SPEED FOR THE MOVING DOT?(100-4000)");
+}
+
 TEST(EyeExercise, PausedItShowsContinue) {
   FakeMachine m;
   start_dot(m, "1", "2000");

@@ -25,8 +25,8 @@ def check(inst: Installed) -> None:
         # row 24 until the next key.
         t.wait_gone("13/45/85")
         assert "PLEASE ENTER TODAY'S DATE" in t.row(2) and "FUNCTIONS" not in t.row(2), t.row(2)
-        t.wait_for("THE MONTH IS A NUMBER FROM 1 TO 12")
-        assert t.row(24)[2:36] == "THE MONTH IS A NUMBER FROM 1 TO 12", t.row(24)
+        t.wait_for("THE MONTH IS FROM 1 TO 12")
+        assert t.row(24)[2:27] == "THE MONTH IS FROM 1 TO 12", t.row(24)
 
         t.type_text("7/4/85")
         t.send_keys("Enter")
