@@ -94,10 +94,8 @@ TEST(StartUp, ADateTheCalendarCannotTakeIsRefusedWithItsReason) {
     const char* typed;
     const char* reason;
   } cases[] = {
-      {"00/00/85", "THE MONTH IS FROM 1 TO 12"},
-      {"/5/27", "THE MONTH IS FROM 1 TO 12"},
-      {"1/0/27", "JANUARY 2027 HAS 31 DAYS"},
-      {"2/30/26", "FEBRUARY 2026 HAS 28 DAYS"},
+      {"00/00/85", "THE MONTH IS FROM 1 TO 12"},   {"/5/27", "THE MONTH IS FROM 1 TO 12"},
+      {"1/0/27", "JANUARY 2027 HAS 31 DAYS"},      {"2/30/26", "FEBRUARY 2026 HAS 28 DAYS"},
       {"1/5/2027", "TYPE THE YEAR IN TWO DIGITS"},
   };
   for (const auto& c : cases) {

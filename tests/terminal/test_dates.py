@@ -70,12 +70,14 @@ def check(inst: Installed) -> None:
         t.wait_for("ENTER THE NEW GOAL DATE?")
         t.type_text("12/23/2026")
         keys("Enter")
-        t.wait_for("GOAL DATE: █0/00/00   ")  # the field again, on the goal date that stays
+        # The field again, on the goal date that stays, and the reason
+        # beside it until the next key.
+        t.wait_for("GOAL DATE: █0/00/00  TYPE THE YEAR IN TWO DIGITS")
         assert "ENTER THE NEW GOAL DATE?" in t.row(2), t.capture()
         t.type_text("1/31/27")
         keys("Enter")
         t.wait_for("ENTER THE NEW GOAL SPEED?")
-        assert t.row(14)[31:53] == "GOAL DATE: 01/31/27   ", t.capture()
+        assert t.row(14)[31:80] == "GOAL DATE: 01/31/27" + " " * 29 + "▌", t.capture()
         leave_with_ctrl_c(t)
 
     with inst.trainer() as t:
