@@ -290,10 +290,8 @@ int next_part(const NextPart& command, std::ostream& out, const FileMove& move, 
       continue;
     }
     const int from_per_cent = per_cent(book, cut.from);
-    if (!command.again && mark.reading != 0) mark.earlier.push_back({mark.current_start, mark.reading});
-    mark.reading = number;
-    mark.current_start = cut.from;
-    mark.next = cut.to;
+    if (command.again) mark.next = cut.to;
+    else step_on(mark, number, cut.from, cut.to);
     reading.files[bookmarks_file] = bookmarks_text(marks);
     put_reading(command.disk, reading, move, step);
     out << "r" << number << ": " << reading.words << " words";

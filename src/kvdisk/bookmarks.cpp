@@ -68,6 +68,16 @@ bool earlier_parts_of(const std::string& text, std::vector<EarlierPart>& out) {
 
 }  // namespace
 
+void step_on(Bookmark& mark, int reading, BookPlace from, BookPlace to) {
+  if (mark.reading != 0) mark.earlier.push_back({mark.current_start, mark.reading});
+  if (mark.earlier.size() > max_earlier_parts)
+    mark.earlier.erase(mark.earlier.begin(),
+                       mark.earlier.begin() + static_cast<std::ptrdiff_t>(mark.earlier.size() - max_earlier_parts));
+  mark.reading = reading;
+  mark.current_start = from;
+  mark.next = to;
+}
+
 void step_back(Bookmark& mark) {
   if (mark.reading == 0) return;
   mark.next = mark.current_start;

@@ -62,6 +62,14 @@ struct Bookmark {
   std::vector<EarlierPart> earlier;  // the parts before the current one, the first first
 };
 
+// The parts before the current one a bookmark keeps, the latest: back goes
+// back as far as these, and the file stays small however long the book.
+inline constexpr std::size_t max_earlier_parts = 100;
+
+// The bookmark moved on to the part made into the reading: the current
+// part becomes the latest earlier one (the oldest let go past the most).
+void step_on(Bookmark& mark, int reading, BookPlace from, BookPlace to);
+
 // The bookmark one part back, as before the next that made its current
 // part: the current part's start is where the next part begins, and the
 // part before it (if any; else none, as before the first part) is the

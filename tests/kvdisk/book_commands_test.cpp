@@ -317,6 +317,14 @@ TEST_F(BookCommands, TheBookmarksKeepTheEarlierPartsAndReadAnOlderLine) {
   EXPECT_EQ(mark.reading, 3);
   EXPECT_EQ(mark.earlier.size(), 1u);
 
+  // Moved on, it keeps the latest 100 earlier parts, no more.
+  for (int i = 0; i < 150; ++i) step_on(mark, 1 + i % 20, {static_cast<std::size_t>(10 + i), 0}, {11u + i, 0});
+  ASSERT_EQ(mark.earlier.size(), 100u);
+  EXPECT_EQ(mark.earlier.front().start, (BookPlace{59, 0})) << "the 51 oldest of 151 let go";
+  EXPECT_EQ(mark.earlier.back(), (EarlierPart{{158, 0}, 1 + 148 % 20}));
+  EXPECT_EQ(mark.current_start, (BookPlace{159, 0}));
+  EXPECT_EQ(mark.next, (BookPlace{160, 0}));
+
   std::ofstream(disk() / "kvbooks.txt", std::ios::binary) << "/books/a.md\t10\tabc\t150\t300\t7\t3\t4\t5\t0\n";
   ASSERT_EQ(read_bookmarks(disk()).size(), 1u);
   EXPECT_TRUE(read_bookmarks(disk())[0].earlier.empty());
