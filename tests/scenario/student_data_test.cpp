@@ -175,6 +175,26 @@ TEST(DataDisk, InitializeNamesTheStudentWhoseResultsWouldBeReplaced) {
   }
 }
 
+// A student file too damaged to name its student: the plain question, and
+// Y replaces it.
+TEST(DataDisk, InitializeAsksPlainlyOverAFileThatNamesNoOne) {
+  FakeMachine m;
+  answer_date_prompt(m);
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n"));
+  m.put_file('B', "LEA", "");
+  std::string asked;
+  m.scripted_keyboard().on_take = [&](const std::string&) {
+    const std::string row = m.screen().text_at(2, 3, 77);
+    if (row.find("REPLACE") != std::string::npos) asked = row.substr(0, row.find_last_not_of(' ') + 1);
+  };
+  initialise_student(m, "LEAH STONE", "3/9/26");
+  m.press("y").enter();
+  TrainerRun run(m);
+  run.run();
+  EXPECT_EQ(asked, "A STUDENT FILE OF THIS NAME EXISTS. DO YOU WANT TO REPLACE IT?(Y/N)");
+  EXPECT_EQ(m.file('B', "LEA"), fresh_student_file("LEAH STONE", "03/09/26"));
+}
+
 TEST(DataDisk, InitializeLooksForTheDataFolderWhenItAsksForTheDisk) {
   FakeMachine m;
   answer_date_prompt(m);
