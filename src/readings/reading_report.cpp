@@ -7,6 +7,7 @@
 #include "platform/keys.hpp"
 #include "platform/pc_error.hpp"
 #include "shell/error_screen.hpp"
+#include "shell/key_bindings.hpp"
 #include "shell/key_help.hpp"
 #include "shell/number_form.hpp"
 #include "shell/prompts.hpp"
@@ -109,6 +110,20 @@ bool stored(Trainer& t, const ReportValues& v) {
   return true;
 }
 
+// The report on the screen, for its keys.
+struct ShownReport {
+  Trainer& t;
+  const ReportValues& v;
+};
+
+AfterKey print_key(ShownReport& r) {
+  print_report(r.t, r.v);
+  return AfterKey::stay;
+}
+AfterKey store_key(ShownReport& r) { return stored(r.t, r.v) ? AfterKey::leave : AfterKey::stay; }
+// Esc leaves without storing once the student says so.
+AfterKey leave_key(ShownReport& r) { return yes_to(r.t, leave_unstored_question) ? AfterKey::leave : AfterKey::stay; }
+
 }  // namespace
 
 void draw_reading_report(Trainer& t, const ReportValues& v) {
@@ -127,18 +142,13 @@ void draw_reading_report(Trainer& t, const ReportValues& v) {
 }
 
 void reading_report(Trainer& t, const ReportValues& v) {
+  const KeyBinding<ShownReport> bindings[] = {{keys::f6, print_key}, {keys::f2, store_key}, {keys::esc, leave_key}};
+  ShownReport shown{t, v};
   draw_reading_report(t, v);
-  for (;;) {
+  do {
     command_keys_prompt(t);
     show_key_help_line(t, KeyHelp::report);
-    const std::string key = key_wait(t);
-    if (key == keys::f6) print_report(t, v);
-    if (key == keys::f2 && stored(t, v)) break;
-    if (key == keys::esc && yes_to(t, leave_unstored_question)) {
-      clear_prompt_line(t);
-      return;
-    }
-  }
+  } while (run_bound_key(bindings, shown, key_wait(t)) == AfterKey::stay);
   clear_prompt_line(t);
 }
 
