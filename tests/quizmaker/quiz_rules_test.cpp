@@ -253,6 +253,30 @@ TEST_P(QuizRules, TheSameTextGivesTheSameQuizzes) {
     EXPECT_EQ(rd::quiz_source_text(first.quizzes[quiz]), rd::quiz_source_text(again.quizzes[quiz]));
 }
 
+// The items of a dialogue's first quiz, each right answer with its word
+// class and its four wrong choices, which are of the same class.
+TEST(QuizItems, ADialoguesFirstQuizBlanksWordsOfEveryClassWithWrongChoicesOfTheirOwn) {
+  const std::string path = std::string(KESTRAVE_SOURCE_DIR) + "/tests/quizmaker/texts/dialogue.txt";
+  const QuizMaking made = make_quizzes(rd::parse_plain_reading("dialogue.txt", rd::pc_text("d", file_text(path))));
+  std::string items;
+  for (const ClozeItem& item : made.items[0]) {
+    items += item.answer + " (" + std::string(class_name(item.word_class)) + "):";
+    for (const std::string& wrong : item.wrong) items += " " + wrong;
+    items += "\n";
+  }
+  EXPECT_EQ(items,
+            "ledger (noun): gas month calendar wall\n"
+            "office (noun): stationmaster pen man box\n"
+            "telephone (noun): grandfather signal time chess\n"
+            "stationmaster (noun): favour ledger nephew summer\n"
+            "people (noun): wall sleeve company bus\n"
+            "head (noun): cupboard coat gas pen\n"
+            "village (noun): heater stationmaster wall month\n"
+            "van (noun): office tea bench ink\n"
+            "two (number): six thirty four forty\n"
+            "think (verb): telephone pay ride play\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, QuizRules, testing::ValuesIn(readings_of_every_kind()),
                          [](const testing::TestParamInfo<Reading>& reading) {
                            return reading.param.name.substr(0, reading.param.name.find('.'));
