@@ -56,8 +56,8 @@ void mark_rating(Trainer& t, int statement, int rating) {
 
 // The rating typed for a statement: nothing on Esc, else a value 1 to 10.
 std::optional<int> typed_rating(Trainer& t, int statement) {
-  for (;;) {
-    const std::string typed = rating_prompt(t, statement);
+  for (bool refused = false;; refused = true) {
+    const std::string typed = rating_prompt(t, statement, refused);
     if (typed == keys::esc) return std::nullopt;
     const double value = text_value(typed);
     if (value >= 1 && value <= 10) return static_cast<int>(std::lround(value));

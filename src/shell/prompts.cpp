@@ -46,10 +46,12 @@ void f3_prompt(Trainer& t) {
   print_at(t, 2, 25, "PRESS THE <F3> KEY TO CONTINUE");
 }
 
-std::string rating_prompt(Trainer& t, int statement) {
+std::string rating_prompt(Trainer& t, int statement, bool refused) {
   prompt_position(t);
   t.screen().print_line("ENTER YOUR RATING FOR STATEMENT NUMBER" + number_text(statement) + "?(1-10)");
-  return field_input(t, 2, 53, 1);
+  FieldStart start;
+  if (refused) start.note = "TYPE A RATING FROM 1 TO 10";
+  return field_entry(t, 2, 53, 1, start).text;
 }
 
 bool changes_question(Trainer& t) {

@@ -28,8 +28,9 @@ void command_keys_prompt(Trainer& t);
 // "PRESS THE <F3> KEY TO CONTINUE" at (2, 25); the caller waits.
 void f3_prompt(Trainer& t);
 // The rating question for a statement and its field at (2, 53), limit 1:
-// the text typed.
-std::string rating_prompt(Trainer& t, int statement);
+// the text typed. refused: the last answer was no rating, which row 24 then
+// says until the next key.
+std::string rating_prompt(Trainer& t, int statement, bool refused = false);
 // "WOULD YOU LIKE TO MAKE ANY CHANGES?(Y/N)" until Y, y, N or n: true for
 // Y or y.
 bool changes_question(Trainer& t);

@@ -96,18 +96,21 @@ void draw_screen(Trainer& t) {
   }
 }
 
-// Asks for a goal figure in 0..highest until one fits; an empty entry keeps
+// Asks for a goal figure in 0..highest until one fits, a refusal's reason
+// at the end of the figure's row until the next key; an empty entry keeps
 // the shown one, Esc counts as 0.
 void goal_figure(Trainer& t, std::string_view question, int row, int limit, double highest, float& goal) {
   std::string shown = four_char_form(goal);
+  FieldStart start{{}, {}, row, 65};
   for (;;) {
     prompt_position(t);
     t.screen().print(question);
-    const std::string typed = field_input(t, row, 43, limit);
+    const std::string typed = field_entry(t, row, 43, limit, start).text;
     const std::string text = typed.empty() ? shown : typed;
     const double value = text_value(text);
     if (value < 0 || value > highest) {
       print_at(t, row, 43, shown);
+      start.note = "TYPE 0 TO" + number_text(highest);  // the number text starts with its sign place
       continue;
     }
     goal = static_cast<float>(value);

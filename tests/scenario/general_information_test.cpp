@@ -59,13 +59,17 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   m.press(keys::esc).enter();  // leave: the data-disk prompt, a key
   // Beside the date field, as the first two keys of each later date come:
   // the last refusal's reason until the next key.
+  // The figures' reasons stand at the end of their rows.
   std::vector<std::string> beside;
+  std::vector<std::string> row_end;
   int enters = -1;  // the F1 comes first
   bool after_enter = false;
   m.scripted_keyboard().on_take = [&](const std::string& key) {
     if (key == keys::f1) enters = 0;
     if (enters >= 1 && enters <= 3 && (after_enter || beside.size() % 2 == 1))
       beside.push_back(m.screen().text_at(14, 53, 27));
+    if ((enters == 5 || enters == 7) && (after_enter || row_end.size() % 2 == 1))
+      row_end.push_back(m.screen().text_at(enters == 5 ? 15 : 16, 65, 15));
     after_enter = key == "\r";
     if (after_enter && enters >= 0) ++enters;
   };
@@ -74,6 +78,8 @@ TEST(GeneralInformation, GoalsWithTheirRefusalsReachTheFileOnEsc) {
   EXPECT_EQ(beside, (std::vector<std::string>{"FEBRUARY 2024 HAS 29 DAYS  ", std::string(27, ' '),
                                               "TYPE THE YEAR IN TWO DIGITS", std::string(27, ' '),
                                               "TYPE THE YEAR IN TWO DIGITS", std::string(27, ' ')}));
+  EXPECT_EQ(row_end, (std::vector<std::string>{"TYPE 0 TO 9999 ", std::string(15, ' '), "TYPE 0 TO 100  ",
+                                               std::string(15, ' ')}));
   EXPECT_EQ(run.t.student.goal_date, "12/31/85");
   EXPECT_EQ(run.at(14, 43, 10), "12/31/85  ");  // nothing of the longer entries is left
   EXPECT_FLOAT_EQ(run.t.student.goal_speed, 35.6f);

@@ -22,7 +22,13 @@ TEST(SelfRating, StatementsRulersAndMarks) {
   run.m.type("0").enter().press(keys::esc).type("1").enter();  // 0 and Esc ask again
   run.m.type("10").enter().type("11").enter().type("5").enter().type("10").enter().type("10").enter();
   run.m.press("N");
+  // Row 24 as the Esc after the refused 0 comes, and as the 1 after it.
+  std::vector<std::string> row_24;
+  run.m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (row_24.size() < 2 && (key == keys::esc || !row_24.empty())) row_24.push_back(run.at(24, 3, 26));
+  };
   EXPECT_EQ(self_rating(run.t), 2 * (33 - 1 - 10 - 5 + 10 + 10));
+  EXPECT_EQ(row_24, (std::vector<std::string>{"TYPE A RATING FROM 1 TO 10", std::string(26, ' ')}));
   EXPECT_EQ(run.at(6, 13, 48), "1) I was tangled up and had to start over again.");
   EXPECT_EQ(run.at(9, 13, 56), "2) I was unclear about where the action was taking place");
   EXPECT_EQ(run.at(10, 18, 27), "or who the characters were.");
