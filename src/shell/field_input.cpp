@@ -20,7 +20,11 @@ class FieldEditor {
       : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown), begin_(begin), help_key_(help_key) {}
 
   FieldEntry run() {
+    // Keys typed on after a first key the caller took belong to the same
+    // answer: the type-ahead is kept for them.
+    keep_type_ahead_ = begin_ && !begin_->first_key.empty();
     start();
+    keep_type_ahead_ = false;
     if (begin_) {
       show_note();
       if (!begin_->first_key.empty()) first_key_ = begin_->first_key;
@@ -40,7 +44,7 @@ class FieldEditor {
   // Sets up an empty field and draws its cursor.
   void start() {
     sc().set_colours(15, 0);
-    keyboard_flush(s_);
+    if (!keep_type_ahead_) keyboard_flush(s_);
     text_.clear();
     cut_ = false;
     y_ = y0_;
@@ -183,6 +187,7 @@ class FieldEditor {
   const ShownDefault* shown_;
   const FieldStart* begin_;
   bool note_shown_ = false;
+  bool keep_type_ahead_ = false;
   std::string_view help_key_;
   std::string first_key_;
   std::string text_;

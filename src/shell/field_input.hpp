@@ -41,9 +41,9 @@ FieldEntry field_entry(Session& s, int row, int col, int limit, std::string_view
 
 // What a field starts with besides its empty text: a key the caller has
 // already taken, handled as the field's first key (a date typed straight
-// on from a disk prompt that any key continues); a short reason why the
-// last answer was refused, shown at (note_row, note_col) until the next
-// key.
+// on from a disk prompt that any key continues; the keys typed after it
+// are kept, not flushed); a short reason why the last answer was refused,
+// shown at (note_row, note_col) until the next key.
 struct FieldStart {
   std::string first_key;
   std::string note;

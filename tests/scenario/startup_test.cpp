@@ -154,6 +154,24 @@ TEST(StartUp, TheDatesFirstKeyIsKept) {
   }
 }
 
+// A fast typist at the one-drive data-disk prompt: the keys after the
+// first come while the trainer reads the hand-off file, before the date
+// prompt shows. They are the rest of the date, not keys to drop.
+TEST(StartUp, ADateTypedFastAtTheDataDiskPromptIsKeptWhole) {
+  FakeMachine m(host_on({1986, 1, 2}, 1));
+  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+  TrainerRun run(m);
+  m.press("1");
+  m.scripted_keyboard().on_take = [&](const std::string& key) {
+    if (key != "1") return;
+    m.scripted_keyboard().on_take = nullptr;
+    for (const char c : std::string("2/23/26\r")) m.type_ahead(std::string(1, c));
+  };
+  run.run();
+  EXPECT_EQ(run.t.todays_date, "12/23/26");
+  EXPECT_EQ(tones_at(m, 65.41), 1);
+}
+
 TEST(StartUp, TakesOverTheStudentHandedBack) {
   FakeMachine m(host_on({1985, 7, 4}));
   m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
