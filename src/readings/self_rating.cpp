@@ -17,13 +17,7 @@ namespace {
 
 constexpr int statement_col = 13;
 
-struct StatementLine {
-  int row;
-  int col;
-  std::string_view text;
-};
-
-constexpr std::array<StatementLine, 6> statement_lines = {{
+constexpr std::array<ScreenText, 6> statement_lines = {{
     {6, 13, "1) I was tangled up and had to start over again."},
     {9, 13, "2) I was unclear about where the action was taking place"},
     {10, 18, "or who the characters were."},
@@ -34,7 +28,7 @@ constexpr std::array<StatementLine, 6> statement_lines = {{
 
 // What the ends of the scale mean, on the free row under the last ruler:
 // 1 under the ruler's start, 10 ending where the ruler ends.
-constexpr std::array<StatementLine, 2> scale_legend = {{
+constexpr std::array<ScreenText, 2> scale_legend = {{
     {22, 13, "1 = NOT TRUE AT ALL"},
     {22, 50, "10 = ENTIRELY TRUE"},
 }};
@@ -101,9 +95,9 @@ int self_rating_percentage(const Ratings& r) { return 2 * (33 - r[0] - r[1] - r[
 int self_rating(Trainer& t) {
   clear_work_rows(t, 5, 24);
   clear_key_help_line(t);
-  for (const StatementLine& l : statement_lines) print_at(t, l.row, l.col, l.text);
+  print_texts(t, statement_lines);
   for (int i = 1; i <= 5; ++i) draw_ruler(t, i);
-  for (const StatementLine& l : scale_legend) print_at(t, l.row, l.col, l.text);
+  print_texts(t, scale_legend);
   Ratings ratings{};
   for (int i = 1; i <= 5; ++i) {
     const int rating = first_rating(t, i);

@@ -31,14 +31,8 @@ constexpr std::array<Measure, 3> measures = {{
     {14, "ENTER THE NUMBER OF INCHES OF TEXT?(1-99.9)", 3, 1, 99.9f},
 }};
 
-struct Label {
-  int row;
-  int col;
-  std::string_view text;
-};
-
 // All end in column 43.
-constexpr std::array<Label, 4> labels = {{
+constexpr std::array<ScreenText, 4> labels = {{
     {10, 33, "WORDS/LINE:"},
     {12, 33, "LINES/INCH:"},
     {14, 31, "TOTAL INCHES:"},
@@ -83,7 +77,7 @@ float text_measure_entry(Trainer& t) {
   for (;;) {
     clear_work_rows(t, 5, 24);
     clear_key_help_line(t);
-    for (const Label& l : labels) print_at(t, l.row, l.col, l.text);
+    print_texts(t, labels);
     std::array<float, 3> values{};
     for (std::size_t i = 0; i < measures.size(); ++i) values[i] = ask_measure(t, measures[i]);
     const float words = measured_words(values[0], values[1], values[2]);

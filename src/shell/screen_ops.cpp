@@ -30,6 +30,10 @@ void print_line_at(Session& s, int row, int col, std::string_view text) {
   s.screen().print_line(text);
 }
 
+void print_texts(Session& s, std::span<const ScreenText> texts) {
+  for (const ScreenText& t : texts) print_at(s, t.row, t.col, t.text);
+}
+
 void keyboard_flush(Session& s) { s.machine.keyboard().flush(); }
 
 std::string key_wait(Session& s) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,15 @@ void set_reverse_video(Session& s);
 // Printing through the screen at (row, column) in the current colours.
 void print_at(Session& s, int row, int col, std::string_view text);
 void print_line_at(Session& s, int row, int col, std::string_view text);
+
+// A fixed text of a screen at its place.
+struct ScreenText {
+  int row;
+  int col;
+  std::string_view text;
+};
+// Prints each text of a screen's table at its place.
+void print_texts(Session& s, std::span<const ScreenText> texts);
 
 void keyboard_flush(Session& s);
 // A one-key question on the prompt line: true for "Y" or "y"; any other key
