@@ -88,12 +88,6 @@ void mark(Trainer& t) {
   set_normal_colours(t);
 }
 
-void mark_and_goal(Trainer& t) {
-  mark(t);
-  print_at(t, 20, 38, "01");
-  print_at(t, 20, 46, "00");
-}
-
 void countdown(Trainer& t) {
   clear_key_help_line(t);
   t.machine.speaker().play(tunes::countdown);

@@ -41,9 +41,7 @@ void loading_line(Trainer& t, const std::string& kind_text, double list_number);
 void ruler(Trainer& t);
 // At the cursor: a blank ending the row, then blinking colours.
 void blink_on(Trainer& t);
-// At the cursor: the check mark ending the row, normal colours, and the
-// goal-time figures "01" and "00" of row 20.
-void mark_and_goal(Trainer& t);
+// At the cursor: the check mark ending the row, then normal colours.
 void mark(Trainer& t);
 
 // The countdown tune, a key, then 5 to 0 a second apart.

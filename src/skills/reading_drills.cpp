@@ -46,45 +46,35 @@ void power_label(Trainer& t, int k) {
   print_at(t, power_row(k), power_col(k), std::string(s.figure) + std::string(s.unit));
 }
 
-}  // namespace
-
-void push_down_drill(Trainer& t, const DrillReport& report) {
-  const ListedDrill& d = push_down_stages;
+// A drill of a table of stages: each stage marked with its goal time and
+// timed; the mark blinks once its stage is done, but the last stage's
+// stays. The report takes the last stage's seconds.
+void listed_drill(Trainer& t, const ListedDrill& d, ExerciseKind kind, const DrillReport& report) {
   draw_listed_drill(t, d);
   float seconds = 0;
   for (std::size_t i = 0; i < d.stages.size(); ++i) {
     const ListedStage& s = d.stages[i];
-    const bool last = i + 1 == d.stages.size();
     t.screen().locate(s.row, d.mark_col);
     mark(t);
     show_goal(t, s.goal_minutes, s.goal_seconds);
-    seconds = run_stage(t, s.minutes);
-    // The last stage's check mark stays.
-    if (!last) {
-      t.screen().locate(s.row, d.mark_col);
-      blink_on(t);
-    }
-  }
-  report(t, ExerciseKind::push_down, seconds);
-  clear_prompt_line(t);
-}
-
-void push_up_drill(Trainer& t, const DrillReport& report) {
-  const ListedDrill& d = push_up_stages;
-  draw_listed_drill(t, d);
-  float seconds = 0;
-  for (std::size_t i = 0; i < d.stages.size(); ++i) {
-    const ListedStage& s = d.stages[i];
-    t.screen().locate(s.row, d.mark_col);
-    mark_and_goal(t);
     seconds = run_stage(t, s.minutes);
     if (i + 1 < d.stages.size()) {
       t.screen().locate(s.row, d.mark_col);
       blink_on(t);
     }
   }
-  report(t, ExerciseKind::push_up, seconds);
+  report(t, kind, seconds);
   clear_prompt_line(t);
+}
+
+}  // namespace
+
+void push_down_drill(Trainer& t, const DrillReport& report) {
+  listed_drill(t, push_down_stages, ExerciseKind::push_down, report);
+}
+
+void push_up_drill(Trainer& t, const DrillReport& report) {
+  listed_drill(t, push_up_stages, ExerciseKind::push_up, report);
 }
 
 void power_drill(Trainer& t, const DrillReport& report) {
