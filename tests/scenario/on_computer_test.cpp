@@ -28,12 +28,18 @@ void choose_reading_07(FakeMachine& m) {
   m.type("07").enter().type("1").enter().enter();
 }
 
-TEST(WindowReading, F3ThreeTimesOnLineOneRecords650ForEveryLine) {
-  FakeMachine m;
+// Reading 7 on the disk and JO SMITH open, then read with quiz 1 in the
+// window from a start speed.
+void start_window_reading_7(FakeMachine& m, const std::string& speed) {
   put_reading_7(m);
   open_jo_smith_on_the_typed_date(m);
   choose_reading_07(m);
-  m.press("W").type("500").enter();
+  m.press("W").type(speed).enter();
+}
+
+TEST(WindowReading, F3ThreeTimesOnLineOneRecords650ForEveryLine) {
+  FakeMachine m;
+  start_window_reading_7(m, "500");
   m.press("x");  // the countdown's key; the count takes 3 seconds
   m.press(keys::f3, 5 * second_us).press(keys::f3, second_us / 2).press(keys::f3, second_us / 2);
   answer_quiz(m, 10, "\r", 30 * second_us);  // after the last line
@@ -77,10 +83,7 @@ TEST(WindowReading, TheWindowItsLineAndThePace) {
 // still to come), Y leaves for the menu with nothing stored.
 TEST(WindowReading, EscAsksAndNGoesOnWithTheLineWhereItStood) {
   FakeMachine m;
-  put_reading_7(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose_reading_07(m);
-  m.press("W").type("500").enter();
+  start_window_reading_7(m, "500");
   m.press("x");                                                  // the countdown: 3 seconds
   m.press(keys::esc, 5 * second_us).press("n", 60 * second_us);  // 2 seconds into line 1
   m.press("x", 9 * second_us).press("x", 2 * second_us);
@@ -101,10 +104,7 @@ TEST(WindowReading, EscAsksAndNGoesOnWithTheLineWhereItStood) {
 // until the next key.
 TEST(WindowReading, ARefusedStartSpeedSaysWhy) {
   FakeMachine m;
-  put_reading_7(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose_reading_07(m);
-  m.press("W").type("4500").enter();
+  start_window_reading_7(m, "4500");
   std::vector<std::string> row_24;
   m.scripted_keyboard().on_take = [&](const std::string& key) {
     if (key == "7" || key == "0") row_24.push_back(m.screen().text_at(24, 3, 29));
@@ -120,10 +120,7 @@ TEST(WindowReading, ARefusedStartSpeedSaysWhy) {
 
 TEST(WindowReading, EscAndYLeavesWithNothingStored) {
   FakeMachine m;
-  put_reading_7(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose_reading_07(m);
-  m.press("W").type("500").enter();
+  start_window_reading_7(m, "500");
   m.press("x").press(keys::esc, 5 * second_us);
   std::string question;
   m.scripted_keyboard().on_take = [&](const std::string& key) {
@@ -154,13 +151,19 @@ void put_reading_10(FakeMachine& m) {
   m.put_file('A', "q10-2", quiz_file());
 }
 
-TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
-  FakeMachine m;
+// Reading 10 on the disk and JO SMITH open, then read with quiz 2 as full
+// pages (F or f) up to the countdown's key.
+void start_full_pages_10(FakeMachine& m, const char* full_page_key = "F") {
   put_reading_10(m);
   open_jo_smith_on_the_typed_date(m);
   choose(m, 4, 1);
   m.type("10").enter().type("2").enter().enter();
-  m.press("F").press("x");
+  m.press(full_page_key).press("x");
+}
+
+TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
+  FakeMachine m;
+  start_full_pages_10(m);
   m.press(keys::f3, 18 * second_us);  // page 1: 15 seconds after the count
   m.press(keys::f5, 5 * second_us).press(keys::f5, 60 * second_us).press(keys::f3, 10 * second_us);  // page 2: 15
   m.press(keys::f3, 2 * second_us);  // page 3: 4 words in 2 seconds
@@ -177,11 +180,7 @@ TEST(FullPageReading, WordsOnThePageOverItsTimeWithThePauseLeftOut) {
 TEST(FullPageReading, EscAsksAndTheQuestionsTimeIsLeftOut) {
   for (const char* answer : {"n", "y"}) {
     FakeMachine m;
-    put_reading_10(m);
-    open_jo_smith_on_the_typed_date(m);
-    choose(m, 4, 1);
-    m.type("10").enter().type("2").enter().enter();
-    m.press("F").press("x");
+    start_full_pages_10(m);
     m.press(keys::f3, 18 * second_us);  // page 1: 15 seconds
     m.press(keys::esc, 5 * second_us).press(answer, 60 * second_us);
     if (std::string(answer) == "n") {
@@ -206,11 +205,7 @@ TEST(FullPageReading, EscAsksAndTheQuestionsTimeIsLeftOut) {
 // Keys typed ahead before a page is drawn (a double F3) do not turn it.
 TEST(FullPageReading, KeysTypedAheadDoNotTurnTheNextPage) {
   FakeMachine m;
-  put_reading_10(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose(m, 4, 1);
-  m.type("10").enter().type("2").enter().enter();
-  m.press("F").press("x");
+  start_full_pages_10(m);
   m.press(keys::f3, 18 * second_us).press(keys::f3, 15 * second_us).press(keys::f3, 2 * second_us);
   answer_quiz(m, 10);
   m.press(keys::f2);
@@ -228,11 +223,7 @@ TEST(FullPageReading, KeysTypedAheadDoNotTurnTheNextPage) {
 // comes within half a second of the next page being drawn.
 TEST(FullPageReading, AKeyBounceTurnsOnePage) {
   FakeMachine m;
-  put_reading_10(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose(m, 4, 1);
-  m.type("10").enter().type("2").enter().enter();
-  m.press("F").press("x");
+  start_full_pages_10(m);
   m.press(keys::f3, 18 * second_us).press(keys::f3, 80'000);  // page 1: 15 seconds, and a bounce
   m.press(keys::f3, 15 * second_us - 80'000);                 // page 2: 15 seconds
   m.press(keys::f3, 2 * second_us);                           // page 3: 4 words in 2 seconds
@@ -245,11 +236,8 @@ TEST(FullPageReading, AKeyBounceTurnsOnePage) {
 
 TEST(FullPageReading, PagesStandAtTheirPlaces) {
   FakeMachine m;
-  put_reading_10(m);
-  open_jo_smith_on_the_typed_date(m);
-  choose(m, 4, 1);
-  m.type("10").enter().type("2").enter().enter();
-  m.press("f").press("x").press(keys::f3, 18 * second_us).press(keys::f5, second_us);
+  start_full_pages_10(m, "f");
+  m.press(keys::f3, 18 * second_us).press(keys::f5, second_us);
   TrainerRun run(m);
   run.run();  // paused on page 2
   EXPECT_EQ(run.at(5, 9, 61), " " + fifteen_words + std::string(60 - fifteen_words.size(), ' '));
