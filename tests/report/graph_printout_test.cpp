@@ -6,6 +6,8 @@
 namespace kestrave {
 namespace {
 
+using report_testing::esc_while_printing;
+using report_testing::exercise_at_esc;
 using report_testing::hand_over;
 using report_testing::hand_over_records;
 using report_testing::record;
@@ -77,18 +79,16 @@ TEST(GraphPrintout, EscWhilePrintingStillPrintsTheScaleLines) {
   ReportMachine m;
   hand_over_records(m, 120);
   m.enter().press("G").enter().press("B").press(keys::f6).press("F").enter();
-  m.press(keys::esc, 0);  // typed as the printing begins; each record looks for it
   std::string shown_when_esc;
-  m.watched().on_key = [&](const std::string& key) {
-    if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);
-  };
+  esc_while_printing(m, shown_when_esc);
   ViewRun run(m);
   run.run();
-  EXPECT_EQ(shown_when_esc.substr(0, 26), "PRINTING EXERCISE NUMBER: ");
+  const int at_esc = exercise_at_esc(shown_when_esc);
+  ASSERT_GT(at_esc, 0) << shown_when_esc;
   const auto printed = run.printed_lines();
   ASSERT_GT(printed.size(), 16u);
   // The exercise being printed when Esc came is the last one printed.
-  EXPECT_EQ(std::stoi(printed[printed.size() - 4].substr(0, 8)), std::stoi(shown_when_esc.substr(26)));
+  EXPECT_EQ(std::stoi(printed[printed.size() - 4].substr(0, 8)), at_esc);
   EXPECT_LT(printed.size(), 16u + 240);
   EXPECT_EQ(printed.size() % 2, 0u);
   EXPECT_EQ(printed[printed.size() - 2], speed_scale_line(250));

@@ -6,6 +6,8 @@
 namespace kestrave {
 namespace {
 
+using report_testing::esc_while_printing;
+using report_testing::exercise_at_esc;
 using report_testing::hand_over;
 using report_testing::hand_over_records;
 using report_testing::numbered_records;
@@ -184,16 +186,12 @@ TEST(TablePrintout, EscWhilePrintingStopsAfterTheRecordBeingPrinted) {
   ReportMachine m;
   hand_over_records(m, 120);
   full_printout_keys(m);
-  m.press(keys::esc, 0);  // typed as the printing begins; each record looks for it
   std::string shown_when_esc;
-  m.watched().on_key = [&](const std::string& key) {
-    if (key == keys::esc) shown_when_esc = m.screen().text_at(2, 24, 30);
-  };
+  esc_while_printing(m, shown_when_esc);
   ViewRun run(m);
   run.run();
-  EXPECT_EQ(shown_when_esc.substr(0, 26), "PRINTING EXERCISE NUMBER: ");
-  const int at_esc = std::stoi(shown_when_esc.substr(26));
-  EXPECT_GT(at_esc, 0);
+  const int at_esc = exercise_at_esc(shown_when_esc);
+  ASSERT_GT(at_esc, 0) << shown_when_esc;
   EXPECT_LT(at_esc, 50);
   const auto printed = run.printed_lines();
   // One page: the records up to the one being printed, then the last foot.

@@ -95,6 +95,22 @@ inline void hand_over(FakeMachine& m, const std::optional<std::string>& records,
 
 inline void hand_over_records(FakeMachine& m, int n) { hand_over(m, numbered_records(n), std::to_string(n + 1)); }
 
+// Esc typed as a full printout begins, which each record looks for; the
+// printing line as the program takes it is kept in `shown`.
+inline void esc_while_printing(ReportMachine& m, std::string& shown) {
+  m.press(keys::esc, 0);
+  m.watched().on_key = [&m, &shown](const std::string& key) {
+    if (key == keys::esc) shown = m.screen().text_at(2, 24, 30);
+  };
+}
+
+// The exercise number that printing line showed; 0 when it showed none.
+inline int exercise_at_esc(const std::string& shown) {
+  const std::string printing = "PRINTING EXERCISE NUMBER: ";
+  if (shown.rfind(printing, 0) != 0) return 0;
+  return std::stoi(shown.substr(printing.size()));
+}
+
 // The report program with its own views.
 struct ViewRun : testing::ReportRun {
   explicit ViewRun(FakeMachine& machine) : ReportRun(machine) {}
