@@ -17,6 +17,18 @@ def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     t.type_text("7/4/85")
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+    initialize_up_to_the_date(t, keys, name, data_drive)
+    t.type_text("7/4/85")
+    keys("Enter")
+    t.wait_for("DATE    : 07/04/85")
+    initialize_with_f2(t, keys)
+    open_data_file(t, keys, name, data_drive)
+
+
+def initialize_up_to_the_date(t, keys, name: str, data_drive: str = "B") -> None:
+    """FUNCTIONS > Initialize Data Disk from the menu bar: the data disk,
+    F1 and the student's name typed; the question for the current date
+    waits."""
     keys("Enter", "Down", "Down", "Down", "Enter")
     t.wait_for(f"INSERT YOUR K/S DATA DISK INTO DISK DRIVE {data_drive} AND PRESS THE ENTER KEY")
     keys("Enter")
@@ -26,14 +38,15 @@ def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     t.type_text(name)
     keys("Enter")
     t.wait_for("ENTER THE CURRENT DATE?")
-    t.type_text("7/4/85")
-    keys("Enter")
-    t.wait_for("DATE    : 07/04/85")
+
+
+def initialize_with_f2(t, keys) -> None:
+    """F2 on the Initialize Data Disk screen: the disk initialised, and
+    back to the menu bar."""
     keys("F2")
     t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
     keys("Enter")
     t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-    open_data_file(t, keys, name, data_drive)
 
 
 # The label a data disk carries once initialised (no student handed over).

@@ -8,7 +8,8 @@ trainer is the date the trainer has again when it comes back (not the
 host's)."""
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import back_to_the_trainer, open_data_file, to_the_report_program
+from new_student import (back_to_the_trainer, initialize_up_to_the_date, initialize_with_f2, open_data_file,
+                         open_student, to_the_report_program)
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
@@ -37,15 +38,7 @@ def check(inst: Installed) -> None:
         t.wait_for(MENU)
 
         # FUNCTIONS > Initialize Data Disk: KIM LEE, on today's date.
-        keys("Enter", "Down", "Down", "Down", "Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
-        keys("F1")
-        t.wait_for("ENTER YOUR NAME?")
-        t.type_text("KIM LEE")
-        keys("Enter")
-        t.wait_for("ENTER THE CURRENT DATE?")
+        initialize_up_to_the_date(t, keys, "KIM LEE")
         t.type_text("12/23/2026")
         keys("Enter")
         # Refused: today's date stays (12/23/20 would be the year cut).
@@ -57,10 +50,7 @@ def check(inst: Installed) -> None:
         t.type_text("12/23/26")
         keys("Enter")
         t.wait_for("DATE    : 12/23/26")
-        keys("F2")
-        t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for(MENU)
+        initialize_with_f2(t, keys)
         open_data_file(t, keys, "KIM LEE")
 
         date = general_information_date(t, keys)
@@ -84,11 +74,7 @@ def check(inst: Installed) -> None:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
 
-        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-        t.type_text("7/4/85")
-        keys("Enter")
-        t.wait_for(MENU)
-        open_data_file(t, keys, "KIM LEE")
+        open_student(t, keys, "KIM LEE")
 
         # FUNCTIONS > Progress Report: the report program takes KIM LEE over.
         to_the_report_program(t, keys)

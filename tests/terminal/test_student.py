@@ -7,6 +7,7 @@ and the student file on drive B holds them."""
 import os
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
+from new_student import open_new_student
 
 
 def check(inst: Installed) -> None:
@@ -14,41 +15,8 @@ def check(inst: Installed) -> None:
         def keys(*names):
             t.send_keys(*names, gap_s=GAP_S)
 
-        t.wait_for("PLEASE ENTER TODAY'S DATE?(MM/DD/YY)")
-        t.type_text("7/4/85")
-        keys("Enter")
-        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-
-        # FUNCTIONS > Initialize Data Disk.
-        keys("Enter", "Down", "Down", "Down", "Enter")
-        t.wait_for("INSERT YOUR K/S DATA DISK INTO DISK DRIVE B AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("<Esc> MENU  <F1> MODIFY  <F2> INITIALIZE")
-        keys("F1")
-        t.wait_for("ENTER YOUR NAME?")
-        t.type_text("KIM LEE")
-        keys("Enter")
-        t.wait_for("ENTER THE CURRENT DATE?")
-        t.type_text("7/4/85")
-        keys("Enter")
-        t.wait_for("DATE    : 07/04/85")
-        keys("F2")
-        t.wait_for("INITIALIZATION IS NOW COMPLETE. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
-
-        # FUNCTIONS > Open Data File.
-        keys("Enter", "Enter")
-        t.wait_for("DO YOU REALLY WANT TO OPEN A FILE?(Y/N)")
-        t.type_text("Y")
-        t.wait_for("INSERT YOUR K/S DATA DISK")
-        keys("Enter")
-        t.wait_for("ENTER YOUR NAME?")
-        t.type_text("KIM LEE")
-        keys("Enter")
-        t.wait_for("THE FILE IS OPEN. PRESS THE ENTER KEY TO CONTINUE.")
-        keys("Enter")
-        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        # Today's date, FUNCTIONS > Initialize Data Disk and Open Data File.
+        open_new_student(t, keys, "KIM LEE")
 
         # FUNCTIONS > General Information, F1 (the "~" key) and the goals.
         keys("Enter", "Down", "Enter")
