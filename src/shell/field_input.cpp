@@ -20,9 +20,7 @@ class FieldEditor {
       : s_(s), y0_(row), x0_(col), limit_(limit), shown_(shown), begin_(begin), help_key_(help_key) {}
 
   FieldEntry run() {
-    // Keys typed on after a first key the caller took belong to the same
-    // answer: the type-ahead is kept for them.
-    keep_type_ahead_ = begin_ && !begin_->first_key.empty();
+    keep_type_ahead_ = begin_ && begin_->keep_type_ahead;
     start();
     keep_type_ahead_ = false;
     if (begin_) {

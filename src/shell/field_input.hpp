@@ -41,14 +41,17 @@ FieldEntry field_entry(Session& s, int row, int col, int limit, std::string_view
 
 // What a field starts with besides its empty text: a key the caller has
 // already taken, handled as the field's first key (a date typed straight
-// on from a disk prompt that any key continues; the keys typed after it
-// are kept, not flushed); a short reason why the last answer was refused,
-// shown at (note_row, note_col) until the next key.
+// on from a disk prompt that any key continues); whether the keys typed
+// since the caller's last key wait are kept rather than flushed (they were
+// typed after the student answered that wait, for this field); a short
+// reason why the last answer was refused, shown at (note_row, note_col)
+// until the next key.
 struct FieldStart {
   std::string first_key;
   std::string note;
   int note_row = 24;
   int note_col = 3;
+  bool keep_type_ahead = false;
 };
 FieldEntry field_entry(Session& s, int row, int col, int limit, const FieldStart& start);
 

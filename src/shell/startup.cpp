@@ -22,13 +22,15 @@ bool starts_a_date(const std::string& key) {
 void take_over_or_ask_date(Trainer& t, const TrainerParts& parts) {
   // Any key goes on from the data-disk prompt; a student who starts typing
   // the date there has typed its first character, which the date prompt
-  // then takes as the date's first.
-  std::string typed_on;
+  // then takes as the date's first. Whatever is typed after that key, while
+  // the data disk is read, is typed for the date: its field keeps it.
+  FieldStart typed_on;
   try {
     if (!t.two_drives()) {
       data_disk_prompt(t);
       const std::string key = key_wait(t);
-      if (starts_a_date(key)) typed_on = key;
+      if (starts_a_date(key)) typed_on.first_key = key;
+      typed_on.keep_type_ahead = true;
     }
     parts.take_over(t);
   } catch (const PcError& e) {

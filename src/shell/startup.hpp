@@ -4,8 +4,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
+#include "shell/field_input.hpp"
 #include "shell/run_state.hpp"
 
 namespace kestrave {
@@ -13,9 +13,10 @@ namespace kestrave {
 struct TrainerParts {
   // Reads the hand-off file and the student it names (silent on failure).
   std::function<void(Trainer&)> take_over;
-  // Asks for today's date when no student was taken over; the text is a
-  // character typed at the start-up's data-disk prompt, the date's first.
-  std::function<void(Trainer&, const std::string&)> date_prompt;
+  // Asks for today's date when no student was taken over, given what was
+  // typed at the start-up's data-disk prompt (one drive): a date's first
+  // character, and the keys typed since, which are the date's.
+  std::function<void(Trainer&, const FieldStart&)> date_prompt;
   // The menu bar and its commands; returns only to be entered again.
   std::function<void(Trainer&)> main_loop;
 };

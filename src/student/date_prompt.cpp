@@ -9,9 +9,9 @@
 
 namespace kestrave {
 
-void date_prompt(Trainer& t, const std::string& first_key) {
+void date_prompt(Trainer& t, const FieldStart& typed_on) {
   CheckedDate date;
-  FieldStart start{first_key, {}};
+  FieldStart start = typed_on;
   do {
     clear_prompt_line(t);
     print_at(t, 2, 3, "PLEASE ENTER TODAY'S DATE?(MM/DD/YY)");

@@ -2,17 +2,16 @@
 // student taken over from the report program.
 #pragma once
 
-#include <string>
-
+#include "shell/field_input.hpp"
 #include "shell/run_state.hpp"
 
 namespace kestrave {
 
 // Asks until a date passes the check, each refusal's reason on row 24 until
 // the next key; today's date becomes it and the calendar is set from it.
-// first_key: a character typed before the prompt came (at the one-drive
-// machine's data-disk prompt, which any key continues), taken as the
-// date's first.
-void date_prompt(Trainer& t, const std::string& first_key = {});
+// typed_on: what the one-drive machine's data-disk prompt before it left
+// (a date's first character typed there, taken as the date's first; the
+// keys typed since, kept for the date).
+void date_prompt(Trainer& t, const FieldStart& typed_on = {});
 
 }  // namespace kestrave

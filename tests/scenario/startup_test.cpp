@@ -154,22 +154,29 @@ TEST(StartUp, TheDatesFirstKeyIsKept) {
   }
 }
 
-// A fast typist at the one-drive data-disk prompt: the keys after the
-// first come while the trainer reads the hand-off file, before the date
-// prompt shows. They are the rest of the date, not keys to drop.
-TEST(StartUp, ADateTypedFastAtTheDataDiskPromptIsKeptWhole) {
-  FakeMachine m(host_on({1986, 1, 2}, 1));
-  m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
-  TrainerRun run(m);
-  m.press("1");
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key != "1") return;
-    m.scripted_keyboard().on_take = nullptr;
-    for (const char c : std::string("2/23/26\r")) m.type_ahead(std::string(1, c));
-  };
-  run.run();
-  EXPECT_EQ(run.t.todays_date, "12/23/26");
-  EXPECT_EQ(tones_at(m, 65.41), 1);
+// A fast typist at the one-drive data-disk prompt, starting the date there
+// or after Enter: the keys after that first come while the trainer reads
+// the hand-off file, before the date prompt shows. They are the date, not
+// keys to drop.
+TEST(StartUp, ADateTypedFastAfterTheDataDiskPromptIsKeptWhole) {
+  const struct {
+    const char* at_disk_prompt;
+    const char* then;
+  } cases[] = {{"1", "2/23/26\r"}, {"\r", "12/23/26\r"}};
+  for (const auto& c : cases) {
+    FakeMachine m(host_on({1986, 1, 2}, 1));
+    m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"-+0000+-\"\r\n"));
+    TrainerRun run(m);
+    m.press(c.at_disk_prompt);
+    const std::string then = c.then;
+    m.scripted_keyboard().on_take = [&](const std::string&) {
+      m.scripted_keyboard().on_take = nullptr;
+      for (const char ch : then) m.type_ahead(std::string(1, ch));
+    };
+    run.run();
+    EXPECT_EQ(run.t.todays_date, "12/23/26") << then;
+    EXPECT_EQ(tones_at(m, 65.41), 1) << then;
+  }
 }
 
 TEST(StartUp, TakesOverTheStudentHandedBack) {

@@ -76,14 +76,17 @@ def first_key_one_drive(inst: Installed) -> None:
         t.send_keys(*"1/5/27", gap_s=GAP_S)
         date_taken_whole(t, "1/5/27")
         leave_with_ctrl_c(t)
-    # Typed fast: each key its own write, the later ones coming while the
-    # trainer reads the data disk.
-    with inst.trainer(KESTRAVE_DRIVES="1") as t:
-        t.wait_for(DATA_DISK_A)
-        for key in "12/23/26":
-            t.type_text(key)
-        date_taken_whole(t, "12/23/26")
-        leave_with_ctrl_c(t)
+    # Typed fast, at the prompt or after Enter: each key its own write, the
+    # later ones coming while the trainer reads the data disk.
+    for first in ("", "Enter"):
+        with inst.trainer(KESTRAVE_DRIVES="1") as t:
+            t.wait_for(DATA_DISK_A)
+            if first:
+                t.send_keys(first)
+            for key in "12/23/26":
+                t.type_text(key)
+            date_taken_whole(t, "12/23/26")
+            leave_with_ctrl_c(t)
 
 
 if __name__ == "__main__":
