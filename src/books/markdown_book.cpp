@@ -6,7 +6,9 @@
 #include <libxml/HTMLparser.h>
 #include <md4c.h>
 
+#include <algorithm>
 #include <exception>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +19,13 @@ namespace kestrave::books {
 
 namespace {
 
+// The NULs after the text md4c is given.
+constexpr std::size_t padding = 16;
+
 struct MarkdownRun {
   ProseBuilder& prose;
-  std::string_view source;
+  std::string_view source;           // the text md4c reads, followed by NULs
+  const char* padded_end = nullptr;  // the end of those NULs
   int skipped = 0;           // inside blocks and spans that are no prose
   int depth = 0;             // blocks entered and not left
   int note_depth = -1;       // the depth of the footnote being left out, if any
@@ -69,6 +75,18 @@ bool follows_note_line(std::string_view source, const char* at) {
   const std::size_t begin = source.rfind('\n', end - 1);
   return begins_note(source.substr(begin == std::string_view::npos ? 0 : begin + 1,
                                    end - (begin == std::string_view::npos ? 0 : begin + 1)));
+}
+
+// A piece of text md4c reports, cut to the text it was given: a piece
+// inside the copy never reaches past the text's end. Pieces elsewhere are
+// md4c's own (the blank of a line end, a tab's spaces).
+std::string_view within_source(const MarkdownRun& run, const char* chars, std::size_t size) {
+  const std::less<const char*> before;
+  const char* begin = run.source.data();
+  const char* end = begin + run.source.size();
+  if (before(chars, begin) || !before(chars, run.padded_end)) return {chars, size};
+  if (!before(chars, end)) return {};
+  return {chars, std::min(size, static_cast<std::size_t>(end - chars))};
 }
 
 std::string utf8_of(unsigned long code) {
@@ -175,7 +193,7 @@ int leave_span(MD_SPANTYPE type, void*, void* data) {
 int text(MD_TEXTTYPE type, const MD_CHAR* chars, MD_SIZE size, void* data) {
   auto& run = *static_cast<MarkdownRun*>(data);
   if (run.skipped > 0) return 0;
-  const std::string_view piece(chars, size);
+  const std::string_view piece = within_source(run, chars, size);
   if (run.block_start) {
     run.block_start = false;
     if (type == MD_TEXT_NORMAL && (begins_note(piece) || follows_note_line(run.source, chars))) {
@@ -214,7 +232,7 @@ Book read_markdown(std::string_view file, std::string_view bytes) {
   book.title = collapsed(metadata.title);
   bytes.remove_prefix(metadata.length);
   ProseBuilder prose(file, book);
-  MarkdownRun run{prose, bytes};
+  MarkdownRun run{prose, {}};
   MD_PARSER parser{};
   parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS;
   parser.enter_block = enter_block;
@@ -222,7 +240,15 @@ Book read_markdown(std::string_view file, std::string_view bytes) {
   parser.enter_span = enter_span;
   parser.leave_span = leave_span;
   parser.text = text;
-  const int status = md_parse(bytes.data(), static_cast<MD_SIZE>(bytes.size()), &parser, &run);
+  // md4c 0.4.8 looks at the byte after its input in places (a link's
+  // closing bracket, an ordered list's mark) and, finding one there, reports
+  // spans that run past the end. It is given a copy whose following bytes
+  // are NULs, which end no construct.
+  std::string padded(bytes);
+  padded.append(padding, '\0');
+  run.source = std::string_view(padded.data(), bytes.size());
+  run.padded_end = padded.data() + padded.size();
+  const int status = md_parse(padded.data(), static_cast<MD_SIZE>(bytes.size()), &parser, &run);
   if (run.failure) std::rethrow_exception(run.failure);
   if (status != 0) throw BookError(file, "", "md4c could not read it as Markdown");
   prose.flush();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "books/book.hpp"
+#include "books/prose.hpp"
 #include "fixture_books.hpp"
 
 namespace kestrave::books {
@@ -179,6 +180,29 @@ TEST(MarkdownBook, TheMetadataBlockIsLeftOutAndNamesTheBook) {
   const Book open = read_book("open.md", "---\ntitle: never closed\n");
   EXPECT_EQ(open.title, "");
   EXPECT_EQ(text_of(open, 0, 9), "title: never closed\n");
+}
+
+// A text that is part of a longer buffer: md4c must not read on into what
+// follows it. With ")" after "[](6" it took a link that ends past the
+// text, and the text after that link ran on for gigabytes; with "." after
+// a last line of digits, an ordered list's mark.
+TEST(MarkdownBook, ReadsNothingPastTheEndOfTheText) {
+  const struct {
+    std::string text;
+    std::string after;
+    std::string prose;
+  } cases[] = {
+      {"A link that is cut short: [](6", ") and `code` on past the text's end, far enough to leave the short string",
+       "A link that is cut short: [](6\n"},
+      {"`a` [`b`](x", ")`c` and on past the text's end, far enough to leave the short string", "a [b](x\n"},
+      {"Some words\n\n12", ". `code` and on past the text's end, far enough to leave the short string",
+       "Some words\n\n12\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string buffer = c.text + c.after;
+    const Book book = read_markdown("cut.md", std::string_view(buffer).substr(0, c.text.size()));
+    EXPECT_EQ(text_of(book, 0, book.blocks.size()), c.prose) << c.text;
+  }
 }
 
 TEST(Books, RecognisedFromTheirContent) {
