@@ -43,7 +43,42 @@ bool looks_like_markdown(std::string_view bytes) {
   return false;
 }
 
+// The start of a text in UTF-16 (by its byte order mark, or by the NULs
+// beside its first "<"), with each ASCII character as one byte, so that
+// its markup can be told; empty for any other text.
+std::string utf16_head_as_ascii(std::string_view bytes) {
+  std::size_t low = 0;  // which byte of a pair holds an ASCII character
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with(std::string_view("<\0", 2))) low = 0;
+  else if (bytes.starts_with("\xFE\xFF") || bytes.starts_with(std::string_view("\0<", 2))) low = 1;
+  else return {};
+  const bool marked = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  std::string out;
+  for (std::size_t at = marked ? 2 : 0; at + 1 < bytes.size() && out.size() < 4096; at += 2) {
+    const char c = bytes[at + low];
+    out += bytes[at + 1 - low] == '\0' && static_cast<unsigned char>(c) < 0x80 ? c : '?';
+  }
+  return out;
+}
+
+// What a reader gives is UTF-8 throughout: a title or a block that is not
+// would reach kvdisk's messages and the readings.
+void check_prose_is_utf8(std::string_view file, const Book& book) {
+  for (const Block& block : book.blocks)
+    if (readings_disk::first_non_utf8(block.text)) throw BookError(file, "", "holds text that is not UTF-8");
+  for (const Part& part : book.parts)
+    if (readings_disk::first_non_utf8(part.title)) throw BookError(file, "", "holds a title that is not UTF-8");
+}
+
 }  // namespace
+
+void require_utf8(std::string_view file, std::string_view where, std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);  // no character of the text
+  const auto place = readings_disk::first_non_utf8(bytes);
+  if (!place) return;
+  const std::string at = ":" + std::to_string(place->line) + ":" + std::to_string(place->column);
+  if (where.empty()) throw BookError(std::string(file) + at, "", "this is not UTF-8 text");
+  throw BookError(file, std::string(where) + at, "this is not UTF-8 text");
+}
 
 std::string_view format_name(Format format) {
   switch (format) {
@@ -59,7 +94,8 @@ std::string_view format_name(Format format) {
 Format recognise(std::string_view file_name, std::string_view bytes) {
   if (bytes.starts_with("PK\x03\x04")) return Format::epub;
   if (bytes.substr(0, 1024).find("%PDF-") != std::string_view::npos) return Format::pdf;
-  std::string_view head = bytes.substr(0, 4096);
+  const std::string ascii = utf16_head_as_ascii(bytes);
+  std::string_view head = ascii.empty() ? bytes.substr(0, 4096) : std::string_view(ascii);
   if (head.starts_with("\xEF\xBB\xBF")) head.remove_prefix(3);
   while (!head.empty() && is_blank(head.front())) head.remove_prefix(1);
   const std::string start = lower(head);
@@ -81,10 +117,17 @@ Book read_book(std::string_view file_name, std::string_view bytes) {
     case Format::epub: book = read_epub(file_name, bytes); break;
     case Format::pdf: book = read_pdf(file_name, bytes); break;
     case Format::html: book = read_html(file_name, bytes); break;
-    case Format::markdown: book = read_markdown(file_name, bytes); break;
-    case Format::plain: book = read_plain(file_name, bytes); break;
+    case Format::markdown:
+      require_utf8(file_name, "", bytes);
+      book = read_markdown(file_name, bytes);
+      break;
+    case Format::plain:
+      require_utf8(file_name, "", bytes);
+      book = read_plain(file_name, bytes);
+      break;
   }
   if (book.blocks.empty()) throw BookError(file_name, "", "holds no text to read");
+  check_prose_is_utf8(file_name, book);
   return book;
 }
 

@@ -253,6 +253,23 @@ void drop_repeated_title(Book& book, const std::string& title) {
   }
 }
 
+// The members META-INF/encryption.xml names as encrypted: each
+// CipherReference's address, from the archive's root.
+std::vector<std::string> encrypted_members(const xmlNode* n, int depth = 0) {
+  std::vector<std::string> out;
+  if (!n || depth > max_nesting) return out;
+  for (const xmlNode* c = n->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    if (local_name(c) == "CipherReference") out.push_back(resolved("", attribute(c, "URI")));
+    for (std::string& name : encrypted_members(c, depth + 1)) out.push_back(std::move(name));
+  }
+  return out;
+}
+
+bool same_member(const std::string& a, const std::string& b) {
+  return lowered(a) == lowered(b);
+}
+
 }  // namespace
 
 Book read_epub(std::string_view file, std::string_view bytes) {
@@ -264,6 +281,20 @@ Book read_epub(std::string_view file, std::string_view bytes) {
   const xmlNode* rootfile = find_element(reinterpret_cast<const xmlNode*>(container.get()), "rootfile");
   const std::string opf_name = rootfile ? resolved("", attribute(rootfile, "full-path")) : "";
   if (opf_name.empty()) throw BookError(file, container_name, "names no package document (rootfile)");
+
+  // A book with DRM lists its encrypted chapters here (a font alone may be
+  // obfuscated in a book without DRM: that is no matter for its prose).
+  std::vector<std::string> encrypted;
+  const std::string encryption_name = "META-INF/encryption.xml";
+  if (zip.has(encryption_name)) {
+    const Doc encryption = xml_doc(file, encryption_name, zip.member(encryption_name));
+    encrypted = encrypted_members(reinterpret_cast<const xmlNode*>(encryption.get()));
+  }
+  const auto readable = [&](const std::string& member) {
+    if (std::any_of(encrypted.begin(), encrypted.end(), [&](const std::string& e) { return same_member(e, member); }))
+      throw BookError(file, "", "its chapters are encrypted (DRM); only a book without DRM can be read");
+    return zip.member(member);
+  };
 
   const Doc opf = xml_doc(file, opf_name, zip.member(opf_name));
   const xmlNode* package = xmlDocGetRootElement(opf.get());
@@ -290,7 +321,7 @@ Book read_epub(std::string_view file, std::string_view bytes) {
     if (m.media_type != "application/xhtml+xml" && m.media_type != "text/html") continue;
     if (member_start.count(m.href)) continue;
     member_start[m.href] = prose.next_index();
-    add_html_prose(file, m.href, zip.member(m.href), prose, member_anchors[m.href]);
+    add_html_prose(file, m.href, readable(m.href), prose, member_anchors[m.href]);
   }
   prose.flush();
 
@@ -298,7 +329,7 @@ Book read_epub(std::string_view file, std::string_view bytes) {
   std::vector<TocEntry> toc;
   for (const auto& [id, m] : items) {
     if (m.properties.find("nav") == std::string::npos) continue;
-    for (const NavEntry& e : nav_entries(file, m.href, zip.member(m.href))) {
+    for (const NavEntry& e : nav_entries(file, m.href, readable(m.href))) {
       TocEntry entry{e.title, e.level, "", ""};
       entry.member = resolved(m.href, e.target, &entry.fragment);
       toc.push_back(std::move(entry));
@@ -308,7 +339,7 @@ Book read_epub(std::string_view file, std::string_view bytes) {
   if (toc.empty()) {
     const auto ncx = items.find(attribute(spine, "toc"));
     if (ncx != items.end()) {
-      const Doc doc = xml_doc(file, ncx->second.href, zip.member(ncx->second.href));
+      const Doc doc = xml_doc(file, ncx->second.href, readable(ncx->second.href));
       ncx_points(first_element(xmlDocGetRootElement(doc.get()), "navMap"), 1, ncx->second.href, toc);
     }
   }

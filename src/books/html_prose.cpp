@@ -8,6 +8,8 @@
 #include <cctype>
 #include <memory>
 
+#include "books/html_encoding.hpp"
+
 namespace kestrave::books {
 
 namespace {
@@ -181,10 +183,10 @@ struct Walk {
 
 Doc parsed(std::string_view file, std::string_view where, std::string_view bytes) {
   if (bytes.size() > max_member_bytes) throw BookError(file, where, "a document too large to read");
-  // Without a charset of its own a document is taken as UTF-8, as EPUB's
-  // are, not as the HTML parser's Latin-1.
-  const bool says_charset = lower(bytes.substr(0, 2048)).find("charset") != std::string::npos;
-  Doc doc(htmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, says_charset ? nullptr : "UTF-8",
+  const std::string encoding = html_encoding(file, where, bytes);
+  const std::string text = without_internal_subset(bytes);
+  Doc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr,
+                         encoding.empty() ? nullptr : encoding.c_str(),
                          HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                              HTML_PARSE_NOIMPLIED | HTML_PARSE_COMPACT));
   if (!doc) throw BookError(file, where, "libxml2 could not read it as HTML");

@@ -47,6 +47,11 @@ class ProseBuilder {
 // A text with its blanks collapsed as the builder collapses them.
 std::string collapsed(std::string_view utf8);
 
+// Refuses bytes that are not UTF-8 at the line and column of the first
+// sequence that is not: "file:3:7" (or "file, where:3:7" for a member of
+// an archive).
+void require_utf8(std::string_view file, std::string_view where, std::string_view bytes);
+
 // One part for each heading, running to the next heading of its level or
 // a higher one; a book without headings is one part, its whole text,
 // named by the book's title where it has one.

@@ -205,6 +205,84 @@ TEST(MarkdownBook, ReadsNothingPastTheEndOfTheText) {
   }
 }
 
+// The text in UTF-16, little or big end first, from one of Latin-1.
+std::string utf16(std::string_view latin1, bool little_end, bool with_mark = true) {
+  std::string out = with_mark ? (little_end ? "\xFF\xFE" : "\xFE\xFF") : "";
+  for (const char c : latin1) {
+    const char pair[2] = {c, '\0'};
+    out += little_end ? std::string(pair, 2) : std::string{pair[1], pair[0]};
+  }
+  return out;
+}
+
+std::string text_or_refusal(const std::string& name, const std::string& bytes) {
+  try {
+    const Book book = read_book(name, bytes);
+    return std::string(format_name(book.format)) + ": " + text_of(book, 0, book.blocks.size());
+  } catch (const BookError& e) {
+    return e.what();
+  }
+}
+
+// What a book is written in: HTML by its byte order mark, its XML
+// declaration or its meta charset, else UTF-8 when it is and Windows-1252
+// when it is not; a text, a Markdown file or a document in UTF-8 whose
+// bytes are not, refused where they stop being; an EPUB whose chapters are
+// encrypted refused by name.
+TEST(Books, WhatABookIsWrittenIn) {
+  using testing::Encrypted;
+  using testing::one_chapter_epub;
+  const std::string page = "<html><body><p>Caf\xE9 au lait</p></body></html>";
+  const std::string cafe = "HTML: Caf\xC3\xA9 au lait\n";
+  const std::string chapter = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html><body><p>Caf\xC3\xA9.</p></body></html>";
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::string result;
+  } cases[] = {
+      {"le.html", utf16(page, true), cafe},
+      {"be.html", utf16(page, false), cafe},
+      {"no-mark.html", utf16(page, true, false), cafe},
+      {"cp1252.html", "<html><body><p>\x93" "Caf\xE9\x94 \x96 au lait</p></body></html>",
+       "HTML: \xE2\x80\x9C" "Caf\xC3\xA9\xE2\x80\x9D \xE2\x80\x93 au lait\n"},
+      {"latin1.html",
+       "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"></head>"
+       "<body><p>\x93" "Caf\xE9\x94</p></body></html>",
+       "HTML: \xE2\x80\x9C" "Caf\xC3\xA9\xE2\x80\x9D\n"},
+      {"euro.xhtml", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<html><body><p>5 \xA4</p></body></html>",
+       "HTML: 5 \xE2\x82\xAC\n"},
+      {"utf8.html", "<html><body><p>Caf\xC3\xA9 au lait</p></body></html>", cafe},
+      {"says-utf8.html", "<html><head><meta charset=\"utf-8\"></head><body>\n<p>Caf\xE9</p></body></html>",
+       "says-utf8.html:2:7: this is not UTF-8 text"},
+      {"marked.html", "\xEF\xBB\xBF<html><body><p>Caf\xE9</p></body></html>",
+       "marked.html:1:19: this is not UTF-8 text"},
+      {"odd.html", "<html><head><meta charset=\"x-unknown\"></head><body><p>Words.</p></body></html>",
+       "odd.html: written in \"x-unknown\", an encoding libxml2 cannot read"},
+      {"story.txt", "One line.\nCaf\xE9 au lait.\n", "story.txt:2:4: this is not UTF-8 text"},
+      {"story16.txt", utf16("Once upon a time.", true), "story16.txt:1:1: this is not UTF-8 text"},
+      {"notes.md", "# Notes\n\nA *caf\xC3\xA9* and a \xC3(\n", "notes.md:3:16: this is not UTF-8 text"},
+      {"clear.epub", one_chapter_epub(chapter), "EPUB: Caf\xC3\xA9.\n"},
+      {"fonts.epub", one_chapter_epub(chapter, Encrypted::font), "EPUB: Caf\xC3\xA9.\n"},
+      {"drm.epub", one_chapter_epub("\x8f\x03\xd1 ciphertext \x01\xfe", Encrypted::chapter),
+       "drm.epub: its chapters are encrypted (DRM); only a book without DRM can be read"},
+      {"bad.epub", one_chapter_epub("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<p>\xFF</p>"),
+       "bad.epub, OEBPS/ch1.xhtml:2:4: this is not UTF-8 text"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_or_refusal(c.name, c.bytes), c.result) << c.name;
+}
+
+// A doctype's internal subset is no prose, and its entities stay
+// unexpanded.
+TEST(HtmlBook, TheDoctypesInternalSubsetIsNoProse) {
+  const std::string laughs =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE html [\n  <!ENTITY lol \"lol\">\n"
+      "  <!ENTITY lol1 \"&lol;&lol;&lol;&lol;\">\n  <!-- a ] in a comment -->\n  <!ENTITY end \"]>\">\n]>\n"
+      "<html><body><h1>Title</h1><p>Words &lol1; here.</p></body></html>";
+  EXPECT_EQ(text_or_refusal("laughs.html", laughs), "HTML: Title\n\nWords &lol1; here.\n");
+  EXPECT_EQ(text_or_refusal("plain.html", "<!DOCTYPE html>\n<html><body><p>Words.</p></body></html>"),
+            "HTML: Words.\n");
+}
+
 TEST(Books, RecognisedFromTheirContent) {
   EXPECT_EQ(recognise("book.txt", epub3_book()), Format::epub);
   EXPECT_EQ(recognise("book", pdf_book()), Format::pdf);

@@ -95,6 +95,31 @@ std::string epub3_book() {
                  {"OEBPS/images/sea.png", std::string("\x89PNG\r\n\x1a\n", 8)}});
 }
 
+std::string one_chapter_epub(const std::string& chapter, Encrypted encrypted) {
+  const std::string opf =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+      "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">\n"
+      "<manifest><item id=\"c1\" href=\"ch1.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>\n"
+      "<spine><itemref idref=\"c1\"/></spine>\n"
+      "</package>\n";
+  const std::string chapter_data =
+      "<enc:EncryptedData><enc:EncryptionMethod Algorithm=\"http://www.w3.org/2001/04/xmlenc#aes128-cbc\"/>\n"
+      "  <enc:CipherData><enc:CipherReference URI=\"OEBPS/ch1.xhtml\"/></enc:CipherData></enc:EncryptedData>\n";
+  const std::string encryption =
+      "<?xml version=\"1.0\"?>\n"
+      "<encryption xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"\n"
+      "  xmlns:enc=\"http://www.w3.org/2001/04/xmlenc#\">\n"
+      "<enc:EncryptedData><enc:EncryptionMethod Algorithm=\"http://www.idpf.org/2008/embedding\"/>\n"
+      "  <enc:CipherData><enc:CipherReference URI=\"OEBPS/fonts/serif.otf\"/></enc:CipherData></enc:EncryptedData>\n" +
+      (encrypted == Encrypted::chapter ? chapter_data : "") + "</encryption>\n";
+  std::vector<std::pair<std::string, std::string>> members = {{"mimetype", "application/epub+zip"},
+                                                              {"META-INF/container.xml", container}};
+  if (encrypted != Encrypted::nothing) members.emplace_back("META-INF/encryption.xml", encryption);
+  members.emplace_back("OEBPS/content.opf", opf);
+  members.emplace_back("OEBPS/ch1.xhtml", chapter);
+  return zip_of(members);
+}
+
 std::string epub2_book() {
   const std::string opf =
       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"

@@ -18,6 +18,12 @@ std::string epub3_book();
 // EPUB 2 with an NCX, the same chapters marked up the older way.
 std::string epub2_book();
 
+// An EPUB of one chapter (its bytes as given), with no
+// META-INF/encryption.xml, one that names an obfuscated font only (a book
+// without DRM), or one that names the font and the chapter (DRM).
+enum class Encrypted { nothing, font, chapter };
+std::string one_chapter_epub(const std::string& chapter, Encrypted encrypted = Encrypted::nothing);
+
 // A PDF of three pages with a running head, page numbers at the foot, a
 // word hyphenated at a line end, a paragraph running on to the next page
 // and an outline of two chapters and an entry the text lacks (none when
