@@ -187,6 +187,39 @@ std::string replacements_text(const Replacements& replaced) {
   return out;
 }
 
+std::optional<TextPlace> first_non_utf8(std::string_view text) {
+  TextPlace place;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto c = next_character(text, pos);
+    if (!c) return place;
+    if (*c == '\n') {
+      ++place.line;
+      place.column = 1;
+    } else {
+      ++place.column;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string utf8_escaped(std::string_view text) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t start = pos;
+    if (next_character(text, pos)) {
+      out.append(text.substr(start, pos - start));
+    } else {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(text[start])));
+      out += code;
+      pos = start + 1;
+    }
+  }
+  return out;
+}
+
 std::string utf8_text(std::string_view pc) {
   std::string out;
   for (const char c : pc) {

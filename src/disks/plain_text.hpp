@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,18 @@ std::string pc_text(std::string_view file, std::string_view utf8, Replacements& 
 // "3 characters of other alphabets spelt in Latin letters, ..."; empty
 // when nothing was replaced.
 std::string replacements_text(const Replacements& replaced);
+
+// Where a text stops being UTF-8: the line and the column (in characters
+// from 1) of the first byte sequence that is not, or nothing.
+struct TextPlace {
+  int line = 1;
+  int column = 1;
+};
+std::optional<TextPlace> first_non_utf8(std::string_view text);
+
+// The text with each byte that is not part of a UTF-8 character written
+// as "\xE9", so that a message that quotes a file is UTF-8 throughout.
+std::string utf8_escaped(std::string_view text);
 
 // A PC text back in UTF-8, as it is printed.
 std::string utf8_text(std::string_view pc);

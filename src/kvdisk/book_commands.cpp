@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "disks/plain_text.hpp"
 #include "disks/source_error.hpp"
 #include "kvdisk/display_width.hpp"
 #include "readings/word_count.hpp"
@@ -21,7 +22,10 @@ constexpr std::uintmax_t max_plain_bytes = 1'000'000;
 
 std::string read_bytes(const std::string& path, std::uintmax_t most) {
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) throw std::runtime_error(path + ": no such file");
+  const fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) throw std::runtime_error(path + ": no such file");
+  if (fs::is_directory(status)) throw std::runtime_error(path + ": a folder, not a book file");
+  if (!fs::is_regular_file(status)) throw std::runtime_error(path + ": not a regular file");
   if (fs::file_size(path, ec) > most)
     throw std::runtime_error(path + ": larger than " + std::to_string(most >> 20) + " MB, too large for a book");
   std::ifstream in(path, std::ios::binary);
@@ -345,7 +349,7 @@ int list_books(const ListBooks& command, std::ostream& out) {
           << "%: reading " << mark.reading << " holds the current part"
           << (mark.next.block >= opened.book.blocks.size() ? ", the last" : "") << "\n";
     } catch (const std::exception& e) {
-      out << e.what() << "\n";
+      out << readings_disk::utf8_escaped(e.what()) << "\n";
     }
   }
   return exit_done;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "disks/disk_check.hpp"
+#include "disks/plain_text.hpp"
 #include "disks/source_error.hpp"
 #include "kvdisk/book_commands.hpp"
 #include "kvdisk/command_line.hpp"
@@ -44,7 +45,7 @@ SourceText read_source(const std::string& path) {
   return {path, bytes.str()};
 }
 
-void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << disk_check::printable(message) << "\n"; }
+void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << disk_check::printable(readings_disk::utf8_escaped(message)) << "\n"; }
 
 int add_reading(const AddReading& command, const Environment& environment, std::ostream& out) {
   const SourceText text = reading_text(command.text, command.choice);

@@ -3,10 +3,12 @@
 #include "kvdisk/book_commands.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -151,6 +153,54 @@ TEST_F(BookCommands, ErrorsNameTheFileThePartAndTheFault) {
     EXPECT_EQ(err.str().substr(0, err.str().find('\n') + 1), c.message);
   }
   EXPECT_FALSE(fs::exists(disk() / "r3"));
+}
+
+// The names and bytes of a folder's files, its folders' too.
+std::map<std::string, std::string> folder_files(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[entry.path().string()] = entry.is_regular_file() ? file_bytes(entry.path()) : "(folder)";
+  return files;
+}
+
+// What next could not read, add-book refuses, with contents and text, in
+// the same words; the disk keeps every byte it had (a new disk is not
+// made). A message quotes a file's raw bytes as "\xE9", so it is UTF-8.
+TEST_F(BookCommands, WhatNextCannotReadAddBookRefusesAndWritesNothing) {
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), put("fine.md", "# Fine\n\nWords enough.\n")}), 0)
+      << err.str();
+  const fs::path new_disk = folder.path() / "new-disk";
+  fs::create_directory(folder.path() / "a-folder");
+  ASSERT_EQ(mkfifo((folder.path() / "a-fifo").c_str(), 0600), 0);
+  const std::string drm = put("drm.epub", testing::one_chapter_epub("\x8f\x03 cipher", testing::Encrypted::chapter));
+  const std::string text = put("caf\xE9.txt", "One line.\nCaf\xE9 au lait.\n");
+  const std::string page = put("page.html", "<meta charset=utf-8><p>Caf\xE9</p>");
+  const struct {
+    std::string book;
+    std::string message;
+  } cases[] = {
+      {drm, drm + ": its chapters are encrypted (DRM); only a book without DRM can be read"},
+      {text, folder.path().string() + "/caf\\xE9.txt:2:4: this is not UTF-8 text"},
+      {page, page + ":1:27: this is not UTF-8 text"},
+      {(folder.path() / "a-folder").string(), (folder.path() / "a-folder").string() + ": a folder, not a book file"},
+      {(folder.path() / "a-fifo").string(), (folder.path() / "a-fifo").string() + ": not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},
+      {(folder.path() / "none.md").string(), (folder.path() / "none.md").string() + ": no such file"},
+  };
+  const auto before = folder_files(disk());
+  for (const auto& c : cases) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"add-book", "--disk", disk().string(), c.book},
+          std::vector<std::string>{"add-book", "--disk", new_disk.string(), c.book},
+          std::vector<std::string>{"contents", c.book}, std::vector<std::string>{"text", c.book}}) {
+      EXPECT_EQ(run(args), 1) << args[0] << " " << c.book;
+      EXPECT_EQ(err.str(), "kvdisk: " + c.message + "\n") << args[0];
+      EXPECT_EQ(out.str(), "") << args[0];
+    }
+  }
+  EXPECT_EQ(folder_files(disk()), before);
+  EXPECT_FALSE(fs::exists(new_disk));
 }
 
 // A book of ten paragraphs; the third, of 400 words, has a sentence end
