@@ -73,8 +73,11 @@ std::string html_encoding(std::string_view file, std::string_view where, std::st
   }
   if (std::find(latin1_names.begin(), latin1_names.end(), declared) != latin1_names.end()) return "windows-1252";
   if (declared.empty()) return readings_disk::first_non_utf8(bytes) ? "windows-1252" : "UTF-8";
-  if (!xmlFindCharEncodingHandler(declared.c_str()))
-    throw BookError(file, where, "written in \"" + declared + "\", an encoding libxml2 cannot read");
+  // The handler of an encoding libxml2 reaches through iconv is made for
+  // the asking, and closed again.
+  xmlCharEncodingHandler* handler = xmlFindCharEncodingHandler(declared.c_str());
+  if (!handler) throw BookError(file, where, "written in \"" + declared + "\", an encoding libxml2 cannot read");
+  xmlCharEncCloseFunc(handler);
   return declared;
 }
 
