@@ -266,9 +266,7 @@ std::vector<std::string> encrypted_members(const xmlNode* n, int depth = 0) {
   return out;
 }
 
-bool same_member(const std::string& a, const std::string& b) {
-  return lowered(a) == lowered(b);
-}
+bool same_member(const std::string& a, const std::string& b) { return lowered(a) == lowered(b); }
 
 }  // namespace
 

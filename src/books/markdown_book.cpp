@@ -24,8 +24,9 @@ constexpr std::size_t padding = 16;
 
 struct MarkdownRun {
   ProseBuilder& prose;
-  std::string_view source;           // the text md4c reads, followed by NULs
-  const char* padded_end = nullptr;  // the end of those NULs
+  // The text md4c reads, and the end of the NULs that follow it.
+  std::string_view source;
+  const char* padded_end = nullptr;
   int skipped = 0;           // inside blocks and spans that are no prose
   int depth = 0;             // blocks entered and not left
   int note_depth = -1;       // the depth of the footnote being left out, if any

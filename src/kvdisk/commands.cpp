@@ -45,7 +45,9 @@ SourceText read_source(const std::string& path) {
   return {path, bytes.str()};
 }
 
-void say(std::ostream& err, const std::string& message) { err << "kvdisk: " << disk_check::printable(readings_disk::utf8_escaped(message)) << "\n"; }
+void say(std::ostream& err, const std::string& message) {
+  err << "kvdisk: " << disk_check::printable(readings_disk::utf8_escaped(message)) << "\n";
+}
 
 int add_reading(const AddReading& command, const Environment& environment, std::ostream& out) {
   const SourceText text = reading_text(command.text, command.choice);

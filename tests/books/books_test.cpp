@@ -234,7 +234,8 @@ TEST(Books, WhatABookIsWrittenIn) {
   using testing::one_chapter_epub;
   const std::string page = "<html><body><p>Caf\xE9 au lait</p></body></html>";
   const std::string cafe = "HTML: Caf\xC3\xA9 au lait\n";
-  const std::string chapter = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html><body><p>Caf\xC3\xA9.</p></body></html>";
+  const std::string chapter =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html><body><p>Caf\xC3\xA9.</p></body></html>";
   const struct {
     std::string name;
     std::string bytes;
@@ -243,12 +244,17 @@ TEST(Books, WhatABookIsWrittenIn) {
       {"le.html", utf16(page, true), cafe},
       {"be.html", utf16(page, false), cafe},
       {"no-mark.html", utf16(page, true, false), cafe},
-      {"cp1252.html", "<html><body><p>\x93" "Caf\xE9\x94 \x96 au lait</p></body></html>",
-       "HTML: \xE2\x80\x9C" "Caf\xC3\xA9\xE2\x80\x9D \xE2\x80\x93 au lait\n"},
+      {"cp1252.html",
+       "<html><body><p>\x93"
+       "Caf\xE9\x94 \x96 au lait</p></body></html>",
+       "HTML: \xE2\x80\x9C"
+       "Caf\xC3\xA9\xE2\x80\x9D \xE2\x80\x93 au lait\n"},
       {"latin1.html",
        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\"></head>"
-       "<body><p>\x93" "Caf\xE9\x94</p></body></html>",
-       "HTML: \xE2\x80\x9C" "Caf\xC3\xA9\xE2\x80\x9D\n"},
+       "<body><p>\x93"
+       "Caf\xE9\x94</p></body></html>",
+       "HTML: \xE2\x80\x9C"
+       "Caf\xC3\xA9\xE2\x80\x9D\n"},
       {"euro.xhtml", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<html><body><p>5 \xA4</p></body></html>",
        "HTML: 5 \xE2\x82\xAC\n"},
       {"utf8.html", "<html><body><p>Caf\xC3\xA9 au lait</p></body></html>", cafe},

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -168,8 +168,7 @@ std::map<std::string, std::string> folder_files(const fs::path& folder) {
 // the same words; the disk keeps every byte it had (a new disk is not
 // made). A message quotes a file's raw bytes as "\xE9", so it is UTF-8.
 TEST_F(BookCommands, WhatNextCannotReadAddBookRefusesAndWritesNothing) {
-  ASSERT_EQ(run({"add-book", "--disk", disk().string(), put("fine.md", "# Fine\n\nWords enough.\n")}), 0)
-      << err.str();
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), put("fine.md", "# Fine\n\nWords enough.\n")}), 0) << err.str();
   const fs::path new_disk = folder.path() / "new-disk";
   fs::create_directory(folder.path() / "a-folder");
   ASSERT_EQ(mkfifo((folder.path() / "a-fifo").c_str(), 0600), 0);
