@@ -199,6 +199,32 @@ TEST(ProgressChart, TheEffectiveSpeedIsOfTheReadingsOnly) {
   EXPECT_EQ(layout.series[2].points[0].x, layout.series[0].points[0].x);
 }
 
+// One result of each kind, the drills first: each kind is a series of its
+// own under its label, in the kinds' order, and only the three readings
+// make the effective speed.
+TEST(ProgressChart, EveryKindIsASeriesOfItsOwn) {
+  StudentResults r;
+  r.name = "JO SMITH";
+  const DayNumber day = day_number(1985, 7, 1);
+  r.results = {{1, day, 'P', 600, 70, true},     {2, day + 1, 'U', 500, 70, true},  {3, day + 2, 'D', 400, 70, true},
+               {4, day + 3, 'O', 300, 70, true}, {5, day + 4, 'M', 200, 80, false}, {6, day + 5, 'C', 100, 80, false}};
+  const ChartLayout layout = lay_out_chart(r);
+  std::vector<std::string> labels;
+  for (const auto& series : layout.series) labels.push_back(series.label);
+  ASSERT_EQ(labels, (std::vector<std::string>{"On-screen reading", "Manual reading", "Other reading", "Push down drill",
+                                              "Push up drill", "Power drill", "Effective speed (readings)", "Quiz",
+                                              "Self-rating"}));
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(layout.series[i].points.size(), 1u) << labels[i];
+  // The series of C, M and O stand at days 5, 4 and 3: the effective
+  // speed at the same places.
+  ASSERT_EQ(layout.series[6].points.size(), 3u);
+  EXPECT_EQ(layout.series[6].points[0].x, layout.series[2].points[0].x);
+  EXPECT_EQ(layout.series[6].points[1].x, layout.series[1].points[0].x);
+  EXPECT_EQ(layout.series[6].points[2].x, layout.series[0].points[0].x);
+  EXPECT_EQ(layout.series[7].points.size(), 2u);  // the quizzes of C and M
+  EXPECT_EQ(layout.series[8].points.size(), 4u);
+}
+
 TEST(ProgressChart, TheTitleNamesTheStudentAsTheScreenShowsTheName) {
   StudentProgress progress;
   progress.student.name = "JOS\x90 P\x90REZ";  // the PC's characters on the disk
