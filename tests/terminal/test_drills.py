@@ -164,8 +164,38 @@ def left_unstored(inst: Installed) -> None:
         leave_with_ctrl_c(t)
 
 
+def ended_in_a_stage(inst: Installed) -> None:
+    """Esc while a push down stage runs asks whether to end the exercise:
+    N goes on with the clock where it stood, Esc and Y go back to the menu
+    bar with the disk as it was."""
+    with drill_trainer(inst, AFTER_THREE) as (t, keys):
+        keys("Right", "Right", "Enter", "Enter")
+        t.wait_for("* PUSH DOWN DRILL *")
+        t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
+        keys("F3")
+        t.wait_for("CLOCK    : 00 MIN  01 SEC")
+        keys("Escape")
+        t.wait_for("DO YOU WANT TO END THIS EXERCISE?(Y/N)")
+        held = t.row(22)
+        time.sleep(2)
+        assert t.row(22) == held, (held, t.row(22))  # the clock stands
+        t.type_text("n")
+        t.wait_for("<F3> START  <F4> STOP  <F5> PAUSE")
+        assert "DO YOU WANT TO END" not in t.row(2), t.row(2)
+        keys("Escape")
+        t.wait_for("DO YOU WANT TO END THIS EXERCISE?(Y/N)")
+        t.type_text("Y")
+        t.wait_for("<Enter> ENTER PULL-DOWN MENU SELECTION")
+        assert "PUSH DOWN DRILL" not in t.capture(), t.capture()
+        for name, data in AFTER_THREE.items():
+            with open(os.path.join(inst.drive_b, name), "rb") as f:
+                assert f.read() == data, name
+        leave_with_ctrl_c(t)
+
+
 if __name__ == "__main__":
     run_terminal_test("the three reading drills in tmux", {
         "push_down_up": lambda inst: stored(inst, [0, 1]),
         "power": lambda inst: stored(inst, [2], AFTER_DOWN_UP),
-        "left_unstored": left_unstored})
+        "left_unstored": left_unstored,
+        "ended_in_a_stage": ended_in_a_stage})
