@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
+#include <sstream>
 
 #include "books/prose.hpp"
 #include "disks/plain_text.hpp"
@@ -150,12 +152,16 @@ std::size_t word_count(const Book& book, std::size_t first, std::size_t end) {
 }
 
 std::string text_of(const Book& book, std::size_t first, std::size_t end) {
-  std::string out;
+  std::ostringstream out;
+  write_text(out, book, first, end);
+  return out.str();
+}
+
+void write_text(std::ostream& out, const Book& book, std::size_t first, std::size_t end) {
   for (std::size_t i = first; i < end && i < book.blocks.size(); ++i) {
-    if (!out.empty()) out += "\n";
-    out += book.blocks[i].text + "\n";
+    if (i > first) out << "\n";
+    out << book.blocks[i].text << "\n";
   }
-  return out;
 }
 
 const Part& chosen_part(std::string_view file, const Book& book, std::string_view number_or_title) {
@@ -227,6 +233,7 @@ void ProseBuilder::flush() {
     block.level = kind_ == BlockKind::heading ? level_ : 0;
     block.page = block_page_;
     block.text = std::move(text_);
+    block.text.shrink_to_fit();  // a long book's blocks hold no spare room
     book_.blocks.push_back(std::move(block));
   }
   text_.clear();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ std::size_t word_count(const Book& book, std::size_t first, std::size_t end);
 // The blocks [first, end) as a student's own text: one line a block, an
 // empty line between two blocks, a line end after the last.
 std::string text_of(const Book& book, std::size_t first, std::size_t end);
+// The same text written out as it is made, for a whole book's.
+void write_text(std::ostream& out, const Book& book, std::size_t first, std::size_t end);
 
 // The part chosen by its number (from 1, as contents lists it) or by its
 // title (matched without regard to case; a title that begins no part, or

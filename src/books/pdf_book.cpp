@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <regex>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "books/pdf_hyphenation.hpp"
@@ -23,6 +25,9 @@
 namespace kestrave::books {
 
 namespace {
+
+// A book of this many pages or more is read on two processors.
+constexpr int parallel_pages = 64;
 
 void quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
@@ -88,6 +93,22 @@ void drop_captions(Book& book) {
   std::erase_if(book.blocks, [](const Block& b) { return b.kind == BlockKind::paragraph && is_caption(b.text); });
 }
 
+// Pages [first, last) into their places in page_text.
+void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_text, std::size_t& total,
+                std::string_view file) {
+  for (int p = first; p < last; ++p) {
+    const Page page{poppler_document_get_page(doc, p)};
+    std::vector<WordLine> lines;
+    if (page.page) lines = page_word_lines(page.page, total, file, p + 1);
+    join_edge_pieces(lines);
+    drop_note_marks(lines);
+    drop_tables_and_code(lines);
+    PdfPage& kept = page_text[static_cast<std::size_t>(p)];
+    kept.reserve(lines.size());
+    for (const WordLine& line : lines) kept.push_back(line_of(line));
+  }
+}
+
 }  // namespace
 
 Book read_pdf(std::string_view file, std::string_view bytes) {
@@ -105,23 +126,44 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 
-  // Each page's lines, the marks, tables and code out, kept as text.
-  std::vector<PdfPage> page_text;
+  // Each page's lines, the marks, tables and code out, kept as text. A
+  // long book's later half is read at once on a second processor, through
+  // a document of its own (poppler's documents are not shared between
+  // threads).
+  std::vector<PdfPage> page_text(static_cast<std::size_t>(pages));
   std::size_t total = 0;
-  std::vector<double> sizes;
-  for (int p = 0; p < pages; ++p) {
-    const Page page{poppler_document_get_page(doc, p)};
-    std::vector<WordLine> lines;
-    if (page.page) lines = page_word_lines(page.page, total, file, p + 1);
-    join_edge_pieces(lines);
-    drop_note_marks(lines);
-    drop_tables_and_code(lines);
-    PdfPage& kept = page_text.emplace_back();
-    for (const WordLine& line : lines) {
-      kept.push_back(line_of(line));
-      sizes.push_back(line.body);
+  int first_half = pages;
+  if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
+  if (first_half < pages) {
+    Document second;
+    second.bytes = g_bytes_new_static(bytes.data(), bytes.size());
+    second.doc = poppler_document_new_from_bytes(second.bytes, nullptr, nullptr);
+    if (!second.doc) throw BookError(file, "", "not a PDF poppler can read");
+    std::size_t second_total = 0;
+    std::exception_ptr failed;
+    std::thread later([&] {
+      try {
+        read_pages(second.doc, first_half, pages, page_text, second_total, file);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+    try {
+      read_pages(doc, 0, first_half, page_text, total, file);
+    } catch (...) {
+      later.join();
+      throw;
     }
+    later.join();
+    if (failed) std::rethrow_exception(failed);
+    total += second_total;
+    if (total > max_text_bytes) throw BookError(file, "", "more text than a book holds");
+  } else {
+    read_pages(doc, 0, pages, page_text, total, file);
   }
+  std::vector<double> sizes;
+  for (const PdfPage& lines : page_text)
+    for (const PdfLine& line : lines) sizes.push_back(line.body);
   if (sizes.empty()) throw BookError(file, "", "has no text layer (scanned pages?); only a PDF with text can be read");
   // What else the document gives, and then its memory let go before the
   // dictionary takes its own.
@@ -139,11 +181,21 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   for (PdfPage& lines : page_text) {
     drop_footnotes(lines, body_size);
     for (const PdfLine& line : lines) {
-      joiner.learn(line.text);
       if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
       else text_right = std::max(text_right, line.box.right);
     }
   }
+  // The words broken at a line end decided while the pages are whole, and
+  // the dictionary let go before the paragraphs take their room.
+  const PdfLine* previous = nullptr;
+  for (const PdfPage& lines : page_text)
+    for (const PdfLine& line : lines) {
+      if (previous) joiner.expect(previous->text, line.text);
+      previous = &line;
+    }
+  for (const PdfPage& lines : page_text)
+    for (const PdfLine& line : lines) joiner.learn(line.text);
+  joiner.settle();
 
   Book book;
   book.format = Format::pdf;
@@ -151,7 +203,7 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   ProseBuilder prose(file, book);
   bool open_paragraph = false;  // the last page's last paragraph may go on
   for (int p = 0; p < pages; ++p) {
-    const PdfPage& lines = page_text[static_cast<std::size_t>(p)];
+    const PdfPage lines = std::move(page_text[static_cast<std::size_t>(p)]);  // its room freed after it
     if (lines.empty()) continue;
     prose.page(p + 1);
     std::vector<double> gaps;

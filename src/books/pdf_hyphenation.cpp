@@ -102,15 +102,18 @@ bool LineJoiner::in_dictionary(const std::string& word) {
 }
 
 void LineJoiner::learn(std::string_view line) {
+  std::string form;
   std::size_t at = 0;
   while (at < line.size()) {
     std::size_t end = line.find(' ', at);
     if (end == std::string_view::npos) end = line.size();
-    const std::string_view word = line.substr(at, end - at);
-    const bool broken = end == line.size() && word.ends_with('-');
-    const std::string_view form = core(word, true, true);
-    if (!broken && !form.empty()) vocabulary_.insert(lower(form));
+    const std::string_view word = core(line.substr(at, end - at), true, true);
+    const bool broken = end == line.size() && !hyphen_of(line.substr(at, end - at)).empty();
     at = end + 1;
+    if (broken || word.empty() || word.size() > longest_form_) continue;
+    form.assign(word);
+    for (char& c : form) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (forms_.contains(form)) vocabulary_.insert(form);
   }
 }
 
@@ -129,6 +132,34 @@ bool LineJoiner::keeps_hyphen(std::string_view before, std::string_view after) {
   return in_dictionary(hyphenated);
 }
 
+std::string_view LineJoiner::hyphen_of(std::string_view last) {
+  for (const std::string_view hyphen : {std::string_view("-"), std::string_view("\xE2\x80\x90")})
+    if (last.ends_with(hyphen) && last.size() > hyphen.size() && is_word_char(last[last.size() - hyphen.size() - 1]))
+      return hyphen;
+  return {};
+}
+
+void LineJoiner::expect(std::string_view line, std::string_view next) {
+  const std::string_view last = line.substr(line.rfind(' ') == std::string_view::npos ? 0 : line.rfind(' ') + 1);
+  const std::string_view hyphen = hyphen_of(last);
+  if (hyphen.empty()) return;
+  const std::string_view stem = last.substr(0, last.size() - hyphen.size());
+  const std::string_view after = next.substr(0, next.find(' '));
+  breaks_.emplace_back(stem, after);
+  const std::string before_core(core(stem, true, false));
+  const std::string after_core(core(after, false, true));
+  for (const std::string& form : {before_core + after_core, before_core + "-" + after_core}) {
+    forms_.insert(lower(form));
+    longest_form_ = std::max(longest_form_, form.size());
+  }
+}
+
+void LineJoiner::settle() {
+  for (const auto& [stem, next] : breaks_) settled_.try_emplace(stem + "\n" + next, keeps_hyphen(stem, next));
+  dictionary_.reset();
+  breaks_.clear();
+}
+
 void LineJoiner::join(std::string& paragraph, std::string_view line) {
   if (paragraph.empty()) {
     paragraph = line;
@@ -137,11 +168,11 @@ void LineJoiner::join(std::string& paragraph, std::string_view line) {
   const std::size_t word_start = paragraph.rfind(' ') == std::string::npos ? 0 : paragraph.rfind(' ') + 1;
   const std::string_view last = std::string_view(paragraph).substr(word_start);
   const std::string_view next = line.substr(0, line.find(' '));
-  for (const std::string_view hyphen : {std::string_view("-"), std::string_view("\xE2\x80\x90")}) {
-    if (!last.ends_with(hyphen) || last.size() == hyphen.size() || !is_word_char(last[last.size() - hyphen.size() - 1]))
-      continue;
+  if (const std::string_view hyphen = hyphen_of(last); !hyphen.empty()) {
     const std::string_view stem = last.substr(0, last.size() - hyphen.size());
-    if (!keeps_hyphen(stem, next)) paragraph.resize(paragraph.size() - hyphen.size());
+    const auto settled = settled_.find(std::string(stem) + "\n" + std::string(next));
+    const bool keeps = settled != settled_.end() ? settled->second : keeps_hyphen(stem, next);
+    if (!keeps) paragraph.resize(paragraph.size() - hyphen.size());
     else if (hyphen != "-") paragraph.replace(paragraph.size() - hyphen.size(), hyphen.size(), "-");
     paragraph += line;
     return;

@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 class Hunspell;
 
@@ -23,9 +26,14 @@ class LineJoiner {
   LineJoiner(const LineJoiner&) = delete;
   LineJoiner& operator=(const LineJoiner&) = delete;
 
-  // A line's words taken into the book's vocabulary; the word a line ends
-  // on broken by a hyphen is no form of the book's.
+  // Before the paragraphs are made, in three steps: each line with the
+  // one after it, for the word it may end broken by a hyphen; then every
+  // line, for the forms of those words the book writes elsewhere (a word a
+  // line ends on broken is none); then the breaks decided and the
+  // dictionary let go.
+  void expect(std::string_view line, std::string_view next);
   void learn(std::string_view line);
+  void settle();
   // The line added to the paragraph.
   void join(std::string& paragraph, std::string_view line);
 
@@ -35,11 +43,17 @@ class LineJoiner {
 
  private:
   bool in_dictionary(const std::string& word);
+  // The hyphen at the end of last, if it is one that breaks a word.
+  static std::string_view hyphen_of(std::string_view last);
 
   std::string language_;
   std::unique_ptr<Hunspell> dictionary_;
   bool dictionary_tried_ = false;
-  std::unordered_set<std::string> vocabulary_;
+  std::vector<std::pair<std::string, std::string>> breaks_;  // stem, next
+  std::unordered_set<std::string> forms_;                    // the breaks' forms, in lower case
+  std::size_t longest_form_ = 0;
+  std::unordered_set<std::string> vocabulary_;     // those the book writes
+  std::unordered_map<std::string, bool> settled_;  // "stem\nnext" -> keeps
 };
 
 // The hunspell dictionary (its .aff file, the .dic beside it) for the

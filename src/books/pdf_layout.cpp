@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "books/book.hpp"
 #include "books/pdf_pages.hpp"
@@ -79,14 +80,18 @@ void WordLine::measure() {
   if (words.empty()) return;
   box = words.front().box;
   size = 0;
-  std::map<double, std::size_t> letters;  // size -> letters set in it
+  // The sizes and the letters set in each: a line has few.
+  std::vector<std::pair<double, std::size_t>> letters;
   for (const PdfWord& w : words) {
     box.left = std::min(box.left, w.box.left);
     box.right = std::max(box.right, w.box.right);
     box.top = std::min(box.top, w.box.top);
     box.bottom = std::max(box.bottom, w.box.bottom);
     size = std::max(size, w.size);
-    letters[std::round(w.size * 4) / 4] += w.text.size();
+    const double rounded = std::round(w.size * 4) / 4;
+    const auto same = std::find_if(letters.begin(), letters.end(), [&](const auto& l) { return l.first == rounded; });
+    if (same == letters.end()) letters.emplace_back(rounded, w.text.size());
+    else same->second += w.text.size();
   }
   body = std::max_element(letters.begin(), letters.end(), [](const auto& a, const auto& b) {
            return a.second < b.second;
@@ -123,7 +128,9 @@ std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, st
         {attribute->end_index, attribute->font_size, attribute->font_name && is_monospaced(attribute->font_name)});
   }
 
+  constexpr std::size_t usual_words = 16;  // room for a line's words at once
   std::vector<WordLine> lines(1);
+  lines.back().words.reserve(usual_words);
   PdfWord word;
   std::size_t run = 0;
   std::size_t run_of_word = 0;
@@ -141,7 +148,7 @@ std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, st
     while (run + 1 < runs.size() && static_cast<std::size_t>(runs[run].end) < index) ++run;
     if (c == "\n") {
       end_word(false);
-      lines.emplace_back();
+      lines.emplace_back().words.reserve(usual_words);
       continue;
     }
     if (c == " " || c == "\t" || c == "\r") {

@@ -235,7 +235,7 @@ int show_text(const ShowText& command, std::ostream& out) {
   const std::string bytes = read_bytes(command.book, books::max_book_bytes);
   const books::Book book = books::read_book(command.book, bytes);
   const books::Part part = part_of(command.book, book, command.choice);
-  out << books::text_of(book, part.first, part.end);
+  books::write_text(out, book, part.first, part.end);
   return exit_done;
 }
 

@@ -137,6 +137,17 @@ TEST(PdfBook, WordsBrokenAtALineEnd) {
 
 // The scripts, the navigation, the footer and a note known by its class
 // left out.
+// A long book's pages are read in two halves at once: every page in its
+// place, none lost or doubled where the halves meet.
+TEST(PdfBook, ALongBookReadInTwoHalvesKeepsItsPagesInOrder) {
+  const Book book = read_book("long.pdf", testing::pdf_of_pages(90));
+  std::string want;
+  for (int p = 1; p <= 90; ++p) want += (p > 1 ? "\n" : "") + ("Page " + std::to_string(p) + " begins here.\n");
+  EXPECT_EQ(text_of(book, 0, book.blocks.size()), want);
+  ASSERT_EQ(book.parts.size(), 90u);
+  EXPECT_EQ(book.parts[45].title, "page 46");
+}
+
 TEST(HtmlBook, HeadingsAndProseWithoutScriptsOrNavigation) {
   const Book book = read_book("page.html", html_page());
   EXPECT_EQ(book.format, Format::html);

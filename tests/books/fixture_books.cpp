@@ -237,6 +237,23 @@ std::string pdf_book(bool with_outline) {
   return out;
 }
 
+std::string pdf_of_pages(int pages) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (int p = 1; p <= pages; ++p) {
+    text_at(cr, 11, 48, 100, ("Page " + std::to_string(p) + " begins here.").c_str());
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  cairo_debug_reset_static_data();
+  FcFini();
+  return out;
+}
+
 std::string pdf_of_lines(const std::vector<std::string>& lines) {
   std::string out;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
