@@ -23,6 +23,8 @@ import time
 import fcntl
 import termios
 
+import pdf_text_bench
+
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
 BIN = os.path.join(BUILD, "bin")
 ROWS, COLS = 25, 80
@@ -596,6 +598,9 @@ def main():
         print("kvdisk's quizzes of a 1500-word own text ...", flush=True)
         quizzes = bench_quizzes(root, env)
 
+        print("kvdisk text of a 100-page and a 700-page PDF beside pdftotext ...", flush=True)
+        pdf_rows = pdf_text_bench.bench_pdf_text(BUILD, root)
+
         pump = Pump()
         print("the readings, the dot, a timed stage and the menus, side by side (about 80 s) ...", flush=True)
         cells = trainer_cells(env)
@@ -795,6 +800,9 @@ def main():
         # 9: the two quizzes kvdisk makes of an own reading
         figure("9 quizzes", "kvdisk add-reading, 1500 words, two quizzes made", [v * 1e3 for v in quizzes], "< 500 ms",
                lambda m, lo, hi: hi < 500, " ms", 0)
+        for what, ours, theirs, ratio, goal, met in pdf_rows:
+            ROWS_OUT.append(("10 PDF text", what, f"{ours} = {ratio:.2f} x pdftotext's {theirs}", goal,
+                             "met" if met else "MISSED"))
 
         for sess in pump.sessions:
             sess.end()

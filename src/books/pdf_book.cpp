@@ -123,6 +123,8 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
     throw BookError(file, "", locked ? "locked with a password" : "not a PDF poppler can read");
   }
   PopplerDocument* doc = document.doc;
+  LineJoiner joiner(language_of(doc, bytes));
+  joiner.load_dictionary_now();
   const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 
@@ -168,14 +170,12 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   // What else the document gives, and then its memory let go before the
   // dictionary takes its own.
   const std::vector<OutlineEntry> entries = outline_of(doc);
-  const std::string language = language_of(doc, bytes);
   document.close();
 
   const double body_size = median(sizes);
   const auto is_heading = [&](const PdfLine& l) { return l.size >= 1.2 * body_size; };
 
   drop_running_heads(page_text, body_size);
-  LineJoiner joiner(language);
   std::set<double, std::greater<>> heading_sizes;
   double text_right = 0;  // the right margin of the prose
   for (PdfPage& lines : page_text) {

@@ -89,15 +89,29 @@ LineJoiner::LineJoiner(std::string_view language) : language_(language) {}
 
 LineJoiner::~LineJoiner() = default;
 
+namespace {
+
+std::unique_ptr<Hunspell> loaded_dictionary(const std::string& language) {
+  const std::string aff = dictionary_for(language, std::string(dictionaries_folder));
+  if (aff.empty()) return nullptr;
+  const std::string dic = aff.substr(0, aff.size() - 4) + ".dic";
+  return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+}
+
+}  // namespace
+
+void LineJoiner::load_dictionary_now() {
+  if (dictionary_tried_) return;
+  dictionary_tried_ = true;
+  loading_ = std::async(std::launch::async, loaded_dictionary, language_);
+}
+
 bool LineJoiner::in_dictionary(const std::string& word) {
   if (!dictionary_tried_) {
     dictionary_tried_ = true;
-    const std::string aff = dictionary_for(language_, std::string(dictionaries_folder));
-    if (!aff.empty()) {
-      const std::string dic = aff.substr(0, aff.size() - 4) + ".dic";
-      dictionary_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-    }
+    dictionary_ = loaded_dictionary(language_);
   }
+  if (loading_.valid()) dictionary_ = loading_.get();
   return dictionary_ && dictionary_->spell(word);
 }
 
@@ -156,6 +170,8 @@ void LineJoiner::expect(std::string_view line, std::string_view next) {
 
 void LineJoiner::settle() {
   for (const auto& [stem, next] : breaks_) settled_.try_emplace(stem + "\n" + next, keeps_hyphen(stem, next));
+  if (loading_.valid()) loading_.wait();
+  loading_ = {};
   dictionary_.reset();
   breaks_.clear();
 }
