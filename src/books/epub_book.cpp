@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "books/html_prose.hpp"
+#include "books/title_page.hpp"
 
 namespace kestrave::books {
 
@@ -268,6 +269,42 @@ std::vector<std::string> encrypted_members(const xmlNode* n, int depth = 0) {
 
 bool same_member(const std::string& a, const std::string& b) { return lowered(a) == lowered(b); }
 
+// The lines a title page may hold: the package's titles, and the names of
+// its creators and contributors.
+TitleLines metadata_lines(const xmlNode* metadata) {
+  TitleLines lines;
+  for (const xmlNode* n : elements(metadata, "title"))
+    if (std::string text = collapsed(text_of_element(n)); !text.empty()) lines.titles.push_back(std::move(text));
+  for (const char* role : {"creator", "contributor"})
+    for (const xmlNode* n : elements(metadata, role))
+      if (std::string text = collapsed(text_of_element(n)); !text.empty()) lines.names.push_back(std::move(text));
+  return lines;
+}
+
+// The book's style sheets, and whether it was made by LibreOffice's EPUB
+// export (libepubgen, as the package's generator says), which writes a
+// picture's caption and a box of text in a text frame of their own.
+DocumentStyle book_style(Archive& zip, const xmlNode* metadata, const std::map<std::string, ManifestItem>& items) {
+  DocumentStyle style;
+  for (const xmlNode* meta : elements(metadata, "meta"))
+    if (attribute(meta, "name") == "generator" && attribute(meta, "content").find("libepubgen") != std::string::npos)
+      style.text_frames = true;
+  for (const auto& [id, m] : items)
+    if (m.media_type == "text/css" && zip.has(m.href)) add_style_sheet(zip.member(m.href), style.classes);
+  return style;
+}
+
+// The blocks before end (a title page) taken out, and the places that
+// pointed into them or past them moved with the blocks.
+void leave_out_first_blocks(Book& book, std::size_t end, std::map<std::string, std::size_t>& member_start,
+                            std::map<std::string, Anchors>& member_anchors) {
+  book.blocks.erase(book.blocks.begin(), book.blocks.begin() + static_cast<std::ptrdiff_t>(end));
+  const auto moved = [end](std::size_t& index) { index = index < end ? 0 : index - end; };
+  for (auto& [name, start] : member_start) moved(start);
+  for (auto& [name, anchors] : member_anchors)
+    for (auto& [id, index] : anchors) moved(index);
+}
+
 }  // namespace
 
 Book read_epub(std::string_view file, std::string_view bytes) {
@@ -306,9 +343,14 @@ Book read_epub(std::string_view file, std::string_view bytes) {
 
   Book book;
   book.format = Format::epub;
+  const xmlNode* metadata = first_element(package, "metadata");
+  const TitleLines title_lines = metadata_lines(metadata);
+  if (!title_lines.titles.empty()) book.title = title_lines.titles.front();
+  const DocumentStyle style = book_style(zip, metadata, items);
   ProseBuilder prose(file, book);
   std::map<std::string, std::size_t> member_start;
   std::map<std::string, Anchors> member_anchors;
+  std::size_t first_end = 0;  // one past the blocks of the first document that has any
   const auto itemrefs = elements(spine, "itemref");
   if (itemrefs.size() > max_documents)
     throw BookError(file, opf_name, "a spine of more than " + std::to_string(max_documents) + " documents");
@@ -319,9 +361,14 @@ Book read_epub(std::string_view file, std::string_view bytes) {
     if (m.media_type != "application/xhtml+xml" && m.media_type != "text/html") continue;
     if (member_start.count(m.href)) continue;
     member_start[m.href] = prose.next_index();
-    add_html_prose(file, m.href, readable(m.href), prose, member_anchors[m.href]);
+    add_html_prose(file, m.href, readable(m.href), prose, member_anchors[m.href], style);
+    if (first_end == 0) first_end = prose.next_index();
   }
   prose.flush();
+  if (first_end == 0) first_end = book.blocks.size();
+  const std::size_t title_page = title_page_blocks(book, 0, first_end, title_lines, false);
+  if (title_page == first_end && first_end < book.blocks.size())
+    leave_out_first_blocks(book, first_end, member_start, member_anchors);
 
   // The table of contents: the navigation document's, or the NCX's.
   std::vector<TocEntry> toc;
@@ -355,6 +402,9 @@ Book read_epub(std::string_view file, std::string_view bytes) {
   if (book.parts.empty()) parts_from_headings(book);
   else close_parts(book);
   drop_repeated_title(book, package_title(package));
+  // An entry whose document has no prose (a cover, the title page) is no part.
+  std::erase_if(book.parts, [](const Part& part) { return part.first == part.end; });
+  if (book.parts.empty()) parts_from_headings(book);
   return book;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <memory>
+#include <set>
 
 #include "books/html_encoding.hpp"
 
@@ -142,21 +143,138 @@ int heading_level(std::string_view name) {
   return 0;
 }
 
+constexpr std::array monospaced_elements = {"code", "tt", "kbd", "samp"};
+constexpr std::array italic_elements = {"i", "em", "cite"};
+constexpr std::array bold_elements = {"b", "strong"};
+constexpr std::array picture_elements = {"img", "svg", "picture"};
+
+// Text of blanks alone, the no-break and the typographic spaces among
+// them (LibreOffice keeps a picture's paragraph open with a no-break one).
+bool is_blank_text(const xmlNode* text) {
+  const std::string_view content = text->content ? reinterpret_cast<const char*>(text->content) : "";
+  for (std::size_t at = 0; at < content.size();) {
+    const std::string_view rest = content.substr(at);
+    if (std::string_view(" \t\r\n\f\v").find(rest.front()) != std::string_view::npos) {
+      ++at;
+    } else if (rest.starts_with("\xC2\xA0")) {  // U+00A0
+      at += 2;
+    } else if (const auto third = rest.size() >= 3 ? static_cast<unsigned char>(rest[2]) : 0;
+               rest.starts_with("\xE2\x80") && ((third >= 0x80 && third <= 0x8B) || third == 0xAF)) {
+      // U+2000 to U+200B, U+202F
+      at += 3;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool has_class(const xmlNode* node, const std::set<std::string>& classes) {
+  if (classes.empty()) return false;
+  const std::string list = attribute(node, "class");
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t end = std::min(list.find(' ', at), list.size());
+    if (classes.count(list.substr(at, end - at))) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// A LibreOffice text frame: a div of class "frame" and a number.
+bool is_text_frame(const xmlNode* node) {
+  if (lower(name_of(node)) != "div") return false;
+  const std::string list = attribute(node, "class");
+  std::size_t at = 0;
+  while (at < list.size()) {
+    const std::size_t end = std::min(list.find(' ', at), list.size());
+    const std::string_view word = std::string_view(list).substr(at, end - at);
+    if (word.size() > 5 && word.starts_with("frame") &&
+        std::all_of(word.begin() + 5, word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// What an element's text is set in, for the rules that go by style: any
+// text at all, text in an upright font, text in a font that is not
+// monospaced, text in bold, and whether it holds a picture. Left-out elements count
+// for none of it.
+struct Look {
+  bool text = false;
+  bool upright = false;
+  bool proportional = false;
+  bool bold = false;
+  bool picture = false;
+};
+
 struct Walk {
   std::string_view file;
   std::string_view where;
   ProseBuilder& prose;
   Anchors& anchors;
+  const DocumentStyle& style;
+  std::map<const xmlNode*, Look> looks{};
+  bool after_picture = false;  // the last block held only a picture
+
+  const Look& look(const xmlNode* n, int depth) {
+    if (const auto found = looks.find(n); found != looks.end()) return found->second;
+    Look out;
+    if (depth <= max_nesting) {
+      for (const xmlNode* c = n->children; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+          if (!is_blank_text(c)) out.text = out.upright = out.proportional = true;
+          continue;
+        }
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (among(lower(name_of(c)), picture_elements)) out.picture = true;
+        if (is_left_out(c) || (style.text_frames && is_text_frame(c))) continue;
+        const Look& inner = look(c, depth + 1);
+        out.text |= inner.text;
+        out.upright |= inner.upright;
+        out.proportional |= inner.proportional;
+        out.bold |= inner.bold;
+        out.picture |= inner.picture;
+      }
+    }
+    const std::string name = lower(name_of(n));
+    if (among(name, monospaced_elements) || has_class(n, style.classes.monospaced)) out.proportional = false;
+    if (among(name, italic_elements) || has_class(n, style.classes.italic)) out.upright = false;
+    if (among(name, bold_elements) || has_class(n, style.classes.bold)) out.bold = out.text;
+    return looks.emplace(n, out).first->second;
+  }
+
+  // A block that is no prose by its style: code set in a monospaced font,
+  // or the caption set in italics under a picture (in italics, not bold:
+  // a heading may be both). A block holding only a picture marks the next
+  // one as its possible caption.
+  bool is_styled_out(const xmlNode* block, int depth) {
+    const Look& l = look(block, depth);
+    if (!l.text) {
+      if (l.picture) after_picture = true;
+      return false;
+    }
+    const bool caption = after_picture && !l.upright && !l.bold;
+    after_picture = false;
+    return caption || !l.proportional;
+  }
 
   void node(const xmlNode* n, int depth) {
     if (depth > max_nesting) throw BookError(file, where, "elements nested deeper than " + std::to_string(max_nesting));
     for (const xmlNode* c = n->children; c; c = c->next) {
       if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
-        if (c->content) prose.add(reinterpret_cast<const char*>(c->content));
+        // Blanks alone, no-break ones too, only part two words.
+        if (is_blank_text(c)) {
+          prose.add(" ");
+        } else {
+          prose.add(reinterpret_cast<const char*>(c->content));
+          after_picture = false;
+        }
         continue;
       }
       if (c->type != XML_ELEMENT_NODE) continue;
-      if (is_left_out(c)) continue;
+      if (is_left_out(c) || (style.text_frames && is_text_frame(c))) continue;
       const std::string id = attribute(c, "id");
       if (!id.empty()) anchors.emplace(id, prose.next_index());
       const std::string name = lower(name_of(c));
@@ -165,10 +283,12 @@ struct Walk {
         if (!old_name.empty()) anchors.emplace(old_name, prose.next_index());
       }
       if (const int level = heading_level(name)) {
+        after_picture = false;
         prose.heading(level);
         node(c, depth + 1);
         prose.paragraph();
       } else if (among(name, block_elements)) {
+        if (name != "body" && name != "html" && is_styled_out(c, depth + 1)) continue;
         prose.paragraph();
         node(c, depth + 1);
         prose.paragraph();
@@ -220,15 +340,41 @@ const xmlNode* toc_nav(const xmlNode* n, int depth) {
   return nullptr;
 }
 
+// The title and authors of the document's head, and the rules of its
+// style elements (wherever they stand).
+void head_of(const xmlNode* n, HeadInfo& head, ClassStyles& classes, int depth) {
+  if (depth > max_nesting) return;
+  for (const xmlNode* c = n->children; c; c = c->next) {
+    if (c->type != XML_ELEMENT_NODE) continue;
+    const std::string name = lower(name_of(c));
+    if (name == "title" && head.title.empty()) {
+      head.title = collapsed(text_under(c));
+    } else if (name == "meta") {
+      const std::string meta = lower(attribute(c, "name"));
+      const std::string content = collapsed(attribute(c, "content"));
+      if ((meta == "author" || meta == "dc.creator" || meta == "dcterms.creator") && !content.empty())
+        head.authors.push_back(content);
+    } else if (name == "style") {
+      add_style_sheet(text_under(c), classes);
+    } else if (name != "svg" && name != "math") {  // their title elements name a drawing
+      head_of(c, head, classes, depth + 1);
+    }
+  }
+}
+
 }  // namespace
 
-void add_html_prose(std::string_view file, std::string_view where, std::string_view bytes, ProseBuilder& prose,
-                    Anchors& anchors) {
+HeadInfo add_html_prose(std::string_view file, std::string_view where, std::string_view bytes, ProseBuilder& prose,
+                        Anchors& anchors, const DocumentStyle& style) {
   const Doc doc = parsed(file, where, bytes);
-  Walk walk{file, where, prose, anchors};
+  HeadInfo head;
+  DocumentStyle own = style;
+  head_of(reinterpret_cast<const xmlNode*>(doc.get()), head, own.classes, 0);
+  Walk walk{file, where, prose, anchors, own};
   prose.paragraph();
   walk.node(reinterpret_cast<const xmlNode*>(doc.get()), 0);
   prose.paragraph();
+  return head;
 }
 
 std::vector<NavEntry> nav_entries(std::string_view file, std::string_view where, std::string_view bytes) {

@@ -300,6 +300,26 @@ TEST(HtmlBook, TheDoctypesInternalSubsetIsNoProse) {
             "HTML: Words.\n");
 }
 
+// A title block at the start of an HTML book (the head's title and an
+// author, pandoc's header) is no prose, and the head's title names the
+// book; the title alone, or a title block further on, is prose.
+TEST(HtmlBook, ATitleBlockAtTheStartIsLeftOut) {
+  const auto text = [](const std::string& head, const std::string& body) {
+    const Book book = read_book("page.html", "<html><head>" + head + "</head><body>" + body + "</body></html>");
+    return book.title + "|" + text_of(book, 0, book.blocks.size());
+  };
+  const std::string head = "<title>The  Ferry</title><meta name=\"author\" content=\"Ada Quennell\">";
+  EXPECT_EQ(text(head,
+                 "<header><h1 class=\"title\">The Ferry</h1><p class=\"author\">Ada Quennell</p></header>"
+                 "<h1>One</h1><p>Words.</p>"),
+            "The Ferry|One\n\nWords.\n");
+  EXPECT_EQ(text(head, "<p>the ferry</p><p>by Ada Quennell</p><p>Words.</p>"), "The Ferry|Words.\n");
+  EXPECT_EQ(text("<title>One</title>", "<h1>One</h1><p>Words.</p>"), "One|One\n\nWords.\n");
+  EXPECT_EQ(text(head, "<p>Words.</p><h1>The Ferry</h1><p>Ada Quennell</p>"),
+            "The Ferry|Words.\n\nThe Ferry\n\nAda Quennell\n");
+  EXPECT_EQ(text(head, "<h1>The Ferry</h1><p>Ada Quennell</p>"), "The Ferry|The Ferry\n\nAda Quennell\n");
+}
+
 TEST(Books, RecognisedFromTheirContent) {
   EXPECT_EQ(recognise("book.txt", epub3_book()), Format::epub);
   EXPECT_EQ(recognise("book", pdf_book()), Format::pdf);
