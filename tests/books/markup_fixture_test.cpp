@@ -15,6 +15,7 @@
 #include "books/book.hpp"
 #include "disks/plain_text.hpp"
 #include "readings/word_count.hpp"
+#include "word_differences.hpp"
 
 namespace kestrave::books {
 namespace {
@@ -40,32 +41,6 @@ Words trainer_words(const std::string& utf8) {
   for (std::string word; in >> word;)
     if (is_counted_word(word)) out.push_back(word);
   return out;
-}
-
-// The words missing from the book or extra in it, by the longest common
-// run of words; the differences themselves in shown.
-std::size_t differences(const Words& want, const Words& got, std::string& shown) {
-  const std::size_t n = want.size();
-  const std::size_t m = got.size();
-  std::vector<std::vector<unsigned short>> common(n + 1, std::vector<unsigned short>(m + 1, 0));
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t j = m; j-- > 0;)
-      common[i][j] = want[i] == got[j] ? static_cast<unsigned short>(common[i + 1][j + 1] + 1)
-                                       : std::max(common[i + 1][j], common[i][j + 1]);
-  std::size_t count = 0;
-  for (std::size_t i = 0, j = 0; i < n || j < m;) {
-    if (i < n && j < m && want[i] == got[j]) {
-      ++i;
-      ++j;
-    } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-      shown += " +" + got[j++];
-      ++count;
-    } else {
-      shown += " -" + want[i++];
-      ++count;
-    }
-  }
-  return count;
 }
 
 // The parts' levels and titles, each part found where its heading stands.
@@ -103,7 +78,8 @@ TEST(MarkupFixtures, EachBookOfTheSourceReadsAsItsProse) {
     EXPECT_EQ(book.format, b.format) << b.name;
     EXPECT_EQ(part_titles(book), b.parts) << b.name;
     std::string shown;
-    const std::size_t count = differences(source, trainer_words(text_of(book, 0, book.blocks.size())), shown);
+    const std::size_t count =
+        testing::word_differences(source, trainer_words(text_of(book, 0, book.blocks.size())), shown);
     EXPECT_LE(count * 1000, 2 * source.size()) << b.name << ": " << count << " words differ:" << shown;
   }
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "books/book.hpp"
+#include "word_differences.hpp"
 
 namespace kestrave::books {
 namespace {
@@ -63,34 +64,6 @@ Words source_prose() {
   return words_of(text);
 }
 
-// The words missing from the book or extra in it, by the longest common
-// run of words; the differences themselves for the failure's message.
-std::size_t differences(const Words& want, const Words& got, std::string& shown) {
-  const std::size_t n = want.size();
-  const std::size_t m = got.size();
-  std::vector<std::vector<unsigned short>> common(n + 1, std::vector<unsigned short>(m + 1, 0));
-  for (std::size_t i = n; i-- > 0;)
-    for (std::size_t j = m; j-- > 0;)
-      common[i][j] = want[i] == got[j] ? static_cast<unsigned short>(common[i + 1][j + 1] + 1)
-                                       : std::max(common[i + 1][j], common[i][j + 1]);
-  std::size_t i = 0;
-  std::size_t j = 0;
-  std::size_t count = 0;
-  while (i < n || j < m) {
-    if (i < n && j < m && want[i] == got[j]) {
-      ++i;
-      ++j;
-    } else if (j < m && (i == n || common[i][j + 1] >= common[i + 1][j])) {
-      shown += " +" + got[j++];
-      ++count;
-    } else {
-      shown += " -" + want[i++];
-      ++count;
-    }
-  }
-  return count;
-}
-
 class PdfFixture : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PdfFixture, ProseWordForWordAsTheSourceHasIt) {
@@ -99,7 +72,7 @@ TEST_P(PdfFixture, ProseWordForWordAsTheSourceHasIt) {
   const Words want = source_prose();
   const Words got = words_of(text_of(book, 0, book.blocks.size()));
   std::string shown;
-  const std::size_t wrong = differences(want, got, shown);
+  const std::size_t wrong = testing::word_differences(want, got, shown);
   EXPECT_LE(wrong * 1000, 2 * want.size()) << wrong << " of " << want.size() << " words wrong:" << shown;
 }
 
