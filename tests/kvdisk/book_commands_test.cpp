@@ -292,6 +292,51 @@ TEST_F(BookCommands, OtherAlphabetsAreReadInLatinLettersToTheBooksEnd) {
   EXPECT_NE(file_bytes(disk() / "r9").find("lacks: zhong."), std::string::npos);
 }
 
+// The books pandoc and LibreOffice made of one source, read part by part
+// to their end: the Greek and the Cyrillic sentence spelt in Latin letters
+// and said so, the last sentence reached, the parts' words adding up to
+// the book's, and no word of the title page, a caption or the code.
+TEST_F(BookCommands, BooksMadeByPandocAndLibreOfficeAreReadToTheirEnd) {
+  for (const char* name : {"ferry.epub", "ferry.html", "ferry-gfm.md", "ferry-libreoffice.epub"}) {
+    const fs::path own_disk = folder.path() / (std::string(name) + ".disk");
+    fs::create_directories(own_disk);
+    std::ofstream(own_disk / "kvrx2", std::ios::binary) << "\"READING\"\r\n\x1a";
+    const std::string book =
+        put(name, file_bytes(fs::path(KESTRAVE_SOURCE_DIR) / "tests/books/markup_fixtures" / name));
+    ASSERT_EQ(run({"contents", book}), 0) << err.str();
+    const std::string contents = out.str();
+    const std::size_t words_at = contents.find(", ") + 2;
+    const long book_words = std::stol(contents.substr(words_at));
+    ASSERT_EQ(run({"add-book", "--disk", own_disk.string(), "--words", "200-400", book}), 0) << err.str();
+    std::string said;
+    std::string read;  // the parts' text, the reading files' line ends and quotes taken out
+    long words = 0;
+    int parts = 0;
+    while (run({"next", "--disk", own_disk.string(), "--number", "1", "--no-quiz"}) == 0) {
+      said += out.str();
+      words += std::stol(out.str().substr(out.str().find(": ") + 2));
+      std::istringstream lines(file_bytes(own_disk / "r1"));
+      std::string line;
+      std::getline(lines, line);  // L and W
+      while (std::getline(lines, line)) {
+        std::erase(line, '"');
+        std::erase(line, '\r');
+        if (!line.empty() && line != "\x1a") read += line + " ";
+      }
+      ASSERT_LT(++parts, 10) << name;
+    }
+    EXPECT_NE(err.str().find("finished"), std::string::npos) << name << ": " << err.str();
+    EXPECT_GE(parts, 3) << name;
+    EXPECT_EQ(words, book_words) << name;
+    EXPECT_NE(read.find("ticket: En archei en ho l\xA2gos. The ferryman"), std::string::npos) << name << ": " << read;
+    EXPECT_NE(read.find("for him: Ona skazala: \x82to pravda. It was~ she"), std::string::npos) << name;
+    EXPECT_NE(said.find("characters of other alphabets spelt in Latin letters"), std::string::npos) << said;
+    EXPECT_TRUE(read.ends_with("and went to bed. ")) << name << ": " << read.substr(read.size() - 40);
+    for (const char* left_out : {"Quennell", "06:30", "tied up", "lost hats", "Fares"})
+      EXPECT_EQ(read.find(left_out), std::string::npos) << name << ": " << left_out;
+  }
+}
+
 // next run twice by mistake made the second part over the first: back
 // moves the bookmark to the first part again, next --again makes it into
 // its reading again, and next goes on with the second; back as far as the
