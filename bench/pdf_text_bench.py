@@ -7,7 +7,8 @@ macros and gropdf from the project's own readings: a book of about 100
 pages and one of about 700, with a running head and page numbers,
 footnotes and groff's hyphenation.
 
-Usage: pdf_text_bench.py BUILD_DIR   (also run by run_benchmarks.py)"""
+Usage: pdf_text_bench.py BUILD_DIR   (also run by run_benchmarks.py; GNU
+time, /usr/bin/time, counts the memory)"""
 
 import os
 import random
@@ -65,12 +66,18 @@ def pages_of(pdf):
 
 
 def run_once(argv):
-    """Seconds and peak kilobytes of one run (its output thrown away)."""
-    began = time.monotonic()
-    proc = subprocess.Popen(argv, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    seconds = time.monotonic() - began
-    return (seconds, usage.ru_maxrss) if os.waitstatus_to_exitcode(status) == 0 else (float("nan"), float("nan"))
+    """Seconds and peak kilobytes of one run (its output thrown away). The
+    peak is GNU time's count: a process started from this script's own
+    would count the script's memory too (the kernel keeps the largest
+    resident set from before the exec)."""
+    with tempfile.NamedTemporaryFile(mode="r") as report:
+        began = time.monotonic()
+        done = subprocess.run(["/usr/bin/time", "-o", report.name, "-f", "%M", *argv], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        seconds = time.monotonic() - began
+        if done.returncode != 0:
+            return float("nan"), float("nan")
+        return seconds, int(report.read().split()[-1])
 
 
 def compare(kvdisk, pdf, runs):

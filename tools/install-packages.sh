@@ -20,8 +20,9 @@ build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev l
 # man-db finds the installed manual pages. clang and its runtime
 # (libFuzzer, the sanitizers) build the fuzz targets; poppler-utils'
 # pdftotext reads the text of kvdisk's PDF charts (drawn in DejaVu Sans);
-# lintian checks the Debian package.
-test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian fonts-dejavu-core hunspell-en-us)
+# lintian checks the Debian package; GNU time counts the benchmarks' peak
+# memory of kvdisk text beside pdftotext's.
+test_packages=(googletest libgtest-dev tmux python3 man-db clang libclang-rt-14-dev clang-format poppler-utils lintian fonts-dejavu-core hunspell-en-us time)
 
 case "${1:-build}" in
   build) wanted=("${build_packages[@]}") ;;
