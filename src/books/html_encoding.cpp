@@ -1,7 +1,5 @@
 #include "books/html_encoding.hpp"
 
-#include <libxml/encoding.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -56,29 +54,96 @@ std::string declared_charset(std::string_view bytes) {
   return {};
 }
 
-// The names of the Latin-1 family, which browsers read as Windows-1252
-// (its bytes 0x80-0x9F are the curly quotes and dashes, not controls).
-constexpr std::array latin1_names = {"iso-8859-1", "iso8859-1", "latin1", "l1", "us-ascii", "ascii", "cp819"};
+// The charset labels a page may give and the encodings they are read in,
+// by the names iconv knows. The Latin-1 family and ASCII read as
+// Windows-1252, as browsers read them (its bytes 0x80-0x9F are the curly
+// quotes and dashes, not controls); UTF-16 named in a page whose bytes are
+// not UTF-16 is taken as UTF-8, as browsers take it.
+struct Label {
+  const char* label;
+  const char* encoding;
+};
+constexpr std::array labels = {
+    Label{"utf-8", "UTF-8"},
+    Label{"utf8", "UTF-8"},
+    Label{"unicode-1-1-utf-8", "UTF-8"},
+    Label{"utf-16", "UTF-8"},
+    Label{"utf-16le", "UTF-8"},
+    Label{"utf-16be", "UTF-8"},
+    Label{"us-ascii", "WINDOWS-1252"},
+    Label{"ascii", "WINDOWS-1252"},
+    Label{"iso-8859-1", "WINDOWS-1252"},
+    Label{"iso8859-1", "WINDOWS-1252"},
+    Label{"iso_8859-1", "WINDOWS-1252"},
+    Label{"latin1", "WINDOWS-1252"},
+    Label{"l1", "WINDOWS-1252"},
+    Label{"cp819", "WINDOWS-1252"},
+    Label{"windows-1252", "WINDOWS-1252"},
+    Label{"cp1252", "WINDOWS-1252"},
+    Label{"x-cp1252", "WINDOWS-1252"},
+    Label{"iso-8859-2", "ISO-8859-2"},
+    Label{"latin2", "ISO-8859-2"},
+    Label{"iso-8859-3", "ISO-8859-3"},
+    Label{"iso-8859-4", "ISO-8859-4"},
+    Label{"iso-8859-5", "ISO-8859-5"},
+    Label{"iso-8859-6", "ISO-8859-6"},
+    Label{"iso-8859-7", "ISO-8859-7"},
+    Label{"iso-8859-8", "ISO-8859-8"},
+    Label{"iso-8859-9", "WINDOWS-1254"},
+    Label{"latin5", "WINDOWS-1254"},
+    Label{"iso-8859-10", "ISO-8859-10"},
+    Label{"iso-8859-13", "ISO-8859-13"},
+    Label{"iso-8859-14", "ISO-8859-14"},
+    Label{"iso-8859-15", "ISO-8859-15"},
+    Label{"latin9", "ISO-8859-15"},
+    Label{"iso-8859-16", "ISO-8859-16"},
+    Label{"windows-1250", "WINDOWS-1250"},
+    Label{"cp1250", "WINDOWS-1250"},
+    Label{"windows-1251", "WINDOWS-1251"},
+    Label{"cp1251", "WINDOWS-1251"},
+    Label{"windows-1253", "WINDOWS-1253"},
+    Label{"windows-1254", "WINDOWS-1254"},
+    Label{"windows-1255", "WINDOWS-1255"},
+    Label{"windows-1256", "WINDOWS-1256"},
+    Label{"windows-1257", "WINDOWS-1257"},
+    Label{"windows-1258", "WINDOWS-1258"},
+    Label{"koi8-r", "KOI8-R"},
+    Label{"koi8-u", "KOI8-U"},
+    Label{"ibm866", "CP866"},
+    Label{"cp866", "CP866"},
+    Label{"macintosh", "MACINTOSH"},
+    Label{"shift_jis", "SHIFT_JIS"},
+    Label{"shift-jis", "SHIFT_JIS"},
+    Label{"sjis", "SHIFT_JIS"},
+    Label{"windows-31j", "CP932"},
+    Label{"euc-jp", "EUC-JP"},
+    Label{"iso-2022-jp", "ISO-2022-JP"},
+    Label{"gb2312", "GB18030"},
+    Label{"gbk", "GB18030"},
+    Label{"gb18030", "GB18030"},
+    Label{"big5", "BIG5"},
+    Label{"euc-kr", "CP949"},
+    Label{"ks_c_5601-1987", "CP949"},
+};
 
 }  // namespace
 
-std::string html_encoding(std::string_view file, std::string_view where, std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return {};
-  if (bytes.starts_with(std::string_view("<\0", 2))) return "UTF-16LE";
-  if (bytes.starts_with(std::string_view("\0<", 2))) return "UTF-16BE";
+HtmlEncoding html_encoding(std::string_view file, std::string_view where, std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE")) return {"UTF-16LE", 2};
+  if (bytes.starts_with("\xFE\xFF")) return {"UTF-16BE", 2};
+  if (bytes.starts_with(std::string_view("<\0", 2))) return {"UTF-16LE", 0};
+  if (bytes.starts_with(std::string_view("\0<", 2))) return {"UTF-16BE", 0};
   const std::string declared = declared_charset(bytes);
-  if (bytes.starts_with("\xEF\xBB\xBF") || declared == "utf-8" || declared == "utf8") {
+  const auto label = std::find_if(labels.begin(), labels.end(), [&](const Label& l) { return declared == l.label; });
+  if (!declared.empty() && label == labels.end())
+    throw BookError(file, where, "written in \"" + declared + "\", an encoding kvdisk does not read");
+  const bool marked = bytes.starts_with("\xEF\xBB\xBF");
+  if (marked || (label != labels.end() && std::string_view(label->encoding) == "UTF-8")) {
     require_utf8(file, where, bytes);
-    return "UTF-8";
+    return {"UTF-8", marked ? 3u : 0u};
   }
-  if (std::find(latin1_names.begin(), latin1_names.end(), declared) != latin1_names.end()) return "windows-1252";
-  if (declared.empty()) return readings_disk::first_non_utf8(bytes) ? "windows-1252" : "UTF-8";
-  // The handler of an encoding libxml2 reaches through iconv is made for
-  // the asking, and closed again.
-  xmlCharEncodingHandler* handler = xmlFindCharEncodingHandler(declared.c_str());
-  if (!handler) throw BookError(file, where, "written in \"" + declared + "\", an encoding libxml2 cannot read");
-  xmlCharEncCloseFunc(handler);
-  return declared;
+  if (label != labels.end()) return {label->encoding, 0};
+  return {readings_disk::first_non_utf8(bytes) ? "WINDOWS-1252" : "UTF-8", 0};
 }
 
 std::string without_internal_subset(std::string_view bytes) {

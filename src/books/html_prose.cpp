@@ -303,12 +303,12 @@ struct Walk {
 
 Doc parsed(std::string_view file, std::string_view where, std::string_view bytes) {
   if (bytes.size() > max_member_bytes) throw BookError(file, where, "a document too large to read");
-  const std::string encoding = html_encoding(file, where, bytes);
-  const std::string text = without_internal_subset(bytes);
-  Doc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr,
-                         encoding.empty() ? nullptr : encoding.c_str(),
+  // The encoding is chosen here, so the parser is told to keep to it.
+  const HtmlEncoding encoding = html_encoding(file, where, bytes);
+  const std::string text = without_internal_subset(bytes.substr(encoding.mark));
+  Doc doc(htmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, encoding.name.c_str(),
                          HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
-                             HTML_PARSE_NOIMPLIED | HTML_PARSE_COMPACT));
+                             HTML_PARSE_NOIMPLIED | HTML_PARSE_COMPACT | HTML_PARSE_IGNORE_ENC));
   if (!doc) throw BookError(file, where, "libxml2 could not read it as HTML");
   return doc;
 }

@@ -274,7 +274,7 @@ TEST(Books, WhatABookIsWrittenIn) {
       {"marked.html", "\xEF\xBB\xBF<html><body><p>Caf\xE9</p></body></html>",
        "marked.html:1:19: this is not UTF-8 text"},
       {"odd.html", "<html><head><meta charset=\"x-unknown\"></head><body><p>Words.</p></body></html>",
-       "odd.html: written in \"x-unknown\", an encoding libxml2 cannot read"},
+       "odd.html: written in \"x-unknown\", an encoding kvdisk does not read"},
       {"story.txt", "One line.\nCaf\xE9 au lait.\n", "story.txt:2:4: this is not UTF-8 text"},
       {"story16.txt", utf16("Once upon a time.", true), "story16.txt:1:1: this is not UTF-8 text"},
       {"notes.md", "# Notes\n\nA *caf\xC3\xA9* and a \xC3(\n", "notes.md:3:16: this is not UTF-8 text"},
