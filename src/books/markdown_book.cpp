@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "books/front_matter.hpp"
+#include "books/pandoc_tables.hpp"
 #include "books/prose.hpp"
 
 namespace kestrave::books {
@@ -246,6 +247,7 @@ Book read_markdown(std::string_view file, std::string_view bytes) {
   // spans that run past the end. It is given a copy whose following bytes
   // are NULs, which end no construct.
   std::string padded(bytes);
+  blank_pandoc_tables(padded);
   padded.append(padding, '\0');
   run.source = std::string_view(padded.data(), bytes.size());
   run.padded_end = padded.data() + padded.size();

@@ -53,9 +53,10 @@ std::vector<std::string> part_titles(const Book& book) {
   return out;
 }
 
-// Each book of ferry.md against the source's prose: at most 2 words in
-// 1000 missing or extra (none, as made), and the chapters as the source
-// has them, no title page among them.
+// Each book of ferry.md against the source's prose (pandoc's own
+// Markdown with its tables of dashes and its quotes and dashes as typed):
+// at most 2 words in 1000 missing or extra (none, as made), and the
+// chapters as the source has them, no title page among them.
 TEST(MarkupFixtures, EachBookOfTheSourceReadsAsItsProse) {
   const Words source = trainer_words(fixture("ferry-prose.txt"));
   ASSERT_GT(source.size(), 1000u);
@@ -63,14 +64,22 @@ TEST(MarkupFixtures, EachBookOfTheSourceReadsAsItsProse) {
       "1 Spring Crossings",      "2 The Morning Bell",    "1 The Summer Trade",
       "2 Rules of the Crossing", "1 Winter on the River", "2 The Ledger at Year\u2019s End",
   };
+  // Pandoc's own Markdown writes the typographic apostrophe as typed.
+  const Lines pandoc_markdown_parts = {
+      "1 Spring Crossings",      "2 The Morning Bell",    "1 The Summer Trade",
+      "2 Rules of the Crossing", "1 Winter on the River", "2 The Ledger at Year's End",
+  };
   const Lines chapters = {"1 Spring Crossings", "1 The Summer Trade", "1 Winter on the River"};
   const struct {
     const char* name;
     Format format;
     const Lines& parts;
   } books[] = {
-      {"ferry.epub", Format::epub, chapters_and_sections},   {"ferry.html", Format::html, chapters_and_sections},
-      {"ferry.md", Format::markdown, chapters_and_sections}, {"ferry-gfm.md", Format::markdown, chapters_and_sections},
+      {"ferry.epub", Format::epub, chapters_and_sections},
+      {"ferry.html", Format::html, chapters_and_sections},
+      {"ferry.md", Format::markdown, chapters_and_sections},
+      {"ferry-gfm.md", Format::markdown, chapters_and_sections},
+      {"ferry-pandoc.md", Format::markdown, pandoc_markdown_parts},
       {"ferry-libreoffice.epub", Format::epub, chapters},
   };
   for (const auto& b : books) {

@@ -8,6 +8,7 @@ if(TARGET kestrave_books)
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pdf_fixture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/markup_fixture_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pandoc_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/style_sheet_test.cpp
   )
   target_compile_definitions(books_tests PRIVATE KESTRAVE_PDF_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/pdf_fixtures")

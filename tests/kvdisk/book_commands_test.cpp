@@ -297,7 +297,7 @@ TEST_F(BookCommands, OtherAlphabetsAreReadInLatinLettersToTheBooksEnd) {
 // and said so, the last sentence reached, the parts' words adding up to
 // the book's, and no word of the title page, a caption or the code.
 TEST_F(BookCommands, BooksMadeByPandocAndLibreOfficeAreReadToTheirEnd) {
-  for (const char* name : {"ferry.epub", "ferry.html", "ferry-gfm.md", "ferry-libreoffice.epub"}) {
+  for (const char* name : {"ferry.epub", "ferry.html", "ferry-gfm.md", "ferry-pandoc.md", "ferry-libreoffice.epub"}) {
     const fs::path own_disk = folder.path() / (std::string(name) + ".disk");
     fs::create_directories(own_disk);
     std::ofstream(own_disk / "kvrx2", std::ios::binary) << "\"READING\"\r\n\x1a";
