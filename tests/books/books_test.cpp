@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "books/book.hpp"
+#include "books/pdf_hyphenation.hpp"
 #include "books/prose.hpp"
 #include "fixture_books.hpp"
 
@@ -137,6 +140,25 @@ TEST(PdfBook, WordsBrokenAtALineEnd) {
 
 // The scripts, the navigation, the footer and a note known by its class
 // left out.
+// The dictionary of the book's language: its own, its main country's, any
+// of the language, none; American English for a book that names none.
+TEST(PdfBook, TheDictionaryOfTheBooksLanguage) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kestrave-dictionaries";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"en_GB", "en_US", "de_AT", "de_DE", "fr_CA", "it_IT"})
+    for (const char* ending : {".aff", ".dic"}) std::ofstream(folder / (std::string(name) + ending)) << "\n";
+  std::ofstream(folder / "pt_BR.aff") << "\n";  // no word list beside it
+  const std::string in = folder.string() + "/";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"en-GB", "en_GB.aff"}, {"en_GB", "en_GB.aff"}, {"", "en_US.aff"}, {"de", "de_DE.aff"},
+      {"de-CH", "de_DE.aff"}, {"fr", "fr_CA.aff"},    {"nl", ""},        {"pt-BR", ""},
+  };
+  for (const auto& [language, found] : cases)
+    EXPECT_EQ(dictionary_for(language, folder.string()), found.empty() ? "" : in + found) << language;
+  std::filesystem::remove_all(folder);
+}
+
 // A long book's pages are read in two halves at once: every page in its
 // place, none lost or doubled where the halves meet.
 TEST(PdfBook, ALongBookReadInTwoHalvesKeepsItsPagesInOrder) {
