@@ -112,7 +112,11 @@ void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>&
 }  // namespace
 
 Book read_pdf(std::string_view file, std::string_view bytes) {
-  g_log_set_handler("Poppler", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK), quiet, nullptr);
+  // poppler's complaints about a damaged file stay off the terminal (the
+  // handler set once: each call adds one).
+  static const guint quieted =
+      g_log_set_handler("Poppler", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK), quiet, nullptr);
+  (void)quieted;
   Document document;
   document.bytes = g_bytes_new_static(bytes.data(), bytes.size());
   GError* error = nullptr;
