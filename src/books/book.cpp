@@ -239,6 +239,14 @@ void ProseBuilder::flush() {
   text_.clear();
 }
 
+void ProseBuilder::drop_from(std::size_t first) {
+  flush();
+  while (book_.blocks.size() > first) {
+    total_ -= book_.blocks.back().text.size();
+    book_.blocks.pop_back();
+  }
+}
+
 void ProseBuilder::paragraph() {
   flush();
   kind_ = BlockKind::paragraph;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "books/html_encoding.hpp"
 
@@ -202,6 +203,7 @@ bool is_text_frame(const xmlNode* node) {
 // monospaced, text in bold, and whether it holds a picture. Left-out elements count
 // for none of it.
 struct Look {
+  std::size_t length = 0;  // the bytes of its text
   bool text = false;
   bool upright = false;
   bool proportional = false;
@@ -215,8 +217,10 @@ struct Walk {
   ProseBuilder& prose;
   Anchors& anchors;
   const DocumentStyle& style;
+  bool code_by_style = true;
   std::map<const xmlNode*, Look> looks{};
-  bool after_picture = false;  // the last block held only a picture
+  bool after_picture = false;   // the last block held only a picture
+  std::size_t code_length = 0;  // the bytes of the code left out by its font
 
   const Look& look(const xmlNode* n, int depth) {
     if (const auto found = looks.find(n); found != looks.end()) return found->second;
@@ -225,12 +229,14 @@ struct Walk {
       for (const xmlNode* c = n->children; c; c = c->next) {
         if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
           if (!is_blank_text(c)) out.text = out.upright = out.proportional = true;
+          if (c->content) out.length += std::char_traits<char>::length(reinterpret_cast<const char*>(c->content));
           continue;
         }
         if (c->type != XML_ELEMENT_NODE) continue;
         if (among(lower(name_of(c)), picture_elements)) out.picture = true;
         if (is_left_out(c) || (style.text_frames && is_text_frame(c))) continue;
         const Look& inner = look(c, depth + 1);
+        out.length += inner.length;
         out.text |= inner.text;
         out.upright |= inner.upright;
         out.proportional |= inner.proportional;
@@ -257,7 +263,10 @@ struct Walk {
     }
     const bool caption = after_picture && !l.upright && !l.bold;
     after_picture = false;
-    return caption || !l.proportional;
+    if (caption) return true;
+    if (l.proportional || !code_by_style) return false;
+    code_length += l.length;
+    return true;
   }
 
   void node(const xmlNode* n, int depth) {
@@ -354,8 +363,12 @@ void head_of(const xmlNode* n, HeadInfo& head, ClassStyles& classes, int depth) 
       const std::string content = collapsed(attribute(c, "content"));
       if ((meta == "author" || meta == "dc.creator" || meta == "dcterms.creator") && !content.empty())
         head.authors.push_back(content);
-    } else if (name == "style") {
-      add_style_sheet(text_under(c), classes);
+    } else if (name == "style") {  // the HTML parser gives its text as CDATA
+      std::string css;
+      for (const xmlNode* t = c->children; t; t = t->next)
+        if ((t->type == XML_TEXT_NODE || t->type == XML_CDATA_SECTION_NODE) && t->content)
+          css += reinterpret_cast<const char*>(t->content);
+      add_style_sheet(css, classes);
     } else if (name != "svg" && name != "math") {  // their title elements name a drawing
       head_of(c, head, classes, depth + 1);
     }
@@ -370,10 +383,23 @@ HeadInfo add_html_prose(std::string_view file, std::string_view where, std::stri
   HeadInfo head;
   DocumentStyle own = style;
   head_of(reinterpret_cast<const xmlNode*>(doc.get()), head, own.classes, 0);
+  const std::size_t first = prose.next_index();
+  const Anchors anchors_before = anchors;
   Walk walk{file, where, prose, anchors, own};
   prose.paragraph();
   walk.node(reinterpret_cast<const xmlNode*>(doc.get()), 0);
   prose.paragraph();
+  // A document whose monospaced text outweighs the rest is set in a
+  // typewriter's font (a typescript, a screenplay): that text is its prose.
+  std::size_t kept = 0;
+  for (std::size_t i = first; i < prose.next_index(); ++i) kept += prose.block(i).text.size();
+  if (walk.code_length > kept) {
+    prose.drop_from(first);
+    anchors = anchors_before;
+    Walk typewritten{file, where, prose, anchors, own, false};
+    typewritten.node(reinterpret_cast<const xmlNode*>(doc.get()), 0);
+    prose.paragraph();
+  }
   return head;
 }
 

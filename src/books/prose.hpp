@@ -32,6 +32,10 @@ class ProseBuilder {
     return text_;
   }
   void flush();
+  // A block already made, and the blocks from first on taken back (a
+  // reader that reads a document again another way).
+  const Block& block(std::size_t index) const { return book_.blocks[index]; }
+  void drop_from(std::size_t first);
 
  private:
   std::string_view file_;

@@ -342,6 +342,54 @@ TEST(HtmlBook, ATitleBlockAtTheStartIsLeftOut) {
   EXPECT_EQ(text(head, "<h1>The Ferry</h1><p>Ada Quennell</p>"), "The Ferry|The Ferry\n\nAda Quennell\n");
 }
 
+// Code set in a monospaced font by a class of the page's style sheet is
+// left out; a page set in such a font all through (a screenplay in
+// Courier) is prose, its heading in another font or not.
+TEST(HtmlBook, TextInAMonospacedFontIsCodeUnlessItIsThePagesText) {
+  const auto text = [](const std::string& body) {
+    const Book book = read_book("page.html",
+                                "<html><head><style>.t { font-family: 'Courier Prime', monospace }"
+                                "</style></head><body>" +
+                                    body + "</body></html>");
+    return text_of(book, 0, book.blocks.size());
+  };
+  EXPECT_EQ(text("<p>Type the command below and wait for the ferry.</p><p class=\"t\">ring --once</p>"),
+            "Type the command below and wait for the ferry.\n");
+  EXPECT_EQ(text("<h1>Scene One</h1><p class=\"t\">EXT. THE EAST LANDING - DAWN</p>"
+                 "<p class=\"t\">The ferryman rings the bell once.</p>"),
+            "Scene One\n\nEXT. THE EAST LANDING - DAWN\n\nThe ferryman rings the bell once.\n");
+}
+
+// An EPUB chapter in a typewriter's font read whole, its contents entries
+// found at their anchors as read the second time.
+TEST(EpubBook, AChapterInATypewritersFontKeepsItsAnchors) {
+  const auto page = [](const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+           "<head><style>.t { font-family: Courier }</style></head><body>" +
+           body + "</body></html>";
+  };
+  const std::string epub = testing::zip_of({
+      {"mimetype", "application/epub+zip"},
+      {"META-INF/container.xml",
+       "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
+       "<rootfiles><rootfile full-path=\"content.opf\" media-type=\"application/oebps-package+xml\"/></rootfiles>"
+       "</container>"},
+      {"content.opf",
+       "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+       "<manifest><item id=\"n\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>"
+       "<item id=\"c\" href=\"play.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
+       "<spine><itemref idref=\"c\"/></spine></package>"},
+      {"nav.xhtml", page("<nav epub:type=\"toc\"><ol><li><a href=\"play.xhtml\">Scene One</a></li>"
+                         "<li><a href=\"play.xhtml#two\">Scene Two</a></li></ol></nav>")},
+      {"play.xhtml", page("<p class=\"t\">The ferryman rings the bell once.</p><h2 id=\"two\">Scene Two</h2>"
+                          "<p class=\"t\">The ferry crosses in the fog.</p>")},
+  });
+  const Book book = read_book("play.epub", epub);
+  EXPECT_EQ(listing(book), (Lines{"1 Scene One 6", "1 Scene Two 8"}));
+  const Part& two = chosen_part("play.epub", book, "2");
+  EXPECT_EQ(text_of(book, two.first, two.end), "Scene Two\n\nThe ferry crosses in the fog.\n");
+}
+
 TEST(Books, RecognisedFromTheirContent) {
   EXPECT_EQ(recognise("book.txt", epub3_book()), Format::epub);
   EXPECT_EQ(recognise("book", pdf_book()), Format::pdf);
