@@ -2,6 +2,7 @@
 
 #include <poppler.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "books/prose.hpp"
@@ -12,16 +13,29 @@ namespace {
 
 constexpr std::size_t most_entries = 10000;
 
+// The page an entry's action leads to, a named destination looked up.
+int page_of(PopplerDocument* doc, const PopplerAction* action) {
+  if (!action || action->type != POPPLER_ACTION_GOTO_DEST || !action->goto_dest.dest) return 0;
+  const PopplerDest* dest = action->goto_dest.dest;
+  if (dest->type != POPPLER_DEST_NAMED) return std::max(0, dest->page_num);
+  if (!dest->named_dest) return 0;
+  PopplerDest* named = poppler_document_find_dest(doc, dest->named_dest);
+  if (!named) return 0;
+  const int page = std::max(0, named->page_num);
+  poppler_dest_free(named);
+  return page;
+}
+
 // The entries at one level of the outline, each followed by its own.
-void gather(PopplerIndexIter* entry, int level, std::vector<OutlineEntry>& out) {
+void gather(PopplerDocument* doc, PopplerIndexIter* entry, int level, std::vector<OutlineEntry>& out) {
   if (level > max_nesting) return;
   do {
     if (out.size() >= most_entries) return;
     PopplerAction* action = poppler_index_iter_get_action(entry);
-    out.push_back({collapsed(action && action->any.title ? action->any.title : ""), level});
+    out.push_back({collapsed(action && action->any.title ? action->any.title : ""), level, page_of(doc, action)});
     poppler_action_free(action);
     if (PopplerIndexIter* child = poppler_index_iter_get_child(entry)) {
-      gather(child, level + 1, out);
+      gather(doc, child, level + 1, out);
       poppler_index_iter_free(child);
     }
   } while (poppler_index_iter_next(entry));
@@ -66,7 +80,7 @@ bool begins_with_title(const Block& block, const std::string& title) {
 std::vector<OutlineEntry> outline_of(_PopplerDocument* doc) {
   std::vector<OutlineEntry> entries;
   if (PopplerIndexIter* top = poppler_index_iter_new(doc)) {
-    gather(top, 1, entries);
+    gather(doc, top, 1, entries);
     poppler_index_iter_free(top);
   }
   return entries;
@@ -78,11 +92,19 @@ std::vector<Part> outline_parts(const Book& book, const std::vector<OutlineEntry
   for (const OutlineEntry& entry : entries) {
     const std::string title = comparable(entry.title);
     if (title.empty()) continue;
+    // From the entry's own page first (a title may stand earlier too, as
+    // a heading of its own or in a printed table of contents), then from
+    // where the entry before it was found.
+    std::size_t on_page = from;
+    while (entry.page > 0 && on_page < book.blocks.size() && book.blocks[on_page].page < entry.page) ++on_page;
     std::size_t found = book.blocks.size();
-    for (const bool headings_only : {true, false}) {
-      for (std::size_t i = from; i < book.blocks.size() && found == book.blocks.size(); ++i) {
-        if (headings_only && book.blocks[i].kind != BlockKind::heading) continue;
-        if (begins_with_title(book.blocks[i], title)) found = i;
+    for (const std::size_t start : {on_page, from}) {
+      for (const bool headings_only : {true, false}) {
+        for (std::size_t i = start; i < book.blocks.size() && found == book.blocks.size(); ++i) {
+          if (headings_only && book.blocks[i].kind != BlockKind::heading) continue;
+          if (begins_with_title(book.blocks[i], title)) found = i;
+        }
+        if (found < book.blocks.size()) break;
       }
       if (found < book.blocks.size()) break;
     }

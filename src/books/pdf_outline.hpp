@@ -1,5 +1,5 @@
 // A PDF's outline (its bookmarks) as the book's parts: each entry placed
-// at the block its title begins, headings first, a heading wrapped over
+// at the block its title begins, from the page it leads to, headings first, a heading wrapped over
 // two lines included; an entry whose title is found nowhere is left out
 // and the others stay in use.
 #pragma once
@@ -16,6 +16,7 @@ namespace kestrave::books {
 struct OutlineEntry {
   std::string title;
   int level = 1;
+  int page = 0;  // the page it leads to, from 1; 0 when it names none
 };
 
 // The document's outline in reading order, at most a bounded number of

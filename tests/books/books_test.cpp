@@ -140,6 +140,20 @@ TEST(PdfBook, WordsBrokenAtALineEnd) {
 
 // The scripts, the navigation, the footer and a note known by its class
 // left out.
+// An outline's entry is looked for from the page it leads to: the same
+// title set as a heading earlier in the book is not the entry's place.
+TEST(PdfBook, AnOutlineEntryFromItsOwnPage) {
+  const Book book = read_book("notes.pdf", testing::pdf_of_headed_pages({{"Chapter One", "The first chapter."},
+                                                                         {"Notes", "The notes of chapter one."},
+                                                                         {"Chapter Two", "The second chapter."},
+                                                                         {"Notes", "The notes of chapter two."}},
+                                                                        {{"Chapter One", 1}, {"Notes", 4}}));
+  ASSERT_EQ(book.parts.size(), 2u);
+  const Part& notes = book.parts[1];
+  EXPECT_EQ(text_of(book, notes.first, notes.end), "Notes\n\nThe notes of chapter two.\n");
+  EXPECT_EQ(book.blocks[notes.first].page, 4);
+}
+
 // The dictionary of the book's language: its own, its main country's, any
 // of the language, none; American English for a book that names none.
 TEST(PdfBook, TheDictionaryOfTheBooksLanguage) {

@@ -237,6 +237,35 @@ std::string pdf_book(bool with_outline) {
   return out;
 }
 
+std::string pdf_of_headed_pages(const std::vector<std::pair<std::string, std::string>>& pages,
+                                const std::vector<std::pair<std::string, int>>& outline) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const auto& [title, page] : outline)
+    cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, title.c_str(),
+                                  ("page=" + std::to_string(page)).c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+  for (const auto& [heading, text] : pages) {
+    text_at(cr, 18, 48, 100, heading.c_str());
+    // Two words a line, so that the body's type is the most common.
+    std::istringstream words(text);
+    double y = 140;
+    for (std::string a, b; words >> a;) {
+      if (words >> b) a += " " + b;
+      text_at(cr, 11, 48, y, a.c_str());
+      y += 14;
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  cairo_debug_reset_static_data();
+  FcFini();
+  return out;
+}
+
 std::string pdf_of_pages(int pages) {
   std::string out;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);

@@ -29,6 +29,10 @@ std::string one_chapter_epub(const std::string& chapter, Encrypted encrypted = E
 // and an outline of two chapters and an entry the text lacks (none when
 // with_outline is false).
 std::string pdf_book(bool with_outline = true);
+// A PDF of pages of a heading and a paragraph each (two words a line),
+// with an outline of titles and the pages they lead to.
+std::string pdf_of_headed_pages(const std::vector<std::pair<std::string, std::string>>& pages,
+                                const std::vector<std::pair<std::string, int>>& outline);
 // A PDF of the pages, a paragraph on each: "Page 7 begins here."
 std::string pdf_of_pages(int pages);
 // A PDF of one page: the lines one below the other, at the margin or,

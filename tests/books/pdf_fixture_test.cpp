@@ -4,6 +4,7 @@
 // from: running heads, page numbers, footnotes and their marks, the
 // table, the caption and the code left out, the broken words whole.
 #include <gtest/gtest.h>
+#include <poppler.h>
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "books/book.hpp"
+#include "books/pdf_outline.hpp"
 #include "word_differences.hpp"
 
 namespace kestrave::books {
@@ -100,6 +102,20 @@ TEST_P(PdfFixture, OutlineEntriesAtTheirHeadings) {
                        "2 The Timetable | The Timetable",
                        "2 Visitors and Newcomers | Visitors and Newcomers",
                    }));
+}
+
+// The pages the outline's entries lead to, pdflatex's named destinations
+// looked up: where each entry's title is looked for first.
+TEST(PdfFixtureOutline, EntriesLeadToTheirPages) {
+  const std::string bytes = file_text("harbour-tex.pdf");
+  GBytes* data = g_bytes_new_static(bytes.data(), bytes.size());
+  PopplerDocument* doc = poppler_document_new_from_bytes(data, nullptr, nullptr);
+  ASSERT_NE(doc, nullptr);
+  std::vector<int> pages;
+  for (const OutlineEntry& entry : outline_of(doc)) pages.push_back(entry.page);
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 5, 6, 7, 9, 9, 10, 13, 13, 14}));
+  g_object_unref(doc);
+  g_bytes_unref(data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, PdfFixture, ::testing::Values("harbour-tex.pdf", "harbour-groff.pdf"),

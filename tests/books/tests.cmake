@@ -2,7 +2,7 @@
 # EPUBs packed with libzip, a PDF drawn with cairo, HTML and Markdown texts.
 if(TARGET kestrave_books)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig)
+  pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig poppler-glib)
   add_executable(books_tests
     ${CMAKE_CURRENT_LIST_DIR}/books_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
