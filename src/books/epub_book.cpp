@@ -270,12 +270,12 @@ std::vector<std::string> encrypted_members(const xmlNode* n, int depth = 0) {
 bool same_member(const std::string& a, const std::string& b) { return lowered(a) == lowered(b); }
 
 // The lines a title page may hold: the package's titles, and the names of
-// its creators and contributors.
+// its creators, contributors and publisher, and its rights.
 TitleLines metadata_lines(const xmlNode* metadata) {
   TitleLines lines;
   for (const xmlNode* n : elements(metadata, "title"))
     if (std::string text = collapsed(text_of_element(n)); !text.empty()) lines.titles.push_back(std::move(text));
-  for (const char* role : {"creator", "contributor"})
+  for (const char* role : {"creator", "contributor", "publisher", "rights"})
     for (const xmlNode* n : elements(metadata, role))
       if (std::string text = collapsed(text_of_element(n)); !text.empty()) lines.names.push_back(std::move(text));
   return lines;

@@ -67,9 +67,11 @@ constexpr std::array block_elements = {
     "ol", "dl",  "body", "hr", "center", "details",    "summary", "caption", "html",   "hgroup", "fieldset", "legend",
 };
 
+// The EPUB structural semantics of what is no prose: notes, navigation,
+// and the cover and title pages (pandoc marks its title page so).
 constexpr std::array note_types = {
-    "footnote", "footnotes", "endnote", "endnotes",  "rearnote",  "rearnotes",
-    "noteref",  "note",      "toc",     "landmarks", "page-list", "pagebreak",
+    "footnote", "footnotes", "endnote",   "endnotes",  "rearnote",  "rearnotes",     "noteref", "note",
+    "toc",      "landmarks", "page-list", "pagebreak", "titlepage", "halftitlepage", "cover",
 };
 constexpr std::array note_roles = {
     "doc-footnote", "doc-endnote", "doc-endnotes", "doc-noteref", "doc-pagebreak", "navigation", "note", "doc-toc",

@@ -374,34 +374,80 @@ TEST(HtmlBook, TextInAMonospacedFontIsCodeUnlessItIsThePagesText) {
             "Scene One\n\nEXT. THE EAST LANDING - DAWN\n\nThe ferryman rings the bell once.\n");
 }
 
-// An EPUB chapter in a typewriter's font read whole, its contents entries
-// found at their anchors as read the second time.
-TEST(EpubBook, AChapterInATypewritersFontKeepsItsAnchors) {
+// An EPUB 3 of the documents in spine order, with the package's metadata,
+// a navigation document of the given list and a style sheet of its own.
+std::string small_epub(const std::string& metadata, const std::string& nav_list,
+                       const std::vector<std::pair<std::string, std::string>>& documents) {
   const auto page = [](const std::string& body) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"
-           "<head><style>.t { font-family: Courier }</style></head><body>" +
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<html xmlns=\"http://www.w3.org/1999/xhtml\" "
+           "xmlns:epub=\"http://www.idpf.org/2007/ops\"><head><style>.t { font-family: Courier }</style></head><body>" +
            body + "</body></html>";
   };
-  const std::string epub = testing::zip_of({
+  std::string manifest = "<item id=\"n\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>";
+  std::string spine;
+  std::vector<std::pair<std::string, std::string>> members = {
       {"mimetype", "application/epub+zip"},
       {"META-INF/container.xml",
        "<?xml version=\"1.0\"?><container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
        "<rootfiles><rootfile full-path=\"content.opf\" media-type=\"application/oebps-package+xml\"/></rootfiles>"
        "</container>"},
-      {"content.opf",
-       "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
-       "<manifest><item id=\"n\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>"
-       "<item id=\"c\" href=\"play.xhtml\" media-type=\"application/xhtml+xml\"/></manifest>"
-       "<spine><itemref idref=\"c\"/></spine></package>"},
-      {"nav.xhtml", page("<nav epub:type=\"toc\"><ol><li><a href=\"play.xhtml\">Scene One</a></li>"
-                         "<li><a href=\"play.xhtml#two\">Scene Two</a></li></ol></nav>")},
-      {"play.xhtml", page("<p class=\"t\">The ferryman rings the bell once.</p><h2 id=\"two\">Scene Two</h2>"
-                          "<p class=\"t\">The ferry crosses in the fog.</p>")},
-  });
+      {"nav.xhtml", page("<nav epub:type=\"toc\"><ol>" + nav_list + "</ol></nav>")},
+  };
+  for (std::size_t i = 0; i < documents.size(); ++i) {
+    const std::string id = "d" + std::to_string(i);
+    manifest += "<item id=\"" + id + "\" href=\"" + documents[i].first + "\" media-type=\"application/xhtml+xml\"/>";
+    spine += "<itemref idref=\"" + id + "\"/>";
+    members.push_back({documents[i].first, page(documents[i].second)});
+  }
+  members.push_back({"content.opf",
+                     "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\">"
+                     "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">" +
+                         metadata + "</metadata><manifest>" + manifest + "</manifest><spine>" + spine +
+                         "</spine></package>"});
+  return testing::zip_of(members);
+}
+
+// An EPUB chapter in a typewriter's font read whole, its contents entries
+// found at their anchors as read the second time.
+TEST(EpubBook, AChapterInATypewritersFontKeepsItsAnchors) {
+  const std::string epub = small_epub("",
+                                      "<li><a href=\"play.xhtml\">Scene One</a></li>"
+                                      "<li><a href=\"play.xhtml#two\">Scene Two</a></li>",
+                                      {{"play.xhtml",
+                                        "<p class=\"t\">The ferryman rings the bell once.</p><h2 id=\"two\">Scene "
+                                        "Two</h2><p class=\"t\">The ferry crosses in the fog.</p>"}});
   const Book book = read_book("play.epub", epub);
   EXPECT_EQ(listing(book), (Lines{"1 Scene One 6", "1 Scene Two 8"}));
   const Part& two = chosen_part("play.epub", book, "2");
   EXPECT_EQ(text_of(book, two.first, two.end), "Scene Two\n\nThe ferry crosses in the fog.\n");
+}
+
+// A title page is no prose: a first document that only restates the
+// metadata (the title, the author, the publisher, the rights), or one
+// marked as the title page; its contents entry is no part. A first
+// document that says more, or one that is all the book, is prose.
+TEST(EpubBook, TheTitlePageIsLeftOut) {
+  const std::string metadata =
+      "<dc:title>The Ferry</dc:title><dc:creator>Ada Quennell</dc:creator><dc:publisher>Reach Press</dc:publisher>"
+      "<dc:rights>\u00a9 2020 Ada Quennell</dc:rights><dc:date>2020-05-01</dc:date>";
+  const std::string nav = "<li><a href=\"title.xhtml\">Title Page</a></li><li><a href=\"one.xhtml\">One</a></li>";
+  const auto text = [&](const std::string& title_page) {
+    const Book book =
+        read_book("ferry.epub",
+                  small_epub(metadata, nav, {{"title.xhtml", title_page}, {"one.xhtml", "<h1>One</h1><p>Words.</p>"}}));
+    std::string parts;
+    for (const Part& p : book.parts) parts += p.title + "; ";
+    return parts + text_of(book, 0, book.blocks.size());
+  };
+  EXPECT_EQ(text("<h1>THE FERRY</h1><p>by Ada  Quennell</p><p>Reach Press</p><p>\u00a9 2020 Ada Quennell</p>"),
+            "One; One\n\nWords.\n");
+  EXPECT_EQ(text("<section epub:type=\"titlepage\"><h1>The Ferry</h1><p>A Year on the River</p><p>1 May 2020</p>"
+                 "</section>"),
+            "One; One\n\nWords.\n");
+  EXPECT_EQ(text("<h1>The Ferry</h1><p>For my mother.</p>"),
+            "Title Page; One; The Ferry\n\nFor my mother.\n\nOne\n\nWords.\n");
+  const Book alone = read_book("alone.epub", small_epub(metadata, "", {{"title.xhtml", "<h1>The Ferry</h1>"}}));
+  EXPECT_EQ(text_of(alone, 0, alone.blocks.size()), "The Ferry\n");
 }
 
 TEST(Books, RecognisedFromTheirContent) {
