@@ -1,5 +1,7 @@
 # A student's own books read into prose, from fixture books the tests make:
-# EPUBs packed with libzip, a PDF drawn with cairo, HTML and Markdown texts.
+# EPUBs packed with libzip, PDFs drawn with cairo, HTML and Markdown texts;
+# and from books made the way real books are (pdf_fixtures/: pdflatex and
+# groff, by make_pdfs.py, kept as files), compared with their source.
 if(TARGET kestrave_books)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig poppler-glib)
