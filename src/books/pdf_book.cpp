@@ -182,8 +182,9 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   drop_running_heads(page_text, body_size);
   std::set<double, std::greater<>> heading_sizes;
   double text_right = 0;  // the right margin of the prose
+  bool note_runs_on = false;
   for (PdfPage& lines : page_text) {
-    drop_footnotes(lines, body_size);
+    drop_footnotes(lines, body_size, note_runs_on);
     for (const PdfLine& line : lines) {
       if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
       else text_right = std::max(text_right, line.box.right);

@@ -24,16 +24,23 @@ bool is_note_mark(std::string_view t) {
   return false;
 }
 
-void drop_footnotes(PdfPage& page, double body_size) {
+void drop_footnotes(PdfPage& page, double body_size, bool& note_runs_on) {
   // The lines in smaller type at the page's foot; the notes are those from
-  // the first that begins with a mark down.
+  // the first that begins with a mark down, and those above it too when
+  // the page before ended inside a note (a long note goes on at the next
+  // page's foot, with no mark of its own).
   std::size_t small = page.size();
   while (small > 0 && page[small - 1].body < 0.9 * body_size && page[small - 1].size < 1.2 * body_size) --small;
-  for (std::size_t i = small; i < page.size(); ++i)
-    if (is_note_mark(first_word(page[i].text))) {
-      page.erase(page.begin() + static_cast<std::ptrdiff_t>(i), page.end());
-      return;
-    }
+  std::size_t notes = page.size();
+  for (std::size_t i = small; i < page.size() && notes == page.size(); ++i)
+    if (is_note_mark(first_word(page[i].text))) notes = i;
+  if (note_runs_on && small < page.size()) notes = small;
+  note_runs_on = false;
+  if (notes == page.size()) return;
+  const std::string_view last = page.back().text;
+  note_runs_on = !(last.ends_with(".") || last.ends_with("!") || last.ends_with("?") || last.ends_with(")") ||
+                   last.ends_with("\xE2\x80\x9D"));
+  page.erase(page.begin() + static_cast<std::ptrdiff_t>(notes), page.end());
 }
 
 void drop_note_marks(std::vector<WordLine>& page) {

@@ -82,8 +82,10 @@ void drop_tables_and_code(std::vector<WordLine>& page);
 // page numbers alone.
 void drop_running_heads(std::vector<PdfPage>& pages, double body_size);
 
-// The notes at the foot of the page: smaller type, beginning with a mark.
-void drop_footnotes(PdfPage& page, double body_size);
+// The notes at the foot of the page: smaller type, beginning with a mark,
+// or going on from the page before (note_runs_on, which tells the next
+// page whether its last note goes on).
+void drop_footnotes(PdfPage& page, double body_size, bool& note_runs_on);
 
 // "Table 1.1: ...", "Figure 3. ...", "Fig. 2: ...": a caption's start.
 bool is_caption(std::string_view text);

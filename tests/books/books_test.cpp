@@ -140,6 +140,21 @@ TEST(PdfBook, WordsBrokenAtALineEnd) {
 
 // The scripts, the navigation, the footer and a note known by its class
 // left out.
+// A note that runs on to the next page's foot, with no mark there, is left
+// out there too; small type at the foot after a note that ended is not.
+TEST(PdfBook, ANoteThatRunsOnToTheNextPage) {
+  const Book book =
+      read_book("notes.pdf", testing::pdf_of_page_lines({
+                                 {"The first page tells of the", "harbour and its boats.",
+                                  "_1 A note that runs on past", "_the foot of its page to"},
+                                 {"The second page goes on.", "A third line stands here.", "_the next one, and ends."},
+                                 {"The third page ends it.", "The last line of the book.", "_Printed in Wendle."},
+                             }));
+  EXPECT_EQ(text_of(book, 0, book.blocks.size()),
+            "The first page tells of the harbour and its boats.\n\nThe second page goes on. A third line stands "
+            "here.\n\nThe third page ends it. The last line of the book. Printed in Wendle.\n");
+}
+
 // An outline's entry is looked for from the page it leads to: the same
 // title set as a heading earlier in the book is not the entry's place.
 TEST(PdfBook, AnOutlineEntryFromItsOwnPage) {

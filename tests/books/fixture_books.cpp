@@ -266,6 +266,33 @@ std::string pdf_of_headed_pages(const std::vector<std::pair<std::string, std::st
   return out;
 }
 
+std::string pdf_of_page_lines(const std::vector<std::vector<std::string>>& pages) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  for (const std::vector<std::string>& lines : pages) {
+    double y = 100;
+    double foot = 500;
+    for (const std::string& line : lines) {
+      if (line.starts_with("_")) {
+        text_at(cr, 8, 48, foot, line.c_str() + 1);
+        foot += 10;
+      } else {
+        text_at(cr, 11, 48, y, line.c_str());
+        y += 14;
+      }
+    }
+    cairo_show_page(cr);
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  cairo_debug_reset_static_data();
+  FcFini();
+  return out;
+}
+
 std::string pdf_of_pages(int pages) {
   std::string out;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);

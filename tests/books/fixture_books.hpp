@@ -33,6 +33,9 @@ std::string pdf_book(bool with_outline = true);
 // with an outline of titles and the pages they lead to.
 std::string pdf_of_headed_pages(const std::vector<std::pair<std::string, std::string>>& pages,
                                 const std::vector<std::pair<std::string, int>>& outline);
+// A PDF of the pages, their lines one below the other at one margin, a
+// line begun with "_" set small (a note's) at the page's foot.
+std::string pdf_of_page_lines(const std::vector<std::vector<std::string>>& pages);
 // A PDF of the pages, a paragraph on each: "Page 7 begins here."
 std::string pdf_of_pages(int pages);
 // A PDF of one page: the lines one below the other, at the margin or,
