@@ -57,6 +57,8 @@ std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, st
 // The line's text and measures.
 PdfLine line_of(const WordLine& line);
 
+// The middle value, the lower of the two middle ones of an even count (of
+// a page's two line steps the line's own, not the gap below it).
 double median(std::vector<double> values);
 std::string lowered(std::string_view text);
 // The text's first and last words.

@@ -152,7 +152,7 @@ TEST(PdfBook, ANoteThatRunsOnToTheNextPage) {
                              }));
   EXPECT_EQ(text_of(book, 0, book.blocks.size()),
             "The first page tells of the harbour and its boats.\n\nThe second page goes on. A third line stands "
-            "here.\n\nThe third page ends it. The last line of the book. Printed in Wendle.\n");
+            "here.\n\nThe third page ends it. The last line of the book.\n\nPrinted in Wendle.\n");
 }
 
 // An outline's entry is looked for from the page it leads to: the same
