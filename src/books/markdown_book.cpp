@@ -15,6 +15,7 @@
 #include "books/front_matter.hpp"
 #include "books/pandoc_tables.hpp"
 #include "books/prose.hpp"
+#include "platform/cp437.hpp"
 
 namespace kestrave::books {
 
@@ -91,25 +92,11 @@ std::string_view within_source(const MarkdownRun& run, const char* chars, std::s
   return {chars, std::min(size, static_cast<std::size_t>(end - chars))};
 }
 
+// A character reference's code in UTF-8; one that names no character is
+// the replacement character.
 std::string utf8_of(unsigned long code) {
-  std::string out;
   if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = 0xFFFD;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-  return out;
+  return utf8_encode(static_cast<char32_t>(code));
 }
 
 // "&amp;", "&#233;", "&#xE9;" as the character; libxml2 knows the names.

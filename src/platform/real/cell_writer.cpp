@@ -2,26 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/cp437.hpp"
+
 namespace kestrave {
 
 namespace {
 
 void append_glyph(std::string& out, char32_t c, bool utf8) {
-  if (!utf8 || c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  if (!utf8 || c < 0x80) out += static_cast<char>(c);
+  else out += utf8_encode(c);
 }
 
 // The SGR parameter of a terminal colour (0-15) in front or behind.
