@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <random>
 
 #include "platform/drive_folder.hpp"
 #include "platform/file_descriptor.hpp"
@@ -39,14 +38,6 @@ bool same_bytes(const fs::path& path, const fs::path& program) {
       return false;
     if (ours.empty()) return true;
   }
-}
-
-std::string unique_suffix() {
-  static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device random;
-  std::string out;
-  for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
-  return out;
 }
 
 // Puts a link to target in place of folder/name in one rename, so that the

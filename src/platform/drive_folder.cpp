@@ -46,7 +46,8 @@ void for_each_name(int folder_fd, const std::function<void(const std::string&)>&
   ::closedir(dir);
 }
 
-// Six letters and digits no one can guess.
+}  // namespace
+
 std::string unique_suffix() {
   static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::random_device random;
@@ -54,8 +55,6 @@ std::string unique_suffix() {
   for (int i = 0; i < 6; ++i) out += letters[random() % (sizeof letters - 1)];
   return out;
 }
-
-}  // namespace
 
 int create_private_folders(const std::string& path) {
   if (path.empty()) return ENOENT;

@@ -18,6 +18,9 @@ namespace kestrave {
 // that exist already are left as they are. 0 or errno.
 int create_private_folders(const std::string& path);
 
+// Six letters and digits no one can guess, for a temporary entry's name.
+std::string unique_suffix();
+
 enum class EntryKind { regular, link, other };
 
 struct FolderEntry {
