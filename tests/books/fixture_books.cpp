@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -177,6 +178,22 @@ void text_at(cairo_t* cr, double size, double x, double y, const char* text) {
   cairo_show_text(cr, text);
 }
 
+// A PDF of A5 pages in DejaVu Serif, drawn by draw on the surface.
+std::string pdf_drawn(const std::function<void(cairo_surface_t*, cairo_t*)>& draw) {
+  std::string out;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
+  cairo_t* cr = cairo_create(surface);
+  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  draw(surface, cr);
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  cairo_surface_destroy(surface);
+  // The font caches let go, so that the sanitizer's leak check sees none.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return out;
+}
+
 // A page of the book: the running head, its body lines and its number.
 struct PageLine {
   double size;
@@ -188,146 +205,105 @@ struct PageLine {
 }  // namespace
 
 std::string pdf_book(bool with_outline) {
-  std::string out;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  const std::vector<std::vector<PageLine>> pages = {
-      {
-          {18, 48, 100, "Chapter One"},
-          {11, 66, 140, "The first paragraph of the book tells of a quiet"},
-          {11, 48, 154, "harbour where the boats came in with the tide and"},
-          {11, 48, 168, "the gulls waited on the old stone wall for scraps."},
-          {11, 66, 182, "The second paragraph holds an extra-"},
-          {11, 48, 196, "ordinary word broken at the end of its line, and it"},
-          {11, 48, 210, "runs on past the foot of the page into the next one"},
-      },
-      {
-          {11, 48, 100, "without a break in its sentence."},
-          {11, 66, 114, "A third paragraph stands alone on the second page."},
-      },
-      {
-          {18, 48, 100, "Chapter Two"},
-          {11, 66, 140, "The last chapter is short and ends the book here."},
-      },
-  };
-  int number = 0;
-  for (const auto& page : pages) {
-    ++number;
-    if (with_outline && number == 1)
-      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter One", "page=1",
-                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    if (with_outline && number == 3) {
-      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter Two", "page=3",
-                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
-      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "An Appendix Never Written", "page=3",
-                                    CAIRO_PDF_OUTLINE_FLAG_OPEN);
+  return pdf_drawn([&](cairo_surface_t* surface, cairo_t* cr) {
+    const std::vector<std::vector<PageLine>> pages = {
+        {
+            {18, 48, 100, "Chapter One"},
+            {11, 66, 140, "The first paragraph of the book tells of a quiet"},
+            {11, 48, 154, "harbour where the boats came in with the tide and"},
+            {11, 48, 168, "the gulls waited on the old stone wall for scraps."},
+            {11, 66, 182, "The second paragraph holds an extra-"},
+            {11, 48, 196, "ordinary word broken at the end of its line, and it"},
+            {11, 48, 210, "runs on past the foot of the page into the next one"},
+        },
+        {
+            {11, 48, 100, "without a break in its sentence."},
+            {11, 66, 114, "A third paragraph stands alone on the second page."},
+        },
+        {
+            {18, 48, 100, "Chapter Two"},
+            {11, 66, 140, "The last chapter is short and ends the book here."},
+        },
+    };
+    int number = 0;
+    for (const auto& page : pages) {
+      ++number;
+      if (with_outline && number == 1)
+        cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter One", "page=1",
+                                      CAIRO_PDF_OUTLINE_FLAG_OPEN);
+      if (with_outline && number == 3) {
+        cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "Chapter Two", "page=3",
+                                      CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, "An Appendix Never Written", "page=3",
+                                      CAIRO_PDF_OUTLINE_FLAG_OPEN);
+      }
+      text_at(cr, 8, 150, 40, "A SMALL BOOK OF TESTS");
+      for (const PageLine& line : page) text_at(cr, line.size, line.x, line.y, line.text);
+      text_at(cr, 8, 205, 560, std::to_string(number).c_str());
+      cairo_show_page(cr);
     }
-    text_at(cr, 8, 150, 40, "A SMALL BOOK OF TESTS");
-    for (const PageLine& line : page) text_at(cr, line.size, line.x, line.y, line.text);
-    text_at(cr, 8, 205, 560, std::to_string(number).c_str());
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  // The font caches let go, so that the sanitizer's leak check sees none.
-  cairo_debug_reset_static_data();
-  FcFini();
-  return out;
+  });
 }
 
 std::string pdf_of_headed_pages(const std::vector<std::pair<std::string, std::string>>& pages,
                                 const std::vector<std::pair<std::string, int>>& outline) {
-  std::string out;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  for (const auto& [title, page] : outline)
-    cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, title.c_str(),
-                                  ("page=" + std::to_string(page)).c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
-  for (const auto& [heading, text] : pages) {
-    text_at(cr, 18, 48, 100, heading.c_str());
-    // Two words a line, so that the body's type is the most common.
-    std::istringstream words(text);
-    double y = 140;
-    for (std::string a, b; words >> a;) {
-      if (words >> b) a += " " + b;
-      text_at(cr, 11, 48, y, a.c_str());
-      y += 14;
+  return pdf_drawn([&](cairo_surface_t* surface, cairo_t* cr) {
+    for (const auto& [title, page] : outline)
+      cairo_pdf_surface_add_outline(surface, CAIRO_PDF_OUTLINE_ROOT, title.c_str(),
+                                    ("page=" + std::to_string(page)).c_str(), CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    for (const auto& [heading, text] : pages) {
+      text_at(cr, 18, 48, 100, heading.c_str());
+      // Two words a line, so that the body's type is the most common.
+      std::istringstream words(text);
+      double y = 140;
+      for (std::string a, b; words >> a;) {
+        if (words >> b) a += " " + b;
+        text_at(cr, 11, 48, y, a.c_str());
+        y += 14;
+      }
+      cairo_show_page(cr);
     }
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  cairo_debug_reset_static_data();
-  FcFini();
-  return out;
+  });
 }
 
 std::string pdf_of_page_lines(const std::vector<std::vector<std::string>>& pages) {
-  std::string out;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  for (const std::vector<std::string>& lines : pages) {
-    double y = 100;
-    double foot = 500;
-    for (const std::string& line : lines) {
-      if (line.starts_with("_")) {
-        text_at(cr, 8, 48, foot, line.c_str() + 1);
-        foot += 10;
-      } else {
-        text_at(cr, 11, 48, y, line.c_str());
-        y += 14;
+  return pdf_drawn([&](cairo_surface_t*, cairo_t* cr) {
+    for (const std::vector<std::string>& lines : pages) {
+      double y = 100;
+      double foot = 500;
+      for (const std::string& line : lines) {
+        if (line.starts_with("_")) {
+          text_at(cr, 8, 48, foot, line.c_str() + 1);
+          foot += 10;
+        } else {
+          text_at(cr, 11, 48, y, line.c_str());
+          y += 14;
+        }
       }
+      cairo_show_page(cr);
     }
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  cairo_debug_reset_static_data();
-  FcFini();
-  return out;
+  });
 }
 
 std::string pdf_of_pages(int pages) {
-  std::string out;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  for (int p = 1; p <= pages; ++p) {
-    text_at(cr, 11, 48, 100, ("Page " + std::to_string(p) + " begins here.").c_str());
-    cairo_show_page(cr);
-  }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  cairo_debug_reset_static_data();
-  FcFini();
-  return out;
+  return pdf_drawn([&](cairo_surface_t*, cairo_t* cr) {
+    for (int p = 1; p <= pages; ++p) {
+      text_at(cr, 11, 48, 100, ("Page " + std::to_string(p) + " begins here.").c_str());
+      cairo_show_page(cr);
+    }
+  });
 }
 
 std::string pdf_of_lines(const std::vector<std::string>& lines) {
-  std::string out;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(append, &out, 420, 595);
-  cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  double y = 100;
-  for (const std::string& line : lines) {
-    const bool indented = line.starts_with("  ");
-    text_at(cr, 11, indented ? 66 : 48, y, line.c_str() + (indented ? 2 : 0));
-    y += 14;
-  }
-  cairo_show_page(cr);
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  cairo_surface_destroy(surface);
-  cairo_debug_reset_static_data();
-  FcFini();
-  return out;
+  return pdf_drawn([&](cairo_surface_t*, cairo_t* cr) {
+    double y = 100;
+    for (const std::string& line : lines) {
+      const bool indented = line.starts_with("  ");
+      text_at(cr, 11, indented ? 66 : 48, y, line.c_str() + (indented ? 2 : 0));
+      y += 14;
+    }
+    cairo_show_page(cr);
+  });
 }
 
 std::string html_page() {

@@ -20,6 +20,7 @@
 #include "platform/drives.hpp"
 #include "platform/pc_error.hpp"
 #include "platform/staged_switch.hpp"
+#include "readings_disk_run.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -27,38 +28,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_bytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::file_bytes;
 
-// A readings disk of its own (only its marker) and the books beside it.
-struct BookCommands : ::testing::Test {
-  BookCommands() {
-    fs::create_directories(disk());
-    std::ofstream(disk() / "kvrx2", std::ios::binary) << "\"READING\"\r\n\x1a";
-  }
-  fs::path disk() const { return folder.path() / "disk"; }
-  std::string put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
-    return (folder.path() / name).string();
-  }
-  int run(const std::vector<std::string>& args) {
-    out.str("");
-    err.str("");
-    const Environment environment{folder.path(), [](const std::string&) { return std::nullopt; }};
-    return run_kvdisk(args, environment, out, err);
-  }
+// A readings disk of its own and the books beside it.
+struct BookCommands : testing::ReadingsDiskRun {
   // A part with no quiz: these tests are of the parts.
   int next(int number) {
     return run({"next", "--disk", disk().string(), "--number", std::to_string(number), "--no-quiz"});
   }
-
-  kestrave::testing::TemporaryFolder folder;
-  std::ostringstream out;
-  std::ostringstream err;
 };
 
 TEST_F(BookCommands, ContentsListsThePartsWithTheirWords) {

@@ -14,6 +14,7 @@
 #include "kvdisk/book_commands.hpp"
 #include "kvdisk/commands.hpp"
 #include "platform/drives.hpp"
+#include "readings_disk_run.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -21,47 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytes_of(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::file_bytes;
 
 const fs::path novel = fs::path(KESTRAVE_SOURCE_DIR) / "tests" / "quizmaker" / "texts" / "novel.txt";
 
-// A readings disk of its own (only its marker) and the texts beside it.
-struct MadeQuizzes : ::testing::Test {
-  MadeQuizzes() {
-    fs::create_directories(disk());
-    std::ofstream(disk() / "kvrx2", std::ios::binary) << "\"READING\"\r\n\x1a";
-  }
-  fs::path disk() const { return folder.path() / "disk"; }
-  std::string put(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
-    return (folder.path() / name).string();
-  }
-  int run(std::vector<std::string> args) {
-    out.str("");
-    err.str("");
-    const Environment environment{folder.path(), [](const std::string&) { return std::nullopt; }};
-    return run_kvdisk(args, environment, out, err);
-  }
+// A readings disk of its own and the texts beside it.
+struct MadeQuizzes : testing::ReadingsDiskRun {
   bool on_disk(const std::string& name) const { return fs::exists(disk() / name); }
-
-  kestrave::testing::TemporaryFolder folder;
-  std::ostringstream out;
-  std::ostringstream err;
 };
 
 TEST_F(MadeQuizzes, AddReadingMakesTwoThatKvdiskQuizPrintsAndAddReadingTakesBack) {
-  const std::string text = put("novel.txt", bytes_of(novel));
+  const std::string text = put("novel.txt", file_bytes(novel));
   ASSERT_EQ(run({"add-reading", "--disk", disk().string(), "--number", "4", text}), 0) << err.str();
   EXPECT_EQ(out.str(),
             "r4: 549 words, 61 screen lines; written: q4-1 q4-2 r4 (quizzes made from the text; kvdisk quiz "
             "shows them)\n");
-  const std::string made1 = bytes_of(disk() / "q4-1");
-  const std::string made2 = bytes_of(disk() / "q4-2");
+  const std::string made1 = file_bytes(disk() / "q4-1");
+  const std::string made2 = file_bytes(disk() / "q4-2");
 
   ASSERT_EQ(run({"quiz", "--disk", disk().string(), "--quiz", "1", "4"}), 0) << err.str();
   const std::string quiz1 = out.str();
@@ -80,8 +57,8 @@ TEST_F(MadeQuizzes, AddReadingMakesTwoThatKvdiskQuizPrintsAndAddReadingTakesBack
   const std::string q2 = put("q2.txt", quiz2);
   ASSERT_EQ(run({"add-reading", "--disk", disk().string(), "--number", "4", "--quiz1", q1, "--quiz2", q2, text}), 0)
       << err.str();
-  EXPECT_EQ(bytes_of(disk() / "q4-1"), made1);
-  EXPECT_EQ(bytes_of(disk() / "q4-2"), made2);
+  EXPECT_EQ(file_bytes(disk() / "q4-1"), made1);
+  EXPECT_EQ(file_bytes(disk() / "q4-2"), made2);
 
   // A teacher's change is taken: the first question's right answer.
   std::string changed = quiz1;
@@ -91,7 +68,7 @@ TEST_F(MadeQuizzes, AddReadingMakesTwoThatKvdiskQuizPrintsAndAddReadingTakesBack
                  "--quiz2", q2, text}),
             0)
       << err.str();
-  EXPECT_NE(bytes_of(disk() / "q4-1"), made1);
+  EXPECT_NE(file_bytes(disk() / "q4-1"), made1);
   ASSERT_EQ(run({"quiz", "--disk", disk().string(), "--quiz", "1", "4"}), 0);
   EXPECT_EQ(out.str(), changed);
 }
@@ -111,7 +88,7 @@ TEST_F(MadeQuizzes, ATextTooPoorForQuestionsIsRefusedUnlessNoQuizIsAsked) {
 }
 
 TEST_F(MadeQuizzes, NextMakesAPartWithItsQuizzesOrWithNoneAndSaysWhy) {
-  const std::string book = put("novel.txt", bytes_of(novel));
+  const std::string book = put("novel.txt", file_bytes(novel));
   ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "500-600", book}), 0) << err.str();
   ASSERT_EQ(run({"next", "--disk", disk().string(), "--number", "6"}), 0) << err.str();
   EXPECT_TRUE(out.str().starts_with("r6: 549 words, 61 screen lines, 2 quizzes; ")) << out.str();
@@ -140,7 +117,7 @@ TEST_F(MadeQuizzes, NextMakesAPartWithItsQuizzesOrWithNoneAndSaysWhy) {
 // the disk finds the old reading and quizzes or the new ones, never a
 // reading with another's quizzes.
 TEST_F(MadeQuizzes, APartAndItsQuizzesAreWrittenInOneChange) {
-  const std::string book = put("novel.txt", bytes_of(novel));
+  const std::string book = put("novel.txt", file_bytes(novel));
   ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "500-600", book}), 0) << err.str();
   for (const char* name : {"r6", "q6-1", "q6-2"}) std::ofstream(disk() / name) << "old " << name;
   const fs::path before = folder.path() / "before";
@@ -153,7 +130,8 @@ TEST_F(MadeQuizzes, APartAndItsQuizzesAreWrittenInOneChange) {
     next_part(command, ignored, rename_file, step);
   };
   const std::vector<std::string> steps = testing::steps_of(next_6);
-  const std::vector<std::string> made = {bytes_of(disk() / "r6"), bytes_of(disk() / "q6-1"), bytes_of(disk() / "q6-2")};
+  const std::vector<std::string> made = {file_bytes(disk() / "r6"), file_bytes(disk() / "q6-1"),
+                                         file_bytes(disk() / "q6-2")};
   ASSERT_NE(made[1], "old q6-1");
   for (std::size_t k = 0; k < steps.size(); ++k) {
     SCOPED_TRACE("killed after: " + steps[k]);

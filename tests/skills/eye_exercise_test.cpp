@@ -72,6 +72,20 @@ std::vector<std::int64_t> dwells(const std::vector<DotMove>& moves) {
   return out;
 }
 
+// Every cell's 5 ms at 2000 words a minute, and cell 21 held a second
+// longer: the one pause.
+void expect_one_held_second_on_cell_21(const std::vector<DotMove>& moves) {
+  const auto d = dwells(moves);
+  int long_cells = 0;
+  for (std::size_t i = 0; i < d.size(); ++i) {
+    if (d[i] == 5000) continue;
+    ++long_cells;
+    EXPECT_EQ(moves[i + 1].cell, (ScreenCell{5, 22})) << i;
+    EXPECT_EQ(d[i], 1'000'000 + 5000);
+  }
+  EXPECT_EQ(long_cells, 1);
+}
+
 TEST(EyeExercise, TheUnderlineAt4000TakesARowIn0195Seconds) {
   DotWatchingMachine m;
   start_dot(m, "1", "4000");
@@ -228,15 +242,7 @@ TEST(EyeExercise, F5HoldsTheDotAndDiscardsEscUntilF5) {
   // The dot stood on cell 21 for its 5 ms and the second's pause; every
   // other cell for 5 ms; the run went on after the pause until the last Esc.
   ASSERT_GT(moves.size(), 40u);
-  const auto d = dwells(moves);
-  int long_cells = 0;
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    if (d[i] == 5000) continue;
-    ++long_cells;
-    EXPECT_EQ(moves[i + 1].cell, (ScreenCell{5, 22})) << i;
-    EXPECT_EQ(d[i], 1'000'000 + 5000);
-  }
-  EXPECT_EQ(long_cells, 1);
+  expect_one_held_second_on_cell_21(moves);
 }
 
 // Esc holds the dot as F5 does and asks whether to end the exercise; N
@@ -255,15 +261,7 @@ TEST(EyeExercise, EscAndNHoldsTheDotAndGoesOn) {
   EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)");
   const auto& moves = m.watcher.moves;
   ASSERT_GT(moves.size(), 40u);
-  const auto d = dwells(moves);
-  int long_cells = 0;
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    if (d[i] == 5000) continue;
-    ++long_cells;
-    EXPECT_EQ(moves[i + 1].cell, (ScreenCell{5, 22})) << i;
-    EXPECT_EQ(d[i], 1'000'000 + 5000);
-  }
-  EXPECT_EQ(long_cells, 1);
+  expect_one_held_second_on_cell_21(moves);
 }
 
 // A speed outside 100-4000 brings the question back with its reason on row

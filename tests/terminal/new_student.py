@@ -25,6 +25,31 @@ def open_new_student(t, keys, name: str, data_drive: str = "B") -> None:
     open_data_file(t, keys, name, data_drive)
 
 
+def start_on_computer(t, keys, reading: str, quiz: str = "", form: str = "W", speed: str = "4000") -> None:
+    """READING > On Computer from the menu bar on FUNCTIONS: the reading's
+    number, its quiz (asked only of a reading that has quizzes), the
+    readings disk, the form ("W" or "F") and a window's speed, up to the
+    key that begins the countdown."""
+    keys("Right", "Right", "Right", "Enter", "Enter")
+    t.wait_for("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)")
+    t.type_text(reading)
+    keys("Enter")
+    if quiz:
+        t.wait_for("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)")
+        t.type_text(quiz)
+        keys("Enter")
+    t.wait_for("INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY")
+    keys("Enter")
+    t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
+    t.type_text(form)
+    if form == "W":
+        t.wait_for("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)")
+        t.type_text(speed)
+        keys("Enter")
+    t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
+    keys("Enter")
+
+
 def initialize_up_to_the_date(t, keys, name: str, data_drive: str = "B") -> None:
     """FUNCTIONS > Initialize Data Disk from the menu bar: the data disk,
     F1 and the student's name typed; the question for the current date

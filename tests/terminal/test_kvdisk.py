@@ -9,7 +9,7 @@ import subprocess
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import open_new_student
+from new_student import open_new_student, start_on_computer
 
 TEXT = ("The \u201cwhite\u201d caf\u00e9 by the harbour opens at dawn.\n"
         "Fishermen drink their coffee there\u2014hot and black.\n"
@@ -51,19 +51,7 @@ def check(inst: Installed) -> None:
 
         open_new_student(t, keys, "ANA DIAZ")
         # READING > On Computer, reading 2 with quiz 1, in full pages.
-        keys("Right", "Right", "Right", "Enter", "Enter")
-        t.wait_for("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)")
-        t.type_text("2")
-        keys("Enter")
-        t.wait_for("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)")
-        t.type_text("1")
-        keys("Enter")
-        t.wait_for("INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
-        t.type_text("F")
-        t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
-        keys("Enter")
+        start_on_computer(t, keys, "2", quiz="1", form="F")
         t.wait_for("PRESS THE <F3> KEY TO CONTINUE", timeout=20)
         t.wait_for("opens at dawn")
         # The text as the trainer shows it: plain quotes and dashes, the

@@ -9,7 +9,7 @@ import os
 import subprocess
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import back_to_the_trainer, open_new_student, to_the_report_program
+from new_student import back_to_the_trainer, open_new_student, start_on_computer, to_the_report_program
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 
@@ -48,19 +48,7 @@ def check(inst: Installed) -> None:
 
         open_new_student(t, keys, "ANA DIAZ")
         # READING > On Computer, reading 5: no quiz question.
-        keys("Right", "Right", "Right", "Enter", "Enter")
-        t.wait_for("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)")
-        t.type_text("5")
-        keys("Enter")
-        t.wait_for("INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
-        t.type_text("W")
-        t.wait_for("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)")
-        t.type_text("4000")
-        keys("Enter")
-        t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
-        keys("Enter")
+        start_on_computer(t, keys, "5")
         # The window shows the part's lines; at 4000 a minute they pass at once.
         t.wait_for("ENTER YOUR RATING FOR STATEMENT NUMBER 1?(1-10)", timeout=30)
         assert "1) I was tangled up and had to start over again." in t.row(6), t.capture()

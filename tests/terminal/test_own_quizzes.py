@@ -11,7 +11,7 @@ import subprocess
 import time
 
 from kestrave_install import GAP_S, Installed, leave_with_ctrl_c, run_terminal_test
-from new_student import back_to_the_trainer, open_new_student, to_the_report_program
+from new_student import back_to_the_trainer, open_new_student, start_on_computer, to_the_report_program
 
 MENU = "<Enter> ENTER PULL-DOWN MENU SELECTION"
 TEXTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "quizmaker", "texts")
@@ -63,22 +63,7 @@ def check(inst: Installed) -> None:
 
         open_new_student(t, keys, "ANA DIAZ")
         # READING > On Computer, reading 5 in the window with quiz 1.
-        keys("Right", "Right", "Right", "Enter", "Enter")
-        t.wait_for("ENTER THE NUMBER OF THE READING YOU HAVE SELECTED?(1-10)")
-        t.type_text("5")
-        keys("Enter")
-        t.wait_for("ENTER THE QUIZ NUMBER YOU HAVE SELECTED?(1/2)")
-        t.type_text("1")
-        keys("Enter")
-        t.wait_for("INSERT THE READINGS/SKILLS DISK IN DISK DRIVE A AND PRESS THE ENTER KEY")
-        keys("Enter")
-        t.wait_for("DO YOU WANT TO READ USING A WINDOW OR A FULL PAGE OF TEXT?(W/F)")
-        t.type_text("W")
-        t.wait_for("ENTER THE READING SPEED YOU WOULD LIKE TO START AT?(100-4000)")
-        t.type_text("4000")
-        keys("Enter")
-        t.wait_for("PRESS ANY KEY TO BEGIN THE COUNTDOWN")
-        keys("Enter")
+        start_on_computer(t, keys, "5", quiz="1")
         take_quiz("q5-1")
         store("* READING AND COMPREHENSION REPORT FOR READING 5 USING QUIZ 1 *")
 

@@ -140,8 +140,8 @@ def groff(meta, blocks):
             for n in notes:
                 out += [".FS", n, ".FE"]
         elif kind == "table":
-            spec = "l" + " n" * (len(value[0]) - 1)
-            out += [".TS", "center tab(|);", spec + "."]
+            columns = "l" + " n" * (len(value[0]) - 1)
+            out += [".TS", "center tab(|);", columns + "."]
             out += ["|".join(row) for row in value]
             out += [".TE"]
         elif kind == "figure":
