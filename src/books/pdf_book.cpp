@@ -128,7 +128,7 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   }
   PopplerDocument* doc = document.doc;
   LineJoiner joiner(language_of(doc, bytes));
-  joiner.load_dictionary_now();
+  joiner.index_dictionary_now();
   const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 

@@ -1,5 +1,7 @@
 #include "books/pdf_hyphenation.hpp"
 
+#include "books/dictionary_subset.hpp"
+
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
@@ -91,27 +93,31 @@ LineJoiner::~LineJoiner() = default;
 
 namespace {
 
-std::unique_ptr<Hunspell> loaded_dictionary(const std::string& language) {
+std::unique_ptr<DictionaryIndex> indexed_dictionary(const std::string& language) {
   const std::string aff = dictionary_for(language, std::string(dictionaries_folder));
-  if (aff.empty()) return nullptr;
-  const std::string dic = aff.substr(0, aff.size() - 4) + ".dic";
-  return std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  return aff.empty() ? nullptr : DictionaryIndex::read(aff);
 }
 
 }  // namespace
 
-void LineJoiner::load_dictionary_now() {
-  if (dictionary_tried_) return;
-  dictionary_tried_ = true;
-  loading_ = std::async(std::launch::async, loaded_dictionary, language_);
+void LineJoiner::index_dictionary_now() {
+  if (dictionary_tried_ || indexing_.valid()) return;
+  indexing_ = std::async(std::launch::async, indexed_dictionary, language_);
 }
 
+// The dictionary made, the first time a word is looked up, of the entries
+// that may spell the broken words' forms.
 bool LineJoiner::in_dictionary(const std::string& word) {
   if (!dictionary_tried_) {
     dictionary_tried_ = true;
-    dictionary_ = loaded_dictionary(language_);
+    const std::unique_ptr<DictionaryIndex> index = indexing_.valid() ? indexing_.get() : indexed_dictionary(language_);
+    if (index) {
+      dictionary_ = index->for_words(forms_);
+    } else if (const std::string aff = dictionary_for(language_, std::string(dictionaries_folder)); !aff.empty()) {
+      const std::string dic = aff.substr(0, aff.size() - 4) + ".dic";  // one too long to index read whole
+      dictionary_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    }
   }
-  if (loading_.valid()) dictionary_ = loading_.get();
   return dictionary_ && dictionary_->spell(word);
 }
 
@@ -170,8 +176,8 @@ void LineJoiner::expect(std::string_view line, std::string_view next) {
 
 void LineJoiner::settle() {
   for (const auto& [stem, next] : breaks_) settled_.try_emplace(stem + "\n" + next, keeps_hyphen(stem, next));
-  if (loading_.valid()) loading_.wait();
-  loading_ = {};
+  if (indexing_.valid()) indexing_.wait();
+  indexing_ = {};
   dictionary_.reset();
   breaks_.clear();
 }

@@ -19,13 +19,15 @@ class Hunspell;
 
 namespace kestrave::books {
 
+class DictionaryIndex;
+
 class LineJoiner {
  public:
   // language: "en-US", "en_GB", "de", or empty for American English.
   explicit LineJoiner(std::string_view language);
-  // The dictionary read on a thread of its own while the pages are read,
-  // rather than when the first break needs it.
-  void load_dictionary_now();
+  // The dictionary indexed on a thread of its own while the pages are
+  // read, rather than when the first break needs it.
+  void index_dictionary_now();
   ~LineJoiner();
   LineJoiner(const LineJoiner&) = delete;
   LineJoiner& operator=(const LineJoiner&) = delete;
@@ -52,7 +54,7 @@ class LineJoiner {
 
   std::string language_;
   std::unique_ptr<Hunspell> dictionary_;
-  std::future<std::unique_ptr<Hunspell>> loading_;
+  std::future<std::unique_ptr<DictionaryIndex>> indexing_;
   bool dictionary_tried_ = false;
   std::vector<std::pair<std::string, std::string>> breaks_;  // stem, next
   std::unordered_set<std::string> forms_;                    // the breaks' forms, in lower case

@@ -4,9 +4,10 @@
 # groff, by make_pdfs.py, kept as files), compared with their source.
 if(TARGET kestrave_books)
   find_package(PkgConfig REQUIRED)
-  pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig poppler-glib)
+  pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig poppler-glib hunspell)
   add_executable(books_tests
     ${CMAKE_CURRENT_LIST_DIR}/books_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dictionary_subset_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pdf_fixture_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/markup_fixture_test.cpp

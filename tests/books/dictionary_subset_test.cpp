@@ -1,0 +1,82 @@
+// The small dictionary made for a book's broken words answers as the whole
+// one would: a word made by an affix that strips letters from either end
+// of its entry is still found, and far fewer entries are read.
+#include <gtest/gtest.h>
+#include <hunspell/hunspell.hxx>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "books/dictionary_subset.hpp"
+
+namespace kestrave::books {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A dictionary of its own: a prefix that strips "ab", a suffix that
+// strips "y", and words that neither touches.
+struct OwnDictionary {
+  fs::path folder = fs::temp_directory_path() / ("kestrave-dictionary-" + std::to_string(::getpid()));
+  OwnDictionary() {
+    fs::create_directories(folder);
+    std::ofstream(folder / "xx_XX.aff") << "SET UTF-8\n"
+                                           "PFX P Y 1\n"
+                                           "PFX P ab re ab\n"
+                                           "SFX S Y 1\n"
+                                           "SFX S y ies [^aeiou]y\n";
+    std::ofstream(folder / "xx_XX.dic") << "5\nabolition/P\nstory/S\nvendor\nsupported\nNASA\n";
+  }
+  ~OwnDictionary() { fs::remove_all(folder); }
+  std::string aff() const { return (folder / "xx_XX.aff").string(); }
+};
+
+TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
+  const OwnDictionary own;
+  const auto index = DictionaryIndex::read(own.aff());
+  ASSERT_TRUE(index);
+  const std::unordered_set<std::string> asked = {"reolition", "stories", "vendor-supported", "nasa", "storey"};
+  const std::unique_ptr<Hunspell> small = index->for_words(asked);
+  ASSERT_TRUE(small);
+  const struct {
+    const char* word;
+    bool spelt;
+  } cases[] = {
+      {"reolition", true},  // the prefix strips "ab" from abolition
+      {"stories", true},    // the suffix strips "y" from story
+      {"vendor-supported", true},
+      {"NASA", true},
+      {"storey", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
+  // vendor's, and the two too short to have a middle once the affixes'
+  // strips are off (story, NASA); abolition and supported left out.
+  EXPECT_EQ(index->lines_for({"vendorish"}).size(), 3u);
+}
+
+TEST(DictionarySubset, AmericanEnglishAnswersAsTheWholeDictionaryWithFewEntries) {
+  const std::string aff = "/usr/share/hunspell/en_US.aff";
+  ASSERT_TRUE(fs::exists(aff)) << "hunspell-en-us, which tools/install-packages.sh installs";
+  const auto index = DictionaryIndex::read(aff);
+  ASSERT_TRUE(index);
+  const std::unordered_set<std::string> asked = {"extraordinary", "extra-ordinary", "jargonrelated", "jargon-related",
+                                                 "happiness", "unhappy", "carnegie-mellon", "o’clock"};
+  const std::unique_ptr<Hunspell> small = index->for_words(asked);
+  ASSERT_TRUE(small);
+  const struct {
+    const char* word;
+    bool spelt;
+  } cases[] = {
+      {"extraordinary", true}, {"jargonrelated", false}, {"jargon-related", true},  {"happiness", true},
+      {"unhappy", true},       {"Carnegie-Mellon", true}, {"o’clock", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
+  EXPECT_LT(index->lines_for(asked).size(), 20000u);  // of about 80,000
+}
+
+}  // namespace
+}  // namespace kestrave::books
