@@ -1,7 +1,12 @@
 #include "books/book.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 
@@ -71,6 +76,21 @@ void check_prose_is_utf8(std::string_view file, const Book& book) {
     if (readings_disk::first_non_utf8(part.title)) throw BookError(file, "", "holds a title that is not UTF-8");
 }
 
+// Up to size bytes from offset; fewer where the file ends sooner.
+std::string read_at(std::string_view file, int fd, std::size_t size, off_t offset) {
+  std::string bytes(size, '\0');
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::pread(fd, bytes.data() + got, size - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw BookError(file, "", std::string("cannot be read (") + std::strerror(errno) + ")");
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return bytes;
+}
+
 }  // namespace
 
 void require_utf8(std::string_view file, std::string_view where, std::string_view bytes) {
@@ -128,6 +148,22 @@ Book read_book(std::string_view file_name, std::string_view bytes) {
       book = read_plain(file_name, bytes);
       break;
   }
+  if (book.blocks.empty()) throw BookError(file_name, "", "holds no text to read");
+  check_prose_is_utf8(file_name, book);
+  return book;
+}
+
+Book read_book_file(std::string_view file_name, int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) throw BookError(file_name, "", "not a regular file");
+  const auto size = static_cast<std::size_t>(status.st_size);
+  if (size > max_book_bytes)
+    throw BookError(file_name, "", "larger than " + std::to_string(max_book_bytes >> 20) + " MB, too large for a book");
+  // A PDF is read a piece at a time, as poppler needs it: a long one is
+  // megabytes, and its pages are read twice at once.
+  if (recognise(file_name, read_at(file_name, fd, 1024, 0)) != Format::pdf)
+    return read_book(file_name, read_at(file_name, fd, size, 0));
+  Book book = read_pdf_file(file_name, fd);
   if (book.blocks.empty()) throw BookError(file_name, "", "holds no text to read");
   check_prose_is_utf8(file_name, book);
   return book;

@@ -75,6 +75,9 @@ Format recognise(std::string_view file_name, std::string_view bytes);
 
 // Reads the book. Throws BookError.
 Book read_book(std::string_view file_name, std::string_view bytes);
+// Reads the book in the file open as fd (a regular file; left open), a
+// PDF a piece at a time, any other whole. Throws BookError.
+Book read_book_file(std::string_view file_name, int fd);
 
 // The words of blocks [first, end) by the trainer's word rule.
 std::size_t word_count(const Book& book, std::size_t first, std::size_t end);

@@ -1,12 +1,12 @@
 #include "books/dictionary_subset.hpp"
 
-#include <hunspell/hunspell.hxx>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <hunspell/hunspell.hxx>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string_view>

@@ -7,7 +7,9 @@
 // broken at a line end is made whole (pdf_hyphenation), and a paragraph
 // that runs on to the next page goes on. Captions are left out. The parts
 // are the outline's entries found in the text, else the pages.
+#include <fcntl.h>
 #include <poppler.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -31,19 +33,66 @@ constexpr int parallel_pages = 64;
 
 void quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+// Where the PDF is: its bytes in memory, or a file poppler reads as it
+// needs it.
+struct Source {
+  std::string_view bytes;
+  int fd = -1;
+};
+
 // The document and its pages let go when the reading ends.
 struct Document {
   GBytes* bytes = nullptr;
   PopplerDocument* doc = nullptr;
+  // The document of the source; null, with the error, where poppler
+  // cannot open it. Each document of a file reads through a descriptor of
+  // its own, which poppler closes.
+  Document(const Source& source, GError** error) {
+    if (source.fd < 0) {
+      bytes = g_bytes_new_static(source.bytes.data(), source.bytes.size());
+      doc = poppler_document_new_from_bytes(bytes, nullptr, error);
+    } else if (const int own = ::fcntl(source.fd, F_DUPFD_CLOEXEC, 0); own >= 0) {
+      doc = poppler_document_new_from_fd(own, nullptr, error);
+    }
+  }
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
   void close() {
     if (doc) g_object_unref(doc);
     doc = nullptr;
   }
   ~Document() {
     close();
-    g_bytes_unref(bytes);
+    if (bytes) g_bytes_unref(bytes);
   }
 };
+
+// The 25 bytes after the first "/Lang" in the source's first megabyte,
+// where the catalogue's language may stand in the open; empty where none
+// does. A file is looked through a piece at a time.
+std::string after_lang(const Source& source) {
+  constexpr std::size_t most = 1 << 20, piece = 64 << 10, keep = 30;
+  if (source.fd < 0) {
+    const std::string_view head = source.bytes.substr(0, most);
+    const std::size_t at = head.find("/Lang");
+    return at == std::string_view::npos ? "" : std::string(head.substr(at + 5, 25));
+  }
+  std::string window;
+  for (std::size_t offset = 0; offset < most; offset += piece) {
+    const std::size_t kept = window.size();
+    window.resize(kept + piece);
+    const ssize_t n = ::pread(source.fd, window.data() + kept, piece, static_cast<off_t>(offset));
+    window.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (const std::size_t at = window.find("/Lang"); at != std::string::npos && at + 5 + 25 <= window.size())
+      return window.substr(at + 5, 25);
+    if (n <= 0) {
+      const std::size_t at = window.find("/Lang");
+      return at == std::string::npos ? "" : window.substr(at + 5);
+    }
+    window.erase(0, window.size() > keep ? window.size() - keep : 0);
+  }
+  return "";
+}
 
 struct Page {
   PopplerPage* page;
@@ -60,16 +109,15 @@ bool ends_sentence(const std::string& text) {
 
 // The book's language as its metadata gives it (XMP's dc:language, or the
 // catalogue's /Lang where it stands in the open), else empty.
-std::string language_of(PopplerDocument* doc, std::string_view bytes) {
+std::string language_of(PopplerDocument* doc, const Source& source) {
   gchar* xmp = poppler_document_get_metadata(doc);
   const std::string metadata(xmp ? xmp : "");
   g_free(xmp);
   static const std::regex in_xmp(R"(<dc:language>\s*<rdf:Bag>\s*<rdf:li>([A-Za-z_-]{2,12})<)");
   std::smatch m;
   if (std::regex_search(metadata, m, in_xmp)) return m[1];
-  const std::size_t lang = bytes.substr(0, 1 << 20).find("/Lang");
-  if (lang == std::string_view::npos) return "";
-  std::string_view rest = bytes.substr(lang + 5, 20);
+  const std::string after = after_lang(source);
+  std::string_view rest = std::string_view(after).substr(0, 20);
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '(')) rest.remove_prefix(1);
   std::string out;
   for (const char c : rest) {
@@ -109,25 +157,21 @@ void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>&
   }
 }
 
-}  // namespace
-
-Book read_pdf(std::string_view file, std::string_view bytes) {
+Book read_pdf_source(std::string_view file, const Source& source) {
   // poppler's complaints about a damaged file stay off the terminal (the
   // handler set once: each call adds one).
   static const guint quieted =
       g_log_set_handler("Poppler", static_cast<GLogLevelFlags>(G_LOG_LEVEL_MASK), quiet, nullptr);
   (void)quieted;
-  Document document;
-  document.bytes = g_bytes_new_static(bytes.data(), bytes.size());
   GError* error = nullptr;
-  document.doc = poppler_document_new_from_bytes(document.bytes, nullptr, &error);
+  Document document(source, &error);
   if (!document.doc) {
     const bool locked = error && error->domain == POPPLER_ERROR && error->code == POPPLER_ERROR_ENCRYPTED;
     g_clear_error(&error);
     throw BookError(file, "", locked ? "locked with a password" : "not a PDF poppler can read");
   }
   PopplerDocument* doc = document.doc;
-  LineJoiner joiner(language_of(doc, bytes));
+  LineJoiner joiner(language_of(doc, source));
   joiner.index_dictionary_now();
   const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
@@ -141,9 +185,7 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   int first_half = pages;
   if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
   if (first_half < pages) {
-    Document second;
-    second.bytes = g_bytes_new_static(bytes.data(), bytes.size());
-    second.doc = poppler_document_new_from_bytes(second.bytes, nullptr, nullptr);
+    Document second(source, nullptr);
     if (!second.doc) throw BookError(file, "", "not a PDF poppler can read");
     std::size_t second_total = 0;
     std::exception_ptr failed;
@@ -263,5 +305,11 @@ Book read_pdf(std::string_view file, std::string_view bytes) {
   close_parts(book);
   return book;
 }
+
+}  // namespace
+
+Book read_pdf(std::string_view file, std::string_view bytes) { return read_pdf_source(file, {bytes, -1}); }
+
+Book read_pdf_file(std::string_view file, int fd) { return read_pdf_source(file, {{}, fd}); }
 
 }  // namespace kestrave::books

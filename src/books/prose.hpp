@@ -66,6 +66,9 @@ void close_parts(Book& book);
 // The readers of each format.
 Book read_epub(std::string_view file, std::string_view bytes);
 Book read_pdf(std::string_view file, std::string_view bytes);
+// The same from the file open as fd (left open), read by poppler as it
+// needs it.
+Book read_pdf_file(std::string_view file, int fd);
 Book read_html(std::string_view file, std::string_view bytes);
 Book read_markdown(std::string_view file, std::string_view bytes);
 Book read_plain(std::string_view file, std::string_view bytes);

@@ -1,5 +1,8 @@
 #include "kvdisk/book_commands.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iomanip>
@@ -20,7 +23,7 @@ namespace {
 // A plain text is a few kilobytes; a book may be far larger.
 constexpr std::uintmax_t max_plain_bytes = 1'000'000;
 
-std::string read_bytes(const std::string& path, std::uintmax_t most) {
+void check_book_file(const std::string& path, std::uintmax_t most) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) throw std::runtime_error(path + ": no such file");
@@ -28,11 +31,29 @@ std::string read_bytes(const std::string& path, std::uintmax_t most) {
   if (!fs::is_regular_file(status)) throw std::runtime_error(path + ": not a regular file");
   if (fs::file_size(path, ec) > most)
     throw std::runtime_error(path + ": larger than " + std::to_string(most >> 20) + " MB, too large for a book");
+}
+
+std::string read_bytes(const std::string& path, std::uintmax_t most) {
+  check_book_file(path, most);
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   if (!in && !in.eof()) throw std::runtime_error(path + ": cannot be read");
   return bytes.str();
+}
+
+// The book in the file, read from the open file: a PDF as poppler needs
+// it, not held whole. Opened without waiting, so that a pipe put in the
+// file's place is refused rather than waited on.
+books::Book read_book_in(const std::string& path) {
+  check_book_file(path, books::max_book_bytes);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw std::runtime_error(path + ": cannot be read");
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  return books::read_book_file(path, fd);
 }
 
 std::vector<std::string> tokens(const std::string& text) {
@@ -216,8 +237,7 @@ SourceText reading_text(const std::string& path, const BookChoice& choice) {
 }
 
 int contents(const Contents& command, std::ostream& out) {
-  const std::string bytes = read_bytes(command.book, books::max_book_bytes);
-  const books::Book book = books::read_book(command.book, bytes);
+  const books::Book book = read_book_in(command.book);
   out << command.book << ": " << books::format_name(book.format);
   if (book.format == books::Format::pdf) out << ", " << book.pages << " pages";
   out << ", " << books::word_count(book, 0, book.blocks.size()) << " words\n";
@@ -232,8 +252,7 @@ int contents(const Contents& command, std::ostream& out) {
 }
 
 int show_text(const ShowText& command, std::ostream& out) {
-  const std::string bytes = read_bytes(command.book, books::max_book_bytes);
-  const books::Book book = books::read_book(command.book, bytes);
+  const books::Book book = read_book_in(command.book);
   const books::Part part = part_of(command.book, book, command.choice);
   books::write_text(out, book, part.first, part.end);
   return exit_done;

@@ -2,8 +2,8 @@
 // one would: a word made by an affix that strips letters from either end
 // of its entry is still found, and far fewer entries are read.
 #include <gtest/gtest.h>
-#include <hunspell/hunspell.hxx>
 #include <unistd.h>
+#include <hunspell/hunspell.hxx>
 
 #include <filesystem>
 #include <fstream>
@@ -48,9 +48,7 @@ TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
   } cases[] = {
       {"reolition", true},  // the prefix strips "ab" from abolition
       {"stories", true},    // the suffix strips "y" from story
-      {"vendor-supported", true},
-      {"NASA", true},
-      {"storey", false},
+      {"vendor-supported", true}, {"NASA", true}, {"storey", false},
   };
   for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
   // vendor's, and the two too short to have a middle once the affixes'
@@ -63,15 +61,15 @@ TEST(DictionarySubset, AmericanEnglishAnswersAsTheWholeDictionaryWithFewEntries)
   ASSERT_TRUE(fs::exists(aff)) << "hunspell-en-us, which tools/install-packages.sh installs";
   const auto index = DictionaryIndex::read(aff);
   ASSERT_TRUE(index);
-  const std::unordered_set<std::string> asked = {"extraordinary", "extra-ordinary", "jargonrelated", "jargon-related",
-                                                 "happiness", "unhappy", "carnegie-mellon", "o’clock"};
+  const std::unordered_set<std::string> asked = {"extraordinary", "extra-ordinary", "jargonrelated",   "jargon-related",
+                                                 "happiness",     "unhappy",        "carnegie-mellon", "o’clock"};
   const std::unique_ptr<Hunspell> small = index->for_words(asked);
   ASSERT_TRUE(small);
   const struct {
     const char* word;
     bool spelt;
   } cases[] = {
-      {"extraordinary", true}, {"jargonrelated", false}, {"jargon-related", true},  {"happiness", true},
+      {"extraordinary", true}, {"jargonrelated", false},  {"jargon-related", true}, {"happiness", true},
       {"unhappy", true},       {"Carnegie-Mellon", true}, {"o’clock", true},
   };
   for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;

@@ -7,6 +7,7 @@ if(TARGET kestrave_books)
   pkg_check_modules(KESTRAVE_FIXTURE_LIBS REQUIRED IMPORTED_TARGET libzip cairo fontconfig poppler-glib hunspell)
   add_executable(books_tests
     ${CMAKE_CURRENT_LIST_DIR}/books_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/book_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dictionary_subset_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fixture_books.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pdf_fixture_test.cpp
