@@ -24,13 +24,20 @@ std::uint64_t hash_step(std::uint64_t hash, char c) {
 }
 std::uint64_t hash_key(std::uint64_t hash) { return hash >> offset_bits; }
 
+// A bit for each key's low bits: most pieces of a word asked for are no
+// entry's middle, and one bit tells so without a search.
+constexpr std::uint64_t seen_bits = 1 << 20;
+std::size_t seen_bit(std::uint64_t key) { return static_cast<std::size_t>(key & (seen_bits - 1)); }
+
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-// The longest strip of the .aff's prefixes and of its suffixes, each
-// doubled: hunspell may take two of a kind off one word.
+// The longest strip of the .aff's prefixes and of its suffixes; each
+// doubled where an affix carries flags of its own, with which hunspell
+// may take two of a kind off one word.
 std::pair<std::size_t, std::size_t> longest_strips(const std::string& aff) {
   std::ifstream in(aff);
   std::size_t prefix = 0, suffix = 0;
+  bool twofold = false;
   std::string line;
   while (std::getline(in, line)) {
     if (!line.starts_with("PFX") && !line.starts_with("SFX")) continue;
@@ -39,9 +46,10 @@ std::pair<std::size_t, std::size_t> longest_strips(const std::string& aff) {
     if (!(fields >> kind >> flag >> strip >> add >> condition)) continue;  // a table's head line
     const std::size_t length = strip == "0" ? 0 : strip.size();
     std::size_t& longest = kind == "PFX" ? prefix : suffix;
-    longest = std::max(longest, 2 * length);
+    longest = std::max(longest, length);
+    twofold = twofold || add.find('/') != std::string::npos;
   }
-  return {prefix, suffix};
+  return twofold ? std::pair{2 * prefix, 2 * suffix} : std::pair{prefix, suffix};
 }
 
 // An entry's word: its line up to the flags, a tab or a blank.
@@ -55,6 +63,7 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
   auto index = std::make_unique<DictionaryIndex>();
   index->aff_ = aff;
   index->dic_ = aff.substr(0, aff.size() - 4) + ".dic";
+  index->seen_.resize(seen_bits);
   std::ifstream in(index->dic_, std::ios::binary);
   if (!in) return nullptr;
   const auto [prefix, suffix] = longest_strips(aff);
@@ -65,14 +74,19 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
   for (std::uint64_t offset = line.size() + 1; std::getline(in, line); offset += line.size() + 1) {
     if (offset > offset_mask) return nullptr;  // too long to index: the whole dictionary is read
     const std::string_view word = word_of(line);
+    // An entry without flags takes no affix: its whole word must stand in
+    // the word asked for.
+    const bool flags = word.size() < line.size() && line[word.size()] == '/';
+    const std::size_t off_start = flags ? prefix : 0, off_end = flags ? suffix : 0;
     std::uint64_t hash = hash_start;
     std::size_t middle = 0;
-    if (word.size() > prefix + suffix) {
-      middle = word.size() - prefix - suffix;
-      for (const char c : word.substr(prefix, middle)) hash = hash_step(hash, lower(c));
+    if (word.size() > off_start + off_end) {
+      middle = word.size() - off_start - off_end;
+      for (const char c : word.substr(off_start, middle)) hash = hash_step(hash, lower(c));
     }
     index->longest_middle_ = std::max(index->longest_middle_, middle);
     index->keys_.push_back(hash_key(hash) << offset_bits | offset);
+    index->seen_[seen_bit(hash_key(hash))] = true;
   }
   std::sort(index->keys_.begin(), index->keys_.end());
   return index;
@@ -82,6 +96,7 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
   std::vector<bool> kept(keys_.size());
   const auto look_up = [&](std::uint64_t hash) {
     const std::uint64_t key = hash_key(hash);
+    if (!seen_[seen_bit(key)]) return;
     for (auto at = std::lower_bound(keys_.begin(), keys_.end(), key << offset_bits);
          at != keys_.end() && *at >> offset_bits == key; ++at)
       kept[static_cast<std::size_t>(at - keys_.begin())] = true;
@@ -107,12 +122,15 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
 std::unique_ptr<Hunspell> DictionaryIndex::for_words(const std::unordered_set<std::string>& words) const {
   const std::vector<std::uint32_t> lines = lines_for(words);
   if (lines.empty()) return nullptr;
-  std::string kept = std::to_string(lines.size()) + "\n";
   std::ifstream in(dic_, std::ios::binary);
-  std::string line;
+  std::ostringstream whole;
+  whole << in.rdbuf();
+  const std::string dic = whole.str();
+  std::string kept = std::to_string(lines.size()) + "\n";
   for (const std::uint32_t offset : lines) {
-    in.seekg(offset);
-    if (std::getline(in, line)) kept += line + "\n";
+    if (offset >= dic.size()) break;
+    const std::size_t end = std::min(dic.find('\n', offset), dic.size());
+    kept.append(dic, offset, end - offset).push_back('\n');
   }
   // hunspell reads its dictionary from a path: the small one is written
   // to a file in memory and read through /proc; where that cannot be

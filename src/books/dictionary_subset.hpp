@@ -36,6 +36,7 @@ class DictionaryIndex {
   // affixes' longest strips off each end) in the high 40 bits, the
   // offset of its line in the low 24; sorted.
   std::vector<std::uint64_t> keys_;
+  std::vector<bool> seen_;  // by the keys' low bits
   std::size_t longest_middle_ = 0;
 };
 

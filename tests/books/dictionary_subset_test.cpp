@@ -51,9 +51,11 @@ TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
       {"vendor-supported", true}, {"NASA", true}, {"storey", false},
   };
   for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
-  // vendor's, and the two too short to have a middle once the affixes'
-  // strips are off (story, NASA); abolition and supported left out.
-  EXPECT_EQ(index->lines_for({"vendorish"}).size(), 3u);
+  // vendor's, and story's: with an affix's two letters off its start and
+  // one off its end, "or" is left, and stands in the word. NASA takes no
+  // affix, so its whole word must stand there; abolition and supported
+  // are left out.
+  EXPECT_EQ(index->lines_for({"vendorish"}).size(), 2u);
 }
 
 TEST(DictionarySubset, AmericanEnglishAnswersAsTheWholeDictionaryWithFewEntries) {
