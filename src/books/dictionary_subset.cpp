@@ -122,16 +122,15 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
 std::unique_ptr<Hunspell> DictionaryIndex::for_words(const std::unordered_set<std::string>& words) const {
   const std::vector<std::uint32_t> lines = lines_for(words);
   if (lines.empty()) return nullptr;
+  // The kept lines taken in one pass down the list, in order.
   std::ifstream in(dic_, std::ios::binary);
-  std::ostringstream whole;
-  whole << in.rdbuf();
-  const std::string dic = whole.str();
-  std::string kept = std::to_string(lines.size()) + "\n";
-  for (const std::uint32_t offset : lines) {
-    if (offset >= dic.size()) break;
-    const std::size_t end = std::min(dic.find('\n', offset), dic.size());
-    kept.append(dic, offset, end - offset).push_back('\n');
-  }
+  std::string kept = std::to_string(lines.size()) + "\n", line;
+  auto wanted = lines.begin();
+  for (std::uint64_t offset = 0; wanted != lines.end() && std::getline(in, line); offset += line.size() + 1)
+    if (offset == *wanted) {
+      kept.append(line).push_back('\n');
+      ++wanted;
+    }
   // hunspell reads its dictionary from a path: the small one is written
   // to a file in memory and read through /proc; where that cannot be
   // made, the whole dictionary is read.

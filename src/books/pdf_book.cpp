@@ -141,9 +141,10 @@ void drop_captions(Book& book) {
   std::erase_if(book.blocks, [](const Block& b) { return b.kind == BlockKind::paragraph && is_caption(b.text); });
 }
 
-// Pages [first, last) into their places in page_text.
-void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_text, std::size_t& total,
-                std::string_view file) {
+// Pages [first, last) into their places in page_lines, their texts in
+// page_texts.
+void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_lines,
+                std::vector<std::string>& page_texts, std::size_t& total, std::string_view file) {
   for (int p = first; p < last; ++p) {
     const Page page{poppler_document_get_page(doc, p)};
     std::vector<WordLine> lines;
@@ -151,9 +152,8 @@ void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>&
     join_edge_pieces(lines);
     drop_note_marks(lines);
     drop_tables_and_code(lines);
-    PdfPage& kept = page_text[static_cast<std::size_t>(p)];
-    kept.reserve(lines.size());
-    for (const WordLine& line : lines) kept.push_back(line_of(line));
+    const auto at = static_cast<std::size_t>(p);
+    page_lines[at] = lines_of(lines, page_texts[at]);
   }
 }
 
@@ -180,7 +180,8 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   // long book's later half is read at once on a second processor, through
   // a document of its own (poppler's documents are not shared between
   // threads).
-  std::vector<PdfPage> page_text(static_cast<std::size_t>(pages));
+  std::vector<PdfPage> page_lines(static_cast<std::size_t>(pages));
+  std::vector<std::string> page_texts(static_cast<std::size_t>(pages));  // never resized: the lines view them
   std::size_t total = 0;
   int first_half = pages;
   if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
@@ -191,13 +192,13 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     std::exception_ptr failed;
     std::thread later([&] {
       try {
-        read_pages(second.doc, first_half, pages, page_text, second_total, file);
+        read_pages(second.doc, first_half, pages, page_lines, page_texts, second_total, file);
       } catch (...) {
         failed = std::current_exception();
       }
     });
     try {
-      read_pages(doc, 0, first_half, page_text, total, file);
+      read_pages(doc, 0, first_half, page_lines, page_texts, total, file);
     } catch (...) {
       later.join();
       throw;
@@ -207,10 +208,10 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     total += second_total;
     if (total > max_text_bytes) throw BookError(file, "", "more text than a book holds");
   } else {
-    read_pages(doc, 0, pages, page_text, total, file);
+    read_pages(doc, 0, pages, page_lines, page_texts, total, file);
   }
   std::vector<double> sizes;
-  for (const PdfPage& lines : page_text)
+  for (const PdfPage& lines : page_lines)
     for (const PdfLine& line : lines) sizes.push_back(line.body);
   if (sizes.empty()) throw BookError(file, "", "has no text layer (scanned pages?); only a PDF with text can be read");
   // What else the document gives, and then its memory let go before the
@@ -221,11 +222,11 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   const double body_size = median(sizes);
   const auto is_heading = [&](const PdfLine& l) { return l.size >= 1.2 * body_size; };
 
-  drop_running_heads(page_text, body_size);
+  drop_running_heads(page_lines, body_size);
   std::set<double, std::greater<>> heading_sizes;
   double text_right = 0;  // the right margin of the prose
   bool note_runs_on = false;
-  for (PdfPage& lines : page_text) {
+  for (PdfPage& lines : page_lines) {
     drop_footnotes(lines, body_size, note_runs_on);
     for (const PdfLine& line : lines) {
       if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
@@ -235,12 +236,12 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   // The words broken at a line end decided while the pages are whole, and
   // the dictionary let go before the paragraphs take their room.
   const PdfLine* previous = nullptr;
-  for (const PdfPage& lines : page_text)
+  for (const PdfPage& lines : page_lines)
     for (const PdfLine& line : lines) {
       if (previous) joiner.expect(previous->text, line.text);
       previous = &line;
     }
-  for (const PdfPage& lines : page_text)
+  for (const PdfPage& lines : page_lines)
     for (const PdfLine& line : lines) joiner.learn(line.text);
   joiner.settle();
 
@@ -250,7 +251,7 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   ProseBuilder prose(file, book);
   bool open_paragraph = false;  // the last page's last paragraph may go on
   for (int p = 0; p < pages; ++p) {
-    const PdfPage lines = std::move(page_text[static_cast<std::size_t>(p)]);  // its room freed after it
+    const PdfPage lines = std::move(page_lines[static_cast<std::size_t>(p)]);  // its room freed after it
     if (lines.empty()) continue;
     prose.page(p + 1);
     std::vector<double> gaps;
@@ -289,6 +290,7 @@ Book read_pdf_source(std::string_view file, const Source& source) {
       joiner.join(prose.pending(), line.text);
       open_paragraph = !heading;
     }
+    std::string().swap(page_texts[static_cast<std::size_t>(p)]);
   }
   prose.flush();
   drop_captions(book);

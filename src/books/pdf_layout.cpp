@@ -98,17 +98,24 @@ void WordLine::measure() {
          })->first;
 }
 
-PdfLine line_of(const WordLine& line) {
-  PdfLine out;
-  for (std::size_t i = 0; i < line.words.size(); ++i) {
-    const PdfWord& w = line.words[i];
-    if (i > 0 && (line.words[i - 1].space_after || w.box.left - line.words[i - 1].box.right > 0.15 * w.size))
-      out.text += ' ';
-    out.text += w.text;
+PdfPage lines_of(const std::vector<WordLine>& lines, std::string& page_text) {
+  std::vector<std::size_t> starts;
+  page_text.clear();
+  for (const WordLine& line : lines) {
+    starts.push_back(page_text.size());
+    for (std::size_t i = 0; i < line.words.size(); ++i) {
+      const PdfWord& w = line.words[i];
+      if (i > 0 && (line.words[i - 1].space_after || w.box.left - line.words[i - 1].box.right > 0.15 * w.size))
+        page_text += ' ';
+      page_text += w.text;
+    }
   }
-  out.box = line.box;
-  out.size = line.size;
-  out.body = line.body;
+  page_text.shrink_to_fit();
+  starts.push_back(page_text.size());
+  PdfPage out(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    out[i] = {std::string_view(page_text).substr(starts[i], starts[i + 1] - starts[i]), lines[i].box, lines[i].size,
+              lines[i].body};
   return out;
 }
 

@@ -42,20 +42,24 @@ struct WordLine {
 
 // A line kept for the prose: its text and where and how large it stands.
 struct PdfLine {
-  std::string text;  // the words with a blank where the page shows one
+  std::string_view text;  // the words with a blank where the page shows one, in its page's text
   PdfBox box;
   double size = 0;
   double body = 0;
 };
 
+// A page's lines; their texts stand in the page's one text, which a
+// reader keeps while it uses the lines (a long book's lines are tens of
+// thousands, each text a few dozen bytes).
 using PdfPage = std::vector<PdfLine>;
 
 // The page's words set into lines, in reading order; total counts the
 // text's bytes against max_text_bytes (a BookError past it).
 std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, std::string_view file, int number);
 
-// The line's text and measures.
-PdfLine line_of(const WordLine& line);
+// The page's lines' texts and measures, each text added to the page's
+// text; the lines' texts are views of it, set once it is whole.
+PdfPage lines_of(const std::vector<WordLine>& lines, std::string& page_text);
 
 // The middle value, the lower of the two middle ones of an even count (of
 // a page's two line steps the line's own, not the gap below it).

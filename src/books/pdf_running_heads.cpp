@@ -35,7 +35,7 @@ std::string squeezed(std::string_view text) {
 }
 
 // "7", "- 7 -", "Page 7", "7 of 40", "vii".
-bool is_page_number(const std::string& text) {
+bool is_page_number(std::string_view text) {
   std::string t = squeezed(text);
   if (t.starts_with("page ")) t = t.substr(5);
   if (const std::size_t of = t.find(" of "); of != std::string::npos) t = t.substr(0, of);
@@ -57,7 +57,7 @@ std::optional<int> end_number(const PdfLine& line) {
 }
 
 // A head's text without the page number it may carry at either end.
-std::string head_key(const std::string& text) {
+std::string head_key(std::string_view text) {
   std::string t = lowered(text);
   while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.front()))) t.erase(t.begin());
   while (!t.empty() && !std::isalpha(static_cast<unsigned char>(t.back()))) t.pop_back();
