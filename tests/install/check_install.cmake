@@ -11,6 +11,8 @@ if(NOT status EQUAL 0)
 endif()
 set(disk ${PREFIX}/share/kestrave/disk-a)
 set(wanted bin/kvtrain bin/kvrept bin/kvdisk share/kestrave/disk-a/kvrx1 share/kestrave/disk-a/kvrx2
+           lib/kestrave/modules/kestrave_markup_books.so lib/kestrave/modules/kestrave_latin_letters.so
+           lib/kestrave/modules/kestrave_wordnet.so
            share/man/man1/kvtrain.1.gz share/man/man1/kvrept.1.gz share/man/man1/kvdisk.1.gz
            share/doc/kestrave/kestrave-manual.pdf share/doc/kestrave/kestrave-manual-a4.pdf
            share/doc/kestrave/kestrave-manual-letter.pdf share/doc/kestrave/copyright share/doc/kestrave/changelog.gz)

@@ -79,6 +79,8 @@ def check_contents(deb: str) -> None:
     wanted = list(WANTED_FILES)
     if os.path.exists(os.path.join(BUILD, "bin", "kvdisk")):
         wanted.append("./usr/bin/kvdisk")
+        wanted += [f"./usr/lib/kestrave/modules/kestrave_{name}.so" for name in ("markup_books", "latin_letters",
+                                                                                   "wordnet")]
     for name in wanted:
         assert name in entries and entries[name][0].startswith("-"), f"missing from the package: {name}"
     for name in ("./usr/bin/kvtrain", "./usr/bin/kvrept"):
