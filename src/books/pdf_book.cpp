@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <memory_resource>
 #include <regex>
 #include <set>
 #include <thread>
@@ -141,10 +142,9 @@ void drop_captions(Book& book) {
   std::erase_if(book.blocks, [](const Block& b) { return b.kind == BlockKind::paragraph && is_caption(b.text); });
 }
 
-// Pages [first, last) into their places in page_lines, their texts in
-// page_texts.
+// Pages [first, last) added to page_lines, kept in the store.
 void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_lines,
-                std::vector<std::string>& page_texts, std::size_t& total, std::string_view file) {
+                std::pmr::memory_resource& store, std::size_t& total, std::string_view file) {
   for (int p = first; p < last; ++p) {
     const Page page{poppler_document_get_page(doc, p)};
     std::vector<WordLine> lines;
@@ -152,8 +152,7 @@ void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>&
     join_edge_pieces(lines);
     drop_note_marks(lines);
     drop_tables_and_code(lines);
-    const auto at = static_cast<std::size_t>(p);
-    page_lines[at] = lines_of(lines, page_texts[at]);
+    page_lines.push_back(lines_of(lines, store));
   }
 }
 
@@ -180,8 +179,9 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   // long book's later half is read at once on a second processor, through
   // a document of its own (poppler's documents are not shared between
   // threads).
-  std::vector<PdfPage> page_lines(static_cast<std::size_t>(pages));
-  std::vector<std::string> page_texts(static_cast<std::size_t>(pages));  // never resized: the lines view them
+  std::pmr::monotonic_buffer_resource store(1 << 18), later_store(1 << 18);
+  std::vector<PdfPage> page_lines;
+  page_lines.reserve(static_cast<std::size_t>(pages));
   std::size_t total = 0;
   int first_half = pages;
   if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
@@ -190,25 +190,28 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     if (!second.doc) throw BookError(file, "", "not a PDF poppler can read");
     std::size_t second_total = 0;
     std::exception_ptr failed;
+    std::vector<PdfPage> later_lines;
+    later_lines.reserve(static_cast<std::size_t>(pages - first_half));
     std::thread later([&] {
       try {
-        read_pages(second.doc, first_half, pages, page_lines, page_texts, second_total, file);
+        read_pages(second.doc, first_half, pages, later_lines, later_store, second_total, file);
       } catch (...) {
         failed = std::current_exception();
       }
     });
     try {
-      read_pages(doc, 0, first_half, page_lines, page_texts, total, file);
+      read_pages(doc, 0, first_half, page_lines, store, total, file);
     } catch (...) {
       later.join();
       throw;
     }
     later.join();
     if (failed) std::rethrow_exception(failed);
+    for (PdfPage& lines : later_lines) page_lines.push_back(std::move(lines));
     total += second_total;
     if (total > max_text_bytes) throw BookError(file, "", "more text than a book holds");
   } else {
-    read_pages(doc, 0, pages, page_lines, page_texts, total, file);
+    read_pages(doc, 0, pages, page_lines, store, total, file);
   }
   std::vector<double> sizes;
   for (const PdfPage& lines : page_lines)
@@ -230,7 +233,7 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     drop_footnotes(lines, body_size, note_runs_on);
     for (const PdfLine& line : lines) {
       if (is_heading(line)) heading_sizes.insert(std::round(line.size * 4) / 4);
-      else text_right = std::max(text_right, line.box.right);
+      else text_right = std::max<double>(text_right, line.box.right);
     }
   }
   // The words broken at a line end decided while the pages are whole, and
@@ -257,7 +260,7 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     std::vector<double> gaps;
     double margin = lines.front().box.left;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      margin = std::min(margin, lines[i].box.left);
+      margin = std::min<double>(margin, lines[i].box.left);
       if (i > 0 && lines[i].box.top > lines[i - 1].box.top) gaps.push_back(lines[i].box.top - lines[i - 1].box.top);
     }
     const double step = median(gaps);
@@ -290,7 +293,6 @@ Book read_pdf_source(std::string_view file, const Source& source) {
       joiner.join(prose.pending(), line.text);
       open_paragraph = !heading;
     }
-    std::string().swap(page_texts[static_cast<std::size_t>(p)]);
   }
   prose.flush();
   drop_captions(book);

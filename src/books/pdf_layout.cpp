@@ -98,9 +98,9 @@ void WordLine::measure() {
          })->first;
 }
 
-PdfPage lines_of(const std::vector<WordLine>& lines, std::string& page_text) {
+PdfPage lines_of(const std::vector<WordLine>& lines, std::pmr::memory_resource& store) {
+  std::string page_text;
   std::vector<std::size_t> starts;
-  page_text.clear();
   for (const WordLine& line : lines) {
     starts.push_back(page_text.size());
     for (std::size_t i = 0; i < line.words.size(); ++i) {
@@ -110,12 +110,19 @@ PdfPage lines_of(const std::vector<WordLine>& lines, std::string& page_text) {
       page_text += w.text;
     }
   }
-  page_text.shrink_to_fit();
   starts.push_back(page_text.size());
-  PdfPage out(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    out[i] = {std::string_view(page_text).substr(starts[i], starts[i + 1] - starts[i]), lines[i].box, lines[i].size,
-              lines[i].body};
+  char* kept = page_text.empty() ? nullptr : static_cast<char*>(store.allocate(page_text.size(), 1));
+  if (kept) std::copy(page_text.begin(), page_text.end(), kept);
+  const std::string_view text(kept, page_text.size());
+  PdfPage out(lines.size(), &store);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const PdfBox& b = lines[i].box;
+    out[i] = {text.substr(starts[i], starts[i + 1] - starts[i]),
+              {static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
+               static_cast<float>(b.bottom)},
+              static_cast<float>(lines[i].size),
+              static_cast<float>(lines[i].body)};
+  }
   return out;
 }
 

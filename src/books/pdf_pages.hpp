@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,23 +44,27 @@ struct WordLine {
 // A line kept for the prose: its text and where and how large it stands.
 struct PdfLine {
   std::string_view text;  // the words with a blank where the page shows one, in its page's text
-  PdfBox box;
-  double size = 0;
-  double body = 0;
+  // Single precision (a hundred-thousandth of a point on any page) keeps
+  // a long book's tens of thousands of lines small.
+  struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+  } box;
+  float size = 0;
+  float body = 0;
 };
 
-// A page's lines; their texts stand in the page's one text, which a
-// reader keeps while it uses the lines (a long book's lines are tens of
-// thousands, each text a few dozen bytes).
-using PdfPage = std::vector<PdfLine>;
+// A page's lines. They and their texts are kept in a store of the
+// reader's for the whole reading, apart from the pages' passing work, so
+// that what a long book keeps (tens of thousands of lines) does not
+// stand between the pieces each page uses and lets go.
+using PdfPage = std::pmr::vector<PdfLine>;
 
 // The page's words set into lines, in reading order; total counts the
 // text's bytes against max_text_bytes (a BookError past it).
 std::vector<WordLine> page_word_lines(_PopplerPage* page, std::size_t& total, std::string_view file, int number);
 
-// The page's lines' texts and measures, each text added to the page's
-// text; the lines' texts are views of it, set once it is whole.
-PdfPage lines_of(const std::vector<WordLine>& lines, std::string& page_text);
+// The page's lines' texts and measures, kept in the store.
+PdfPage lines_of(const std::vector<WordLine>& lines, std::pmr::memory_resource& store);
 
 // The middle value, the lower of the two middle ones of an even count (of
 // a page's two line steps the line's own, not the gap below it).
