@@ -1,9 +1,9 @@
 // A hunspell dictionary of only the entries that may spell the words a
 // book asks about. hunspell keeps every entry it reads (American
 // English's 80,000 take 8 MB), while a book's broken words need a few
-// hundred: the .dic is indexed once, on a thread of its own while the
-// pages are read, and a small dictionary is made of the entries that can
-// make one of the words asked for.
+// thousand at most: the .dic is indexed (under a megabyte), and a small
+// dictionary is made of the entries that can make one of the words
+// asked for.
 #pragma once
 
 #include <cstdint>

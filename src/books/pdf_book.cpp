@@ -171,7 +171,6 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   }
   PopplerDocument* doc = document.doc;
   LineJoiner joiner(language_of(doc, source));
-  joiner.index_dictionary_now();
   const int pages = poppler_document_get_n_pages(doc);
   if (pages > max_pages) throw BookError(file, "", "more than " + std::to_string(max_pages) + " pages");
 

@@ -100,17 +100,14 @@ std::unique_ptr<DictionaryIndex> indexed_dictionary(const std::string& language)
 
 }  // namespace
 
-void LineJoiner::index_dictionary_now() {
-  if (dictionary_tried_ || indexing_.valid()) return;
-  indexing_ = std::async(std::launch::async, indexed_dictionary, language_);
-}
-
 // The dictionary made, the first time a word is looked up, of the entries
-// that may spell the broken words' forms.
+// that may spell the broken words' forms: indexed then, once the pages
+// are read and their documents let go, so that the index takes room they
+// gave back.
 bool LineJoiner::in_dictionary(const std::string& word) {
   if (!dictionary_tried_) {
     dictionary_tried_ = true;
-    const std::unique_ptr<DictionaryIndex> index = indexing_.valid() ? indexing_.get() : indexed_dictionary(language_);
+    const std::unique_ptr<DictionaryIndex> index = indexed_dictionary(language_);
     if (index) {
       dictionary_ = index->for_words(forms_);
     } else if (const std::string aff = dictionary_for(language_, std::string(dictionaries_folder)); !aff.empty()) {
@@ -176,8 +173,6 @@ void LineJoiner::expect(std::string_view line, std::string_view next) {
 
 void LineJoiner::settle() {
   for (const auto& [stem, next] : breaks_) settled_.try_emplace(stem + "\n" + next, keeps_hyphen(stem, next));
-  if (indexing_.valid()) indexing_.wait();
-  indexing_ = {};
   dictionary_.reset();
   breaks_.clear();
 }

@@ -6,7 +6,6 @@
 // dictionary of the book's language; never a blank.
 #pragma once
 
-#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +24,6 @@ class LineJoiner {
  public:
   // language: "en-US", "en_GB", "de", or empty for American English.
   explicit LineJoiner(std::string_view language);
-  // The dictionary indexed on a thread of its own while the pages are
-  // read, rather than when the first break needs it.
-  void index_dictionary_now();
   ~LineJoiner();
   LineJoiner(const LineJoiner&) = delete;
   LineJoiner& operator=(const LineJoiner&) = delete;
@@ -54,7 +50,6 @@ class LineJoiner {
 
   std::string language_;
   std::unique_ptr<Hunspell> dictionary_;
-  std::future<std::unique_ptr<DictionaryIndex>> indexing_;
   bool dictionary_tried_ = false;
   std::vector<std::pair<std::string, std::string>> breaks_;  // stem, next
   std::unordered_set<std::string> forms_;                    // the breaks' forms, in lower case
