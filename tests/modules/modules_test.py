@@ -4,7 +4,8 @@ PDF map none of the libraries the modules hold (the dynamic loader's own
 list of the files it maps, LD_DEBUG=files), also with no module there at
 all; each module in use (EPUB, HTML and Markdown books; the Latin letters
 of other alphabets and the columns of the contents; the quizzes' word
-classes); and a module that is missing or no module named in the message,
+classes), an error of a module's own kind caught as that kind; and a
+module that is missing or no module named in the message,
 found only beside the program, never from the current folder or the
 environment.
 
@@ -88,6 +89,13 @@ def modules_in_use(folder):
     run = kvdisk("add-reading", "--disk", disk, "--number", "12", QUIZ_TEXT)
     expect("add-reading with quizzes made", run.returncode == 0 and
            "(quizzes made from the text; kvdisk quiz shows them)" in run.stdout, run)
+    # An error of a module's own kind reaches the program as that kind:
+    # WordNet's database not found is the text's problem, said so.
+    run = kvdisk("add-reading", "--disk", disk, "--number", "13", QUIZ_TEXT,
+                 env=dict(os.environ, WNSEARCHDIR=os.path.join(folder, "no-wordnet")))
+    expect("WordNet not found", run.returncode == 1 and run.stderr ==
+           f"kvdisk: {QUIZ_TEXT}: no quizzes can be made of it: WordNet's database cannot be opened "
+           "(is Debian's wordnet-base installed?)\n", run)
 
 
 def modules_found_beside_the_program_only(folder):
