@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -24,12 +25,39 @@ std::uint64_t hash_step(std::uint64_t hash, char c) {
 }
 std::uint64_t hash_key(std::uint64_t hash) { return hash >> offset_bits; }
 
-// A bit for each key's low bits: most pieces of a word asked for are no
-// entry's middle, and one bit tells so without a search.
-constexpr std::uint64_t seen_bits = 1 << 20;
-std::size_t seen_bit(std::uint64_t key) { return static_cast<std::size_t>(key & (seen_bits - 1)); }
+// A key's first place in a table of mask + 1 places, its bits mixed.
+std::size_t first_place(std::uint64_t key, std::size_t mask) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask;
+}
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Calls each(line, offset) for every line of the file after its first,
+// read a piece at a time; false where it cannot be read.
+template <typename Each>
+bool each_line(const std::string& path, Each each) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string held;
+  std::vector<char> piece(64 << 10);
+  std::uint64_t offset = 0;  // of held's start
+  bool first = true;
+  while (in) {
+    in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+    held.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    const bool last = !in;
+    std::size_t at = 0;
+    for (std::size_t end; (end = held.find('\n', at)) != std::string::npos || (last && at < held.size());
+         at = end + 1) {
+      if (end == std::string::npos) end = held.size();
+      if (!first && !each(std::string_view(held).substr(at, end - at), offset + at)) return true;
+      first = false;
+    }
+    held.erase(0, std::min(at, held.size()));
+    offset += at;
+  }
+  return true;
+}
 
 // The longest strip of the .aff's prefixes and of its suffixes; each
 // doubled where an affix carries flags of its own, with which hunspell
@@ -63,16 +91,22 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
   auto index = std::make_unique<DictionaryIndex>();
   index->aff_ = aff;
   index->dic_ = aff.substr(0, aff.size() - 4) + ".dic";
-  index->seen_.resize(seen_bits);
-  std::ifstream in(index->dic_, std::ios::binary);
-  if (!in) return nullptr;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(index->dic_, error);
+  if (error || size > offset_mask) return nullptr;  // none, or too long to index: the whole dictionary is read
+  // A table at most three quarters full, from the count the list begins
+  // with (grown where the list holds more).
+  std::string count;
+  std::getline(std::ifstream(index->dic_), count);
+  std::size_t places = 1 << 10;
+  for (const auto stated = static_cast<std::size_t>(std::max(0L, std::atol(count.c_str())));
+       places < 4 * std::min<std::size_t>(stated, 1 << 22) / 3;)
+    places *= 2;
+  index->table_.assign(places, 0);
   const auto [prefix, suffix] = longest_strips(aff);
-  std::string line;
-  std::getline(in, line);  // the count of entries
-  if (const long count = std::atol(line.c_str()); count > 0 && count < (1 << 22))
-    index->keys_.reserve(static_cast<std::size_t>(count) + 16);
-  for (std::uint64_t offset = line.size() + 1; std::getline(in, line); offset += line.size() + 1) {
-    if (offset > offset_mask) return nullptr;  // too long to index: the whole dictionary is read
+  std::size_t entries = 0;
+  const bool read = each_line(index->dic_, [&](std::string_view line, std::uint64_t offset) {
+    if (4 * ++entries > 3 * index->table_.size()) index->grow();
     const std::string_view word = word_of(line);
     // An entry without flags takes no affix: its whole word must stand in
     // the word asked for.
@@ -85,21 +119,33 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
       for (const char c : word.substr(off_start, middle)) hash = hash_step(hash, lower(c));
     }
     index->longest_middle_ = std::max(index->longest_middle_, middle);
-    index->keys_.push_back(hash_key(hash) << offset_bits | offset);
-    index->seen_[seen_bit(hash_key(hash))] = true;
-  }
-  std::sort(index->keys_.begin(), index->keys_.end());
-  return index;
+    index->place(hash_key(hash) << offset_bits | offset);
+    return true;
+  });
+  return read ? std::move(index) : nullptr;
+}
+
+void DictionaryIndex::place(std::uint64_t entry) {
+  const std::size_t mask = table_.size() - 1;
+  std::size_t at = first_place(entry >> offset_bits, mask);
+  while (table_[at] != 0) at = (at + 1) & mask;
+  table_[at] = entry;
+}
+
+void DictionaryIndex::grow() {
+  std::vector<std::uint64_t> old(table_.size() * 2, 0);
+  old.swap(table_);
+  for (const std::uint64_t entry : old)
+    if (entry != 0) place(entry);
 }
 
 std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<std::string>& words) const {
-  std::vector<bool> kept(keys_.size());
+  std::vector<std::uint32_t> lines;
+  const std::size_t mask = table_.size() - 1;
   const auto look_up = [&](std::uint64_t hash) {
     const std::uint64_t key = hash_key(hash);
-    if (!seen_[seen_bit(key)]) return;
-    for (auto at = std::lower_bound(keys_.begin(), keys_.end(), key << offset_bits);
-         at != keys_.end() && *at >> offset_bits == key; ++at)
-      kept[static_cast<std::size_t>(at - keys_.begin())] = true;
+    for (std::size_t at = first_place(key, mask); table_[at] != 0; at = (at + 1) & mask)
+      if (table_[at] >> offset_bits == key) lines.push_back(static_cast<std::uint32_t>(table_[at] & offset_mask));
   };
   look_up(hash_start);  // the entries too short to have a middle
   for (const std::string& asked : words) {
@@ -112,10 +158,8 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
       for (std::size_t i = start; i < end; ++i) look_up(hash = hash_step(hash, lower(word[i])));
     }
   }
-  std::vector<std::uint32_t> lines;
-  for (std::size_t i = 0; i < keys_.size(); ++i)
-    if (kept[i]) lines.push_back(static_cast<std::uint32_t>(keys_[i] & offset_mask));
   std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;
 }
 
@@ -123,14 +167,15 @@ std::unique_ptr<Hunspell> DictionaryIndex::for_words(const std::unordered_set<st
   const std::vector<std::uint32_t> lines = lines_for(words);
   if (lines.empty()) return nullptr;
   // The kept lines taken in one pass down the list, in order.
-  std::ifstream in(dic_, std::ios::binary);
-  std::string kept = std::to_string(lines.size()) + "\n", line;
+  std::string kept = std::to_string(lines.size()) + "\n";
   auto wanted = lines.begin();
-  for (std::uint64_t offset = 0; wanted != lines.end() && std::getline(in, line); offset += line.size() + 1)
+  each_line(dic_, [&](std::string_view line, std::uint64_t offset) {
     if (offset == *wanted) {
       kept.append(line).push_back('\n');
       ++wanted;
     }
+    return wanted != lines.end();
+  });
   // hunspell reads its dictionary from a path: the small one is written
   // to a file in memory and read through /proc; where that cannot be
   // made, the whole dictionary is read.

@@ -31,12 +31,16 @@ class DictionaryIndex {
   std::vector<std::uint32_t> lines_for(const std::unordered_set<std::string>& words) const;
 
  private:
+  void place(std::uint64_t entry);
+  void grow();
+
   std::string aff_, dic_;
-  // Each entry's key: the hash of its word's middle (lower case, the
-  // affixes' longest strips off each end) in the high 40 bits, the
-  // offset of its line in the low 24; sorted.
-  std::vector<std::uint64_t> keys_;
-  std::vector<bool> seen_;  // by the keys' low bits
+  // Each entry: the hash of its word's middle (lower case, the affixes'
+  // longest strips off each end) in the high 40 bits, the offset of its
+  // line in the low 24 (never 0: the first line is the count). Placed in
+  // a table by the hash's low bits, the next free place after a taken
+  // one; 0 is a free place.
+  std::vector<std::uint64_t> table_;
   std::size_t longest_middle_ = 0;
 };
 
