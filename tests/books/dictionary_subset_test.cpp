@@ -58,6 +58,25 @@ TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
   EXPECT_EQ(index->lines_for({"vendorish"}).size(), 2u);
 }
 
+// A list whose count at its head says fewer entries than it holds: the
+// index grows and loses none.
+TEST(DictionarySubset, AListLongerThanItsCountSays) {
+  const OwnDictionary own;
+  std::ofstream dic(own.folder / "xx_XX.dic");
+  dic << "1\n";
+  std::unordered_set<std::string> all;
+  for (int i = 0; i < 5000; ++i)
+    dic << *all.insert("w" + std::to_string(1000 + i)).first << "\n";  // none inside another
+  dic.close();
+  const auto index = DictionaryIndex::read(own.aff());
+  ASSERT_TRUE(index);
+  EXPECT_EQ(index->lines_for(all).size(), 5000u);
+  EXPECT_EQ(index->lines_for({"w3500"}).size(), 1u);
+  const std::unique_ptr<Hunspell> small = index->for_words({"w5999"});
+  ASSERT_TRUE(small);
+  EXPECT_TRUE(small->spell(std::string("w5999")));
+}
+
 TEST(DictionarySubset, AmericanEnglishAnswersAsTheWholeDictionaryWithFewEntries) {
   const std::string aff = "/usr/share/hunspell/en_US.aff";
   ASSERT_TRUE(fs::exists(aff)) << "hunspell-en-us, which tools/install-packages.sh installs";
