@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -35,6 +36,16 @@ struct OwnDictionary {
   std::string aff() const { return (folder / "xx_XX.aff").string(); }
 };
 
+// A word and whether the dictionary spells it.
+struct Spelt {
+  const char* word;
+  bool spelt;
+};
+
+void expect_spelt(Hunspell& dictionary, std::initializer_list<Spelt> cases) {
+  for (const Spelt& c : cases) EXPECT_EQ(dictionary.spell(std::string(c.word)), c.spelt) << c.word;
+}
+
 TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
   const OwnDictionary own;
   const auto index = DictionaryIndex::read(own.aff());
@@ -42,15 +53,13 @@ TEST(DictionarySubset, FindsTheFormsAnAffixMakesByStrippingLetters) {
   const std::unordered_set<std::string> asked = {"reolition", "stories", "vendor-supported", "nasa", "storey"};
   const std::unique_ptr<Hunspell> small = index->for_words(asked);
   ASSERT_TRUE(small);
-  const struct {
-    const char* word;
-    bool spelt;
-  } cases[] = {
-      {"reolition", true},  // the prefix strips "ab" from abolition
-      {"stories", true},    // the suffix strips "y" from story
-      {"vendor-supported", true}, {"NASA", true}, {"storey", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
+  expect_spelt(*small, {
+                           {"reolition", true},  // the prefix strips "ab" from abolition
+                           {"stories", true},    // the suffix strips "y" from story
+                           {"vendor-supported", true},
+                           {"NASA", true},
+                           {"storey", false},
+                       });
   // vendor's, and story's: with an affix's two letters off its start and
   // one off its end, "or" is left, and stands in the word. NASA takes no
   // affix, so its whole word must stand there; abolition and supported
@@ -86,14 +95,15 @@ TEST(DictionarySubset, AmericanEnglishAnswersAsTheWholeDictionaryWithFewEntries)
                                                  "happiness",     "unhappy",        "carnegie-mellon", "o’clock"};
   const std::unique_ptr<Hunspell> small = index->for_words(asked);
   ASSERT_TRUE(small);
-  const struct {
-    const char* word;
-    bool spelt;
-  } cases[] = {
-      {"extraordinary", true}, {"jargonrelated", false},  {"jargon-related", true}, {"happiness", true},
-      {"unhappy", true},       {"Carnegie-Mellon", true}, {"o’clock", true},
-  };
-  for (const auto& c : cases) EXPECT_EQ(small->spell(std::string(c.word)), c.spelt) << c.word;
+  expect_spelt(*small, {
+                           {"extraordinary", true},
+                           {"jargonrelated", false},
+                           {"jargon-related", true},
+                           {"happiness", true},
+                           {"unhappy", true},
+                           {"Carnegie-Mellon", true},
+                           {"o’clock", true},
+                       });
   EXPECT_LT(index->lines_for(asked).size(), 20000u);  // of about 80,000
 }
 
