@@ -103,7 +103,8 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
        places < 4 * std::min<std::size_t>(stated, 1 << 22) / 3;)
     places *= 2;
   index->table_.assign(places, 0);
-  const auto [prefix, suffix] = longest_strips(aff);
+  const auto strips = longest_strips(aff);
+  const std::size_t prefix = strips.first, suffix = strips.second;
   std::size_t entries = 0;
   const bool read = each_line(index->dic_, [&](std::string_view line, std::uint64_t offset) {
     if (4 * ++entries > 3 * index->table_.size()) index->grow();
