@@ -141,12 +141,12 @@ void DictionaryIndex::grow() {
 }
 
 std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<std::string>& words) const {
-  std::vector<std::uint32_t> lines;
+  std::vector<bool> kept(table_.size());  // by place: a piece found many times is kept once
   const std::size_t mask = table_.size() - 1;
   const auto look_up = [&](std::uint64_t hash) {
     const std::uint64_t key = hash_key(hash);
     for (std::size_t at = first_place(key, mask); table_[at] != 0; at = (at + 1) & mask)
-      if (table_[at] >> offset_bits == key) lines.push_back(static_cast<std::uint32_t>(table_[at] & offset_mask));
+      if (table_[at] >> offset_bits == key) kept[at] = true;
   };
   look_up(hash_start);  // the entries too short to have a middle
   for (const std::string& asked : words) {
@@ -159,8 +159,10 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
       for (std::size_t i = start; i < end; ++i) look_up(hash = hash_step(hash, lower(word[i])));
     }
   }
+  std::vector<std::uint32_t> lines;
+  for (std::size_t at = 0; at < table_.size(); ++at)
+    if (kept[at]) lines.push_back(static_cast<std::uint32_t>(table_[at] & offset_mask));
   std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   return lines;
 }
 
