@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <memory_resource>
 #include <regex>
 #include <set>
 #include <thread>
@@ -22,6 +21,7 @@
 
 #include "books/pdf_hyphenation.hpp"
 #include "books/pdf_outline.hpp"
+#include "books/pdf_page_stores.hpp"
 #include "books/pdf_pages.hpp"
 #include "books/prose.hpp"
 
@@ -142,9 +142,9 @@ void drop_captions(Book& book) {
   std::erase_if(book.blocks, [](const Block& b) { return b.kind == BlockKind::paragraph && is_caption(b.text); });
 }
 
-// Pages [first, last) added to page_lines, kept in the store.
-void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_lines,
-                std::pmr::memory_resource& store, std::size_t& total, std::string_view file) {
+// Pages [first, last) added to page_lines, kept in their stores.
+void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>& page_lines, PdfPageStores& stores,
+                std::size_t& total, std::string_view file) {
   for (int p = first; p < last; ++p) {
     const Page page{poppler_document_get_page(doc, p)};
     std::vector<WordLine> lines;
@@ -152,7 +152,7 @@ void read_pages(PopplerDocument* doc, int first, int last, std::vector<PdfPage>&
     join_edge_pieces(lines);
     drop_note_marks(lines);
     drop_tables_and_code(lines);
-    page_lines.push_back(lines_of(lines, store));
+    page_lines.push_back(lines_of(lines, stores.of(p)));
   }
 }
 
@@ -178,12 +178,12 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   // long book's later half is read at once on a second processor, through
   // a document of its own (poppler's documents are not shared between
   // threads).
-  std::pmr::monotonic_buffer_resource store(1 << 18), later_store(1 << 18);
+  int first_half = pages;
+  if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
+  PdfPageStores stores(pages, first_half);
   std::vector<PdfPage> page_lines;
   page_lines.reserve(static_cast<std::size_t>(pages));
   std::size_t total = 0;
-  int first_half = pages;
-  if (pages >= parallel_pages && std::thread::hardware_concurrency() >= 2) first_half = pages / 2;
   if (first_half < pages) {
     Document second(source, nullptr);
     if (!second.doc) throw BookError(file, "", "not a PDF poppler can read");
@@ -193,13 +193,13 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     later_lines.reserve(static_cast<std::size_t>(pages - first_half));
     std::thread later([&] {
       try {
-        read_pages(second.doc, first_half, pages, later_lines, later_store, second_total, file);
+        read_pages(second.doc, first_half, pages, later_lines, stores, second_total, file);
       } catch (...) {
         failed = std::current_exception();
       }
     });
     try {
-      read_pages(doc, 0, first_half, page_lines, store, total, file);
+      read_pages(doc, 0, first_half, page_lines, stores, total, file);
     } catch (...) {
       later.join();
       throw;
@@ -210,7 +210,7 @@ Book read_pdf_source(std::string_view file, const Source& source) {
     total += second_total;
     if (total > max_text_bytes) throw BookError(file, "", "more text than a book holds");
   } else {
-    read_pages(doc, 0, pages, page_lines, store, total, file);
+    read_pages(doc, 0, pages, page_lines, stores, total, file);
   }
   std::vector<double> sizes;
   for (const PdfPage& lines : page_lines)
@@ -253,7 +253,8 @@ Book read_pdf_source(std::string_view file, const Source& source) {
   ProseBuilder prose(file, book);
   bool open_paragraph = false;  // the last page's last paragraph may go on
   for (int p = 0; p < pages; ++p) {
-    const PdfPage lines = std::move(page_lines[static_cast<std::size_t>(p)]);  // its room freed after it
+    stores.let_go_before(p);
+    const PdfPage lines = std::move(page_lines[static_cast<std::size_t>(p)]);
     if (lines.empty()) continue;
     prose.page(p + 1);
     std::vector<double> gaps;

@@ -53,10 +53,8 @@ struct PdfLine {
   float body = 0;
 };
 
-// A page's lines. They and their texts are kept in a store of the
-// reader's for the whole reading, apart from the pages' passing work, so
-// that what a long book keeps (tens of thousands of lines) does not
-// stand between the pieces each page uses and lets go.
+// A page's lines. They and their texts are kept in one of the reader's
+// stores (pdf_page_stores.hpp).
 using PdfPage = std::pmr::vector<PdfLine>;
 
 // The page's words set into lines, in reading order; total counts the
