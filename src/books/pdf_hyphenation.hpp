@@ -18,8 +18,6 @@ class Hunspell;
 
 namespace kestrave::books {
 
-class DictionaryIndex;
-
 class LineJoiner {
  public:
   // language: "en-US", "en_GB", "de", or empty for American English.
