@@ -1,9 +1,11 @@
 #include "kvdisk/book_commands.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -42,19 +44,50 @@ std::string read_bytes(const std::string& path, std::uintmax_t most) {
   return bytes.str();
 }
 
-// The book in the file, read from the open file: a PDF as poppler needs
-// it, not held whole. Opened without waiting, so that a pipe put in the
-// file's place is refused rather than waited on.
-books::Book read_book_in(const std::string& path) {
-  check_book_file(path, books::max_book_bytes);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw std::runtime_error(path + ": cannot be read");
-  const struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  return books::read_book_file(path, fd);
-}
+// A book's file open for reading, refused as read_bytes refuses it. The
+// book is read from the open file (a PDF as poppler needs it, not held
+// whole), and its size and fingerprint are those of the same file. Opened
+// without waiting, so that a pipe put in the file's place is refused
+// rather than waited on.
+class BookFile {
+ public:
+  explicit BookFile(const std::string& path) : path_(path) {
+    check_book_file(path, books::max_book_bytes);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) throw std::runtime_error(path + ": cannot be read");
+  }
+  ~BookFile() { ::close(fd_); }
+  BookFile(const BookFile&) = delete;
+  BookFile& operator=(const BookFile&) = delete;
+
+  // name: the file as the messages call it.
+  books::Book read(std::string_view name) const { return books::read_book_file(name, fd_); }
+
+  std::uintmax_t size() const {
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) throw std::runtime_error(path_ + ": cannot be read");
+    return static_cast<std::uintmax_t>(status.st_size);
+  }
+
+  std::uint64_t fingerprint() const {
+    std::uint64_t fingerprint = fingerprint_start;
+    std::vector<char> piece(64 << 10);
+    for (off_t offset = 0;;) {
+      const ssize_t n = ::pread(fd_, piece.data(), piece.size(), offset);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw std::runtime_error(path_ + ": cannot be read");
+      if (n == 0) return fingerprint;
+      fingerprint = fingerprint_more(fingerprint, std::string_view(piece.data(), static_cast<std::size_t>(n)));
+      offset += n;
+    }
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+books::Book read_book_in(const std::string& path) { return BookFile(path).read(path); }
 
 std::vector<std::string> tokens(const std::string& text) {
   std::vector<std::string> out;
@@ -132,18 +165,15 @@ void check_readings_disk(const std::string& disk) {
 }
 
 struct OpenedBook {
-  std::string bytes;
   books::Book book;
 };
 
 OpenedBook open_marked_book(const Bookmark& mark) {
-  OpenedBook opened;
-  opened.bytes = read_bytes(mark.file, books::max_book_bytes);
-  if (opened.bytes.size() != mark.size || fingerprint_of(opened.bytes) != mark.fingerprint)
+  const BookFile file(mark.file);
+  if (file.size() != mark.size || file.fingerprint() != mark.fingerprint)
     throw std::runtime_error(mark.file +
                              ": changed since add-book, so the bookmark no longer fits it; add-book it again");
-  opened.book = books::read_book(mark.file, opened.bytes);
-  return opened;
+  return {file.read(mark.file)};
 }
 
 // The bookmark of the book named (its file, its file's name, or its number
@@ -262,12 +292,12 @@ int add_book(const AddBook& command, const Environment& environment, std::ostrea
   const std::string file = absolute(command.book);
   if (file.find_first_of("\t\n\r") != std::string::npos)
     throw std::runtime_error(command.book + ": a tab or a line end in its name; rename it first");
-  const std::string bytes = read_bytes(file, books::max_book_bytes);
-  const books::Book book = books::read_book(command.book, bytes);
+  const BookFile opened(file);
+  const books::Book book = opened.read(command.book);
   prepare_disk(command.disk, environment, out);
   const BookmarksLock lock(command.disk);
   std::vector<Bookmark> marks = read_bookmarks(command.disk);
-  Bookmark mark{file, bytes.size(), fingerprint_of(bytes), command.words, {}, 0, {}, {}};
+  Bookmark mark{file, opened.size(), opened.fingerprint(), command.words, {}, 0, {}, {}};
   const auto same = std::find_if(marks.begin(), marks.end(), [&](const Bookmark& b) { return b.file == file; });
   const bool again = same != marks.end();
   if (again) *same = mark;

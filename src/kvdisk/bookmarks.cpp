@@ -105,14 +105,15 @@ BookmarksLock::BookmarksLock(const fs::path& disk_dir) {
 
 BookmarksLock::~BookmarksLock() { ::close(fd_); }
 
-std::uint64_t fingerprint_of(const std::string& bytes) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ull;
+std::uint64_t fingerprint_more(std::uint64_t fingerprint, std::string_view piece) {
+  for (const char c : piece) {
+    fingerprint ^= static_cast<unsigned char>(c);
+    fingerprint *= 1099511628211ull;
   }
-  return hash;
+  return fingerprint;
 }
+
+std::uint64_t fingerprint_of(const std::string& bytes) { return fingerprint_more(fingerprint_start, bytes); }
 
 std::vector<Bookmark> read_bookmarks(const fs::path& disk_dir) {
   // A change a killed run left is finished first: the bookmarks moved with

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kvdisk/book_options.hpp"
@@ -76,6 +77,10 @@ void step_on(Bookmark& mark, int reading, BookPlace from, BookPlace to);
 // current one. Nothing for a book not begun.
 void step_back(Bookmark& mark);
 
+// A book's fingerprint (FNV-1a of its bytes), whole or a piece at a time:
+// fingerprint_start, then each piece in turn.
+constexpr std::uint64_t fingerprint_start = 14695981039346656037ull;
+std::uint64_t fingerprint_more(std::uint64_t fingerprint, std::string_view piece);
 std::uint64_t fingerprint_of(const std::string& bytes);
 
 // Throws std::runtime_error (the file and the line) for a damaged file;

@@ -235,6 +235,31 @@ TEST_F(BookCommands, ThreePartsFollowEachOtherWithNoWordLostOrRepeated) {
   EXPECT_EQ(out.str(), "1  " + book + "\n   Numbered, 34%: reading 14 holds the current part\n");
 }
 
+// A PDF's parts are made from the file as add-book found it: a book whose
+// bytes changed since, at the same size or another, is refused by name and
+// its bookmark kept; as it was, it goes on.
+TEST_F(BookCommands, ABookChangedSinceAddBookIsRefused) {
+  std::string pdf = testing::pdf_of_pages(90);                             // read in two halves
+  pdf.insert(pdf.find('\n') + 1, "%" + std::string(100'000, 'x') + "\n");  // longer than a piece of the fingerprint
+  const std::string book = put("long.pdf", pdf);
+  ASSERT_EQ(run({"add-book", "--disk", disk().string(), "--words", "50-60", book}), 0) << err.str();
+  ASSERT_EQ(next(2), 0) << err.str();
+  EXPECT_NE(file_bytes(disk() / "r2").find("Page 1 begins here."), std::string::npos);
+  const std::string bookmarks = file_bytes(disk() / "kvbooks.txt");
+  std::string changed = pdf;
+  changed[changed.size() - 10] ^= 1;  // the same size, near its end
+  for (const std::string& bytes : {changed, pdf + "\n"}) {
+    put("long.pdf", bytes);
+    EXPECT_EQ(next(3), 1);
+    EXPECT_EQ(err.str(),
+              "kvdisk: " + book + ": changed since add-book, so the bookmark no longer fits it; add-book it again\n");
+    EXPECT_EQ(file_bytes(disk() / "kvbooks.txt"), bookmarks);
+  }
+  put("long.pdf", pdf);
+  ASSERT_EQ(next(3), 0) << err.str();
+  EXPECT_NE(file_bytes(disk() / "r3").find("begins here."), std::string::npos);
+}
+
 // A book with a Greek and a Cyrillic sentence is read to its end: the
 // words of other alphabets are spelt in Latin letters, and kvdisk says so.
 TEST_F(BookCommands, OtherAlphabetsAreReadInLatinLettersToTheBooksEnd) {
