@@ -255,13 +255,14 @@ PartCut cut_part(const books::Book& book, BookPlace from, WordRange words) {
 }
 
 SourceText reading_text(const std::string& path, const BookChoice& choice) {
-  const std::string bytes = read_bytes(path, books::max_book_bytes);
-  const bool whole = !choice.chapter && !choice.pages;
-  if (whole && books::recognise(path, bytes) == books::Format::plain) {
-    if (bytes.size() > max_plain_bytes) throw std::runtime_error(path + ": too large for a reading or a quiz");
-    return {path, bytes};
+  if (!choice.chapter && !choice.pages) {
+    const std::string bytes = read_bytes(path, books::max_book_bytes);
+    if (books::recognise(path, bytes) == books::Format::plain) {
+      if (bytes.size() > max_plain_bytes) throw std::runtime_error(path + ": too large for a reading or a quiz");
+      return {path, bytes};
+    }
   }
-  const books::Book book = books::read_book(path, bytes);
+  const books::Book book = read_book_in(path);
   const books::Part part = part_of(path, book, choice);
   return {part_place(path, choice), books::text_of(book, part.first, part.end)};
 }
