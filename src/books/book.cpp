@@ -1,11 +1,9 @@
 #include "books/book.hpp"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include "books/prose.hpp"
 #include "disks/plain_text.hpp"
 #include "disks/source_error.hpp"
+#include "platform/file_descriptor.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::books {
@@ -76,18 +75,12 @@ void check_prose_is_utf8(std::string_view file, const Book& book) {
     if (readings_disk::first_non_utf8(part.title)) throw BookError(file, "", "holds a title that is not UTF-8");
 }
 
-// Up to size bytes from offset; fewer where the file ends sooner.
-std::string read_at(std::string_view file, int fd, std::size_t size, off_t offset) {
+// Up to size bytes from the file's start; fewer where it ends sooner.
+std::string bytes_at(std::string_view file, int fd, std::size_t size) {
   std::string bytes(size, '\0');
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::pread(fd, bytes.data() + got, size - got, offset + static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw BookError(file, "", std::string("cannot be read (") + std::strerror(errno) + ")");
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
+  const long long got = read_at(fd, bytes.data(), size, 0);
+  if (got < 0) throw BookError(file, "", std::string("cannot be read (") + std::strerror(static_cast<int>(-got)) + ")");
+  bytes.resize(static_cast<std::size_t>(got));
   return bytes;
 }
 
@@ -161,8 +154,8 @@ Book read_book_file(std::string_view file_name, int fd) {
     throw BookError(file_name, "", "larger than " + std::to_string(max_book_bytes >> 20) + " MB, too large for a book");
   // A PDF is read a piece at a time, as poppler needs it: a long one is
   // megabytes, and its pages are read twice at once.
-  if (recognise(file_name, read_at(file_name, fd, 1024, 0)) != Format::pdf)
-    return read_book(file_name, read_at(file_name, fd, size, 0));
+  if (recognise(file_name, bytes_at(file_name, fd, 1024)) != Format::pdf)
+    return read_book(file_name, bytes_at(file_name, fd, size));
   Book book = read_pdf_file(file_name, fd);
   if (book.blocks.empty()) throw BookError(file_name, "", "holds no text to read");
   check_prose_is_utf8(file_name, book);

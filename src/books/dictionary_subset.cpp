@@ -5,12 +5,14 @@
 #include <hunspell/hunspell.hxx>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+
+#include "platform/file_descriptor.hpp"
+#include "platform/fnv1a.hpp"
 
 namespace kestrave::books {
 
@@ -19,10 +21,6 @@ namespace {
 constexpr int offset_bits = 24;
 constexpr std::uint64_t offset_mask = (std::uint64_t{1} << offset_bits) - 1;
 
-constexpr std::uint64_t hash_start = 14695981039346656037ull;  // FNV-1a
-std::uint64_t hash_step(std::uint64_t hash, char c) {
-  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-}
 std::uint64_t hash_key(std::uint64_t hash) { return hash >> offset_bits; }
 
 // A key's first place in a table of mask + 1 places, its bits mixed.
@@ -113,11 +111,11 @@ std::unique_ptr<DictionaryIndex> DictionaryIndex::read(const std::string& aff) {
     // the word asked for.
     const bool flags = word.size() < line.size() && line[word.size()] == '/';
     const std::size_t off_start = flags ? prefix : 0, off_end = flags ? suffix : 0;
-    std::uint64_t hash = hash_start;
+    std::uint64_t hash = fnv1a_start;
     std::size_t middle = 0;
     if (word.size() > off_start + off_end) {
       middle = word.size() - off_start - off_end;
-      for (const char c : word.substr(off_start, middle)) hash = hash_step(hash, lower(c));
+      for (const char c : word.substr(off_start, middle)) hash = fnv1a_step(hash, lower(c));
     }
     index->longest_middle_ = std::max(index->longest_middle_, middle);
     index->place(hash_key(hash) << offset_bits | offset);
@@ -148,15 +146,15 @@ std::vector<std::uint32_t> DictionaryIndex::lines_for(const std::unordered_set<s
     for (std::size_t at = first_place(key, mask); table_[at] != 0; at = (at + 1) & mask)
       if (table_[at] >> offset_bits == key) kept[at] = true;
   };
-  look_up(hash_start);  // the entries too short to have a middle
+  look_up(fnv1a_start);  // the entries too short to have a middle
   for (const std::string& asked : words) {
     // hunspell reads a typographic apostrophe as the dictionary's own.
     std::string word = asked;
     for (std::size_t at; (at = word.find("\xE2\x80\x99")) != std::string::npos;) word.replace(at, 3, "'");
     for (std::size_t start = 0; start < word.size(); ++start) {
-      std::uint64_t hash = hash_start;
+      std::uint64_t hash = fnv1a_start;
       const std::size_t end = std::min(word.size(), start + longest_middle_);
-      for (std::size_t i = start; i < end; ++i) look_up(hash = hash_step(hash, lower(word[i])));
+      for (std::size_t i = start; i < end; ++i) look_up(hash = fnv1a_step(hash, lower(word[i])));
     }
   }
   std::vector<std::uint32_t> lines;
@@ -182,17 +180,10 @@ std::unique_ptr<Hunspell> DictionaryIndex::for_words(const std::unordered_set<st
   // hunspell reads its dictionary from a path: the small one is written
   // to a file in memory and read through /proc; where that cannot be
   // made, the whole dictionary is read.
-  const int file = memfd_create("kestrave-dictionary", MFD_CLOEXEC);
-  bool written = file >= 0;
-  for (std::size_t at = 0; written && at < kept.size();) {
-    const ssize_t wrote = ::write(file, kept.data() + at, kept.size() - at);
-    written = wrote > 0;
-    if (written) at += static_cast<std::size_t>(wrote);
-  }
-  std::string path = "/proc/self/fd/" + std::to_string(file);
-  if (!written || ::access(path.c_str(), R_OK) != 0) path = dic_;
+  const FileDescriptor file(memfd_create("kestrave-dictionary", MFD_CLOEXEC));
+  std::string path = "/proc/self/fd/" + std::to_string(file.get());
+  if (!file || write_all(file.get(), kept) != 0 || ::access(path.c_str(), R_OK) != 0) path = dic_;
   auto dictionary = std::make_unique<Hunspell>(aff_.c_str(), path.c_str());
-  if (file >= 0) ::close(file);
   return dictionary;
 }
 

@@ -9,7 +9,6 @@
 // are the outline's entries found in the text, else the pages.
 #include <fcntl.h>
 #include <poppler.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +23,7 @@
 #include "books/pdf_page_stores.hpp"
 #include "books/pdf_pages.hpp"
 #include "books/prose.hpp"
+#include "platform/file_descriptor.hpp"
 
 namespace kestrave::books {
 
@@ -78,19 +78,19 @@ std::string after_lang(const Source& source) {
     const std::size_t at = head.find("/Lang");
     return at == std::string_view::npos ? "" : std::string(head.substr(at + 5, 25));
   }
+  // Each piece after the last bytes of the one before: a "/Lang" across
+  // two pieces, or near a piece's end, is found whole.
   std::string window;
   for (std::size_t offset = 0; offset < most; offset += piece) {
     const std::size_t kept = window.size();
     window.resize(kept + piece);
-    const ssize_t n = ::pread(source.fd, window.data() + kept, piece, static_cast<off_t>(offset));
-    window.resize(kept + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
-    if (const std::size_t at = window.find("/Lang"); at != std::string::npos && at + 5 + 25 <= window.size())
-      return window.substr(at + 5, 25);
-    if (n <= 0) {
-      const std::size_t at = window.find("/Lang");
-      return at == std::string::npos ? "" : window.substr(at + 5);
-    }
-    window.erase(0, window.size() > keep ? window.size() - keep : 0);
+    const long long got = read_at(source.fd, window.data() + kept, piece, offset);
+    window.resize(kept + static_cast<std::size_t>(std::max(got, 0LL)));
+    const bool ended = got < static_cast<long long>(piece);
+    const std::size_t at = window.find("/Lang");
+    if (at != std::string::npos && (ended || at + keep <= window.size())) return window.substr(at + 5, 25);
+    if (ended) return "";
+    window.erase(0, window.size() - keep);
   }
   return "";
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -14,6 +13,8 @@
 #include "disks/plain_text.hpp"
 #include "disks/source_error.hpp"
 #include "kvdisk/display_width.hpp"
+#include "platform/file_descriptor.hpp"
+#include "platform/fnv1a.hpp"
 #include "readings/word_count.hpp"
 
 namespace kestrave::kvdisk {
@@ -53,38 +54,34 @@ class BookFile {
  public:
   explicit BookFile(const std::string& path) : path_(path) {
     check_book_file(path, books::max_book_bytes);
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) throw std::runtime_error(path + ": cannot be read");
+    fd_.reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!fd_) throw std::runtime_error(path + ": cannot be read");
   }
-  ~BookFile() { ::close(fd_); }
-  BookFile(const BookFile&) = delete;
-  BookFile& operator=(const BookFile&) = delete;
 
   // name: the file as the messages call it.
-  books::Book read(std::string_view name) const { return books::read_book_file(name, fd_); }
+  books::Book read(std::string_view name) const { return books::read_book_file(name, fd_.get()); }
 
   std::uintmax_t size() const {
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) throw std::runtime_error(path_ + ": cannot be read");
+    if (::fstat(fd_.get(), &status) != 0) throw std::runtime_error(path_ + ": cannot be read");
     return static_cast<std::uintmax_t>(status.st_size);
   }
 
   std::uint64_t fingerprint() const {
-    std::uint64_t fingerprint = fingerprint_start;
+    std::uint64_t fingerprint = fnv1a_start;
     std::vector<char> piece(64 << 10);
-    for (off_t offset = 0;;) {
-      const ssize_t n = ::pread(fd_, piece.data(), piece.size(), offset);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw std::runtime_error(path_ + ": cannot be read");
-      if (n == 0) return fingerprint;
-      fingerprint = fingerprint_more(fingerprint, std::string_view(piece.data(), static_cast<std::size_t>(n)));
-      offset += n;
+    for (unsigned long long offset = 0;;) {
+      const long long got = read_at(fd_.get(), piece.data(), piece.size(), offset);
+      if (got < 0) throw std::runtime_error(path_ + ": cannot be read");
+      if (got == 0) return fingerprint;
+      fingerprint = fnv1a(fingerprint, std::string_view(piece.data(), static_cast<std::size_t>(got)));
+      offset += static_cast<unsigned long long>(got);
     }
   }
 
  private:
   std::string path_;
-  int fd_ = -1;
+  FileDescriptor fd_;
 };
 
 books::Book read_book_in(const std::string& path) { return BookFile(path).read(path); }

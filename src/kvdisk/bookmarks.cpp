@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/fnv1a.hpp"
 #include "platform/staged_switch.hpp"
 
 namespace kestrave::kvdisk {
@@ -105,15 +106,7 @@ BookmarksLock::BookmarksLock(const fs::path& disk_dir) {
 
 BookmarksLock::~BookmarksLock() { ::close(fd_); }
 
-std::uint64_t fingerprint_more(std::uint64_t fingerprint, std::string_view piece) {
-  for (const char c : piece) {
-    fingerprint ^= static_cast<unsigned char>(c);
-    fingerprint *= 1099511628211ull;
-  }
-  return fingerprint;
-}
-
-std::uint64_t fingerprint_of(const std::string& bytes) { return fingerprint_more(fingerprint_start, bytes); }
+std::uint64_t fingerprint_of(const std::string& bytes) { return fnv1a(fnv1a_start, bytes); }
 
 std::vector<Bookmark> read_bookmarks(const fs::path& disk_dir) {
   // A change a killed run left is finished first: the bookmarks moved with

@@ -77,10 +77,7 @@ void step_on(Bookmark& mark, int reading, BookPlace from, BookPlace to);
 // current one. Nothing for a book not begun.
 void step_back(Bookmark& mark);
 
-// A book's fingerprint (FNV-1a of its bytes), whole or a piece at a time:
-// fingerprint_start, then each piece in turn.
-constexpr std::uint64_t fingerprint_start = 14695981039346656037ull;
-std::uint64_t fingerprint_more(std::uint64_t fingerprint, std::string_view piece);
+// A book's fingerprint: FNV-1a of its bytes (platform/fnv1a.hpp).
 std::uint64_t fingerprint_of(const std::string& bytes);
 
 // Throws std::runtime_error (the file and the line) for a damaged file;

@@ -3,7 +3,6 @@
 // other format read whole; the same book as from its bytes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 
 #include "books/book.hpp"
 #include "fixture_books.hpp"
+#include "platform/file_descriptor.hpp"
+#include "temporary_folder.hpp"
 
 namespace kestrave::books {
 namespace {
@@ -20,16 +21,13 @@ namespace fs = std::filesystem;
 
 // The bytes as a file, open for reading while it lives.
 struct OpenFile {
-  fs::path path;
+  testing::TemporaryFolder folder;
+  FileDescriptor opened;
   int fd = -1;
-  OpenFile(const std::string& name, const std::string& bytes)
-      : path(fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)) {
-    std::ofstream(path, std::ios::binary) << bytes;
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  }
-  ~OpenFile() {
-    ::close(fd);
-    fs::remove(path);
+  OpenFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+    opened.reset(::open((folder.path() / name).c_str(), O_RDONLY | O_CLOEXEC));
+    fd = opened.get();
   }
 };
 
@@ -75,12 +73,9 @@ TEST(BookFile, TheCataloguesLanguageFarIntoTheFile) {
 }
 
 TEST(BookFile, RefusesWhatIsNotARegularFile) {
-  const fs::path folder = fs::temp_directory_path() / ("kestrave-book-folder-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
-  EXPECT_THROW(read_book_file("folder", fd), BookError);
-  ::close(fd);
-  fs::remove(folder);
+  const testing::TemporaryFolder folder;
+  const FileDescriptor fd(::open(folder.path().c_str(), O_RDONLY | O_CLOEXEC));
+  EXPECT_THROW(read_book_file("folder", fd.get()), BookError);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // one would: a word made by an affix that strips letters from either end
 // of its entry is still found, and far fewer entries are read.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <hunspell/hunspell.hxx>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <unordered_set>
 
 #include "books/dictionary_subset.hpp"
+#include "temporary_folder.hpp"
 
 namespace kestrave::books {
 namespace {
@@ -22,9 +22,9 @@ namespace fs = std::filesystem;
 // A dictionary of its own: a prefix that strips "ab", a suffix that
 // strips "y", and words that neither touches.
 struct OwnDictionary {
-  fs::path folder = fs::temp_directory_path() / ("kestrave-dictionary-" + std::to_string(::getpid()));
+  testing::TemporaryFolder temporary;
+  const fs::path& folder = temporary.path();
   OwnDictionary() {
-    fs::create_directories(folder);
     std::ofstream(folder / "xx_XX.aff") << "SET UTF-8\n"
                                            "PFX P Y 1\n"
                                            "PFX P ab re ab\n"
@@ -32,7 +32,6 @@ struct OwnDictionary {
                                            "SFX S y ies [^aeiou]y\n";
     std::ofstream(folder / "xx_XX.dic") << "5\nabolition/P\nstory/S\nvendor\nsupported\nNASA\n";
   }
-  ~OwnDictionary() { fs::remove_all(folder); }
   std::string aff() const { return (folder / "xx_XX.aff").string(); }
 };
 

@@ -16,6 +16,7 @@ if(TARGET kestrave_books)
     ${CMAKE_CURRENT_LIST_DIR}/style_sheet_test.cpp
   )
   target_compile_definitions(books_tests PRIVATE KESTRAVE_PDF_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/pdf_fixtures")
+  target_include_directories(books_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/readings-content)
   target_link_libraries(books_tests PRIVATE kestrave_books PkgConfig::KESTRAVE_FIXTURE_LIBS GTest::gtest_main)
   target_compile_definitions(books_tests PRIVATE KESTRAVE_MARKUP_FIXTURES="${CMAKE_CURRENT_LIST_DIR}/markup_fixtures")
   kestrave_gtest_tests(books_tests TIMEOUT 60)
