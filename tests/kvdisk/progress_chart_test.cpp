@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "results_of_each_kind.hpp"
 #include "temporary_folder.hpp"
 
 namespace kestrave::kvdisk {
@@ -203,11 +204,7 @@ TEST(ProgressChart, TheEffectiveSpeedIsOfTheReadingsOnly) {
 // own under its label, in the kinds' order, and only the three readings
 // make the effective speed.
 TEST(ProgressChart, EveryKindIsASeriesOfItsOwn) {
-  StudentResults r;
-  r.name = "JO SMITH";
-  const DayNumber day = day_number(1985, 7, 1);
-  r.results = {{1, day, 'P', 600, 70, true},     {2, day + 1, 'U', 500, 70, true},  {3, day + 2, 'D', 400, 70, true},
-               {4, day + 3, 'O', 300, 70, true}, {5, day + 4, 'M', 200, 80, false}, {6, day + 5, 'C', 100, 80, false}};
+  const StudentResults r = testing::results_of_each_kind();
   const ChartLayout layout = lay_out_chart(r);
   std::vector<std::string> labels;
   for (const auto& series : layout.series) labels.push_back(series.label);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "results_of_each_kind.hpp"
+
 namespace kestrave::kvdisk {
 namespace {
 
@@ -102,11 +104,7 @@ TEST(ProgressSummary, AKindPastItsGoalSaysWhenItReachedItAndNoProjectionLiesBefo
 // Every kind by its letter and its name, in the kinds' order whatever
 // the order of the results.
 TEST(ProgressSummary, EveryKindByItsLetterAndName) {
-  StudentResults r;
-  r.name = "JO SMITH";
-  const DayNumber day = day_number(1985, 7, 1);
-  r.results = {{1, day, 'P', 600, 70, true},     {2, day + 1, 'U', 500, 70, true},  {3, day + 2, 'D', 400, 70, true},
-               {4, day + 3, 'O', 300, 70, true}, {5, day + 4, 'M', 200, 80, false}, {6, day + 5, 'C', 100, 80, false}};
+  const StudentResults r = testing::results_of_each_kind();
   std::vector<std::string> kinds;
   for (const KindSummary& k : summarise(r)) kinds.push_back(std::string(1, k.kind) + " " + k.name);
   EXPECT_EQ(kinds, (std::vector<std::string>{"C on-screen reading", "M manual reading", "O other reading",

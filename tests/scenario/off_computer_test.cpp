@@ -11,14 +11,20 @@ namespace {
 
 using namespace kestrave::testing;
 
-// Manual reading 15 (1000 words) with quiz 2, read in 250 seconds.
-void manual_reading_15(FakeMachine& m, int right, const std::string& closing_key) {
+// Manual reading 15 (1000 words) with quiz 2 chosen, up to the key that
+// starts its clock.
+void choose_manual_reading_15(FakeMachine& m) {
   put_readings_marker(m);
   m.put_file('A', "r15", record_file("1000\r\n"));
   m.put_file('A', "q15-2", quiz_file());
   open_jo_smith_on_the_typed_date(m);
   choose(m, 4, 2);
   m.press("Y").type("15").enter().type("2").enter().enter();
+}
+
+// Manual reading 15 read in 250 seconds, and its quiz.
+void manual_reading_15(FakeMachine& m, int right, const std::string& closing_key) {
+  choose_manual_reading_15(m);
   m.press(keys::f3).press(keys::f4, 250 * second_us);
   answer_quiz(m, right, closing_key);
 }
@@ -49,12 +55,7 @@ TEST(ManualReading, StoresTheRecordOfTheExample) {
 TEST(ManualReading, EscWhileTheClockRunsAsksWhetherToEnd) {
   for (const char* answer : {"N", "Y"}) {
     FakeMachine m;
-    put_readings_marker(m);
-    m.put_file('A', "r15", record_file("1000\r\n"));
-    m.put_file('A', "q15-2", quiz_file());
-    open_jo_smith_on_the_typed_date(m);
-    choose(m, 4, 2);
-    m.press("Y").type("15").enter().type("2").enter().enter();
+    choose_manual_reading_15(m);
     m.press(keys::f3).press(keys::esc, 100 * second_us).press(answer, 60 * second_us);
     if (std::string(answer) == "N") {
       m.press(keys::f4, 150 * second_us);
@@ -66,9 +67,7 @@ TEST(ManualReading, EscWhileTheClockRunsAsksWhetherToEnd) {
     if (std::string(answer) == "N") {
       EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85M  15**** 240**** 2  80");
     } else {
-      EXPECT_FALSE(m.file('B', "JO-.DAT"));
-      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
-      EXPECT_EQ(run.t.student, stored_student(m));
+      expect_jo_smith_as_handed_over(m, run.t);
       EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
     }
   }

@@ -88,9 +88,7 @@ TEST(WindowReading, EscAsksAndNGoesOnWithTheLineWhereItStood) {
   m.press(keys::esc, 5 * second_us).press("n", 60 * second_us);  // 2 seconds into line 1
   m.press("x", 9 * second_us).press("x", 2 * second_us);
   std::vector<std::string> lines;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "x" || key == "n") lines.push_back(m.screen().text_at(12, 11, 16));
-  };
+  keep_shown_as_taken(m, lines, {"x", "n"}, 12, 11, 16);
   answer_quiz(m, 10, "\r", 30 * second_us);
   m.press(keys::f2);
   TrainerRun run(m);
@@ -106,9 +104,7 @@ TEST(WindowReading, ARefusedStartSpeedSaysWhy) {
   FakeMachine m;
   start_window_reading_7(m, "4500");
   std::vector<std::string> row_24;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "7" || key == "0") row_24.push_back(m.screen().text_at(24, 3, 29));
-  };
+  keep_shown_as_taken(m, row_24, {"7", "0"}, 24, 3, 29);
   m.type("70").enter();
   TrainerRun run(m);
   run.run();
@@ -122,19 +118,15 @@ TEST(WindowReading, EscAndYLeavesWithNothingStored) {
   FakeMachine m;
   start_window_reading_7(m, "500");
   m.press("x").press(keys::esc, 5 * second_us);
-  std::string question;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "y") question = m.screen().text_at(2, 3, 38);
-  };
+  std::vector<std::string> question;
+  keep_shown_as_taken(m, question, {"y"}, 2, 3, 38);
   m.press("y");
   TrainerRun run(m);
   run.run();
-  EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)");
+  EXPECT_EQ(question, std::vector<std::string>{"DO YOU WANT TO END THIS EXERCISE?(Y/N)"});
   EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
   EXPECT_EQ(run.at(12, 9, 64), std::string(64, ' '));  // the window gone
-  EXPECT_FALSE(m.file('B', "JO-.DAT"));
-  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
-  EXPECT_EQ(run.t.student, stored_student(m));
+  expect_jo_smith_as_handed_over(m, run.t);
 }
 
 // Reading 10: 31 lines. Pages 1 and 2 hold ten lines of 15 words (a dash
@@ -194,9 +186,7 @@ TEST(FullPageReading, EscAsksAndTheQuestionsTimeIsLeftOut) {
     if (std::string(answer) == "n") {
       EXPECT_EQ(m.file('B', "JO-.DAT"), "07/04/85C  10 600 440 120 2 100");
     } else {
-      EXPECT_FALSE(m.file('B', "JO-.DAT"));
-      EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
-      EXPECT_EQ(run.t.student, stored_student(m));
+      expect_jo_smith_as_handed_over(m, run.t);
       EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
     }
   }

@@ -216,13 +216,12 @@ TEST(EyeExercise, EscAndYOnALeftToRightRowOfTheSMovementEndsTheExercise) {
   DotWatchingMachine m;
   start_dot(m, "2", "4000");
   m.press(keys::esc, 100 * ms_us);  // at cell 41 of row 5
-  std::string question;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "Y") question = m.screen().text_at(2, 3, 38);
-  };
+  std::vector<std::string> question;
+  keep_shown_as_taken(m, question, {"Y"}, 2, 3, 38);
   m.press("Y");
   TrainerRun run(m);
   run.run();
+  EXPECT_EQ(question, std::vector<std::string>{"DO YOU WANT TO END THIS EXERCISE?(Y/N)"});
   const auto& moves = m.watcher.moves;
   ASSERT_FALSE(moves.empty());
   EXPECT_EQ(moves.back().cell.row, 5);
@@ -252,13 +251,11 @@ TEST(EyeExercise, EscAndNHoldsTheDotAndGoesOn) {
   DotWatchingMachine m;
   start_dot(m, "1", "2000");
   m.press(keys::esc, 101 * ms_us).press("n", second_us).press(keys::esc, 100 * ms_us);
-  std::string question;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "n") question = m.screen().text_at(2, 3, 38);
-  };
+  std::vector<std::string> question;
+  keep_shown_as_taken(m, question, {"n"}, 2, 3, 38);
   TrainerRun run(m);
   run.run();
-  EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)");
+  EXPECT_EQ(question, std::vector<std::string>{"DO YOU WANT TO END THIS EXERCISE?(Y/N)"});
   const auto& moves = m.watcher.moves;
   ASSERT_GT(moves.size(), 40u);
   expect_one_held_second_on_cell_21(moves);
@@ -272,9 +269,7 @@ TEST(EyeExercise, ARefusedSpeedSaysWhy) {
   choose(m, 2, 4);
   m.type("1").type("50").enter();
   std::vector<std::string> row_24;
-  m.scripted_keyboard().on_take = [&](const std::string& key) {
-    if (key == "2" || key == "5") row_24.push_back(m.screen().text_at(24, 3, 29));
-  };
+  keep_shown_as_taken(m, row_24, {"2", "5"}, 24, 3, 29);
   m.type("25").enter();
   TrainerRun run(m);
   run.run();

@@ -217,8 +217,7 @@ TEST(ReadingDrills, AFailedStoreRaisesNoCounterAndNoBest) {
   EXPECT_EQ(run.at(12, 29, 22), "THE DISK IS PROTECTED.");
   EXPECT_EQ(run.t.student.push_down_counter, 1);
   EXPECT_EQ(run.t.student.best_push_down_speed, 0);
-  EXPECT_FALSE(m.file('B', "JO-.DAT"));
-  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  expect_jo_smith_as_handed_over(m, run.t);
 }
 
 // Esc in a running stage of each drill asks whether to end it: Y goes back
@@ -231,20 +230,17 @@ TEST(ReadingDrills, EscAndYLeavesTheDrillWithNothingStored) {
     choose(m, 3, entry);
     m.press(keys::f3).press(keys::f4, 61 * second_us);  // the first stage stopped
     m.press(keys::f3, second_us).press(keys::esc, 20 * second_us);
-    std::string question;
-    m.scripted_keyboard().on_take = [&](const std::string& key) {
-      if (key == "y") question = m.screen().text_at(2, 3, 38);
-    };
+    SCOPED_TRACE(entry);
+    std::vector<std::string> question;
+    keep_shown_as_taken(m, question, {"y"}, 2, 3, 38);
     m.press("y");
     TrainerRun run(m);
     run.run();
-    EXPECT_EQ(question, "DO YOU WANT TO END THIS EXERCISE?(Y/N)") << entry;
-    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION") << entry;
-    EXPECT_EQ(run.at(2, 6, 9), "FUNCTIONS") << entry;
-    EXPECT_EQ(run.at(8, 2, 78), std::string(78, ' ')) << entry;  // the drill's screen gone
-    EXPECT_FALSE(m.file('B', "JO-.DAT")) << entry;
-    EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84")) << entry;
-    EXPECT_EQ(run.t.student, stored_student(m)) << entry;
+    EXPECT_EQ(question, std::vector<std::string>{"DO YOU WANT TO END THIS EXERCISE?(Y/N)"});
+    EXPECT_EQ(run.at(25, 3, 38), "<Enter> ENTER PULL-DOWN MENU SELECTION");
+    EXPECT_EQ(run.at(2, 6, 9), "FUNCTIONS");
+    EXPECT_EQ(run.at(8, 2, 78), std::string(78, ' '));  // the drill's screen gone
+    expect_jo_smith_as_handed_over(m, run.t);
   }
 }
 

@@ -3,7 +3,11 @@
 // state it left.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "apps/trainer_parts.hpp"
 #include "shell/main_loop.hpp"
@@ -56,6 +60,23 @@ inline void hand_over_jo_smith(FakeMachine& m) {
   m.put_file('B', "KVRXD", record_file("\"DATA\"\r\n\"b:JO-\"\r\n"));
   m.put_file('B', "JO-", fresh_student_file("JO SMITH", "01/05/84"));
   m.enter();
+}
+
+// From now on, the text at (row, column, width) each time the program
+// takes one of the keys, added to shown.
+inline void keep_shown_as_taken(FakeMachine& m, std::vector<std::string>& shown, std::vector<std::string> keys, int row,
+                                int column, int width) {
+  m.scripted_keyboard().on_take = [&m, &shown, keys = std::move(keys), row, column, width](const std::string& key) {
+    if (std::find(keys.begin(), keys.end(), key) != keys.end()) shown.push_back(m.screen().text_at(row, column, width));
+  };
+}
+
+// JO SMITH as handed over: no progress record stored, the student file as
+// it was, and the run state as the file.
+inline void expect_jo_smith_as_handed_over(FakeMachine& m, const Trainer& t) {
+  EXPECT_FALSE(m.file('B', "JO-.DAT"));
+  EXPECT_EQ(m.file('B', "JO-"), fresh_student_file("JO SMITH", "01/05/84"));
+  EXPECT_EQ(t.student, read_student_items(m.drives(), "b:JO-"));
 }
 
 // Keys that choose entry (1 up) of menu (1-5) from the menu bar, where the
