@@ -87,6 +87,28 @@ std::optional<int> reading_number(const std::string& text) {
   return n;
 }
 
+// The options and operands after a command: each valued option's value
+// in its place, each flag set, the rest operands; the first fault as a
+// usage message.
+std::optional<std::string> read_options(Arguments& args,
+                                        const std::map<std::string, std::optional<std::string>*>& valued,
+                                        const std::map<std::string, bool*>& flags, std::vector<std::string>& operands) {
+  while (!args.done()) {
+    const std::string arg = args.next();
+    if (const auto option = valued.find(arg); option != valued.end()) {
+      *option->second = args.value();
+      if (!*option->second) return arg + " needs a value";
+    } else if (const auto flag = flags.find(arg); flag != flags.end()) {
+      *flag->second = true;
+    } else if (arg.starts_with("--")) {
+      return unrecognized(arg);
+    } else {
+      operands.push_back(arg);
+    }
+  }
+  return std::nullopt;
+}
+
 Command add_reading(Arguments args) {
   AddReading command;
   std::optional<std::string> quiz1;
@@ -96,23 +118,15 @@ Command add_reading(Arguments args) {
   std::optional<std::string> chapter;
   std::optional<std::string> pages;
   std::vector<std::string> operands;
-  while (!args.done()) {
-    const std::string arg = args.next();
-    std::optional<std::string>* target = nullptr;
-    if (arg == "--disk") target = &disk;
-    else if (arg == "--number") target = &number;
-    else if (arg == "--quiz1") target = &quiz1;
-    else if (arg == "--quiz2") target = &quiz2;
-    else if (arg == "--no-quiz") command.no_quiz = true;
-    else if (arg == "--chapter") target = &chapter;
-    else if (arg == "--pages") target = &pages;
-    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
-    else operands.push_back(arg);
-    if (target) {
-      *target = args.value();
-      if (!*target) return UsageError{arg + " needs a value"};
-    }
-  }
+  if (auto error = read_options(args,
+                                {{"--disk", &disk},
+                                 {"--number", &number},
+                                 {"--quiz1", &quiz1},
+                                 {"--quiz2", &quiz2},
+                                 {"--chapter", &chapter},
+                                 {"--pages", &pages}},
+                                {{"--no-quiz", &command.no_quiz}}, operands))
+    return UsageError{*error};
   if (!disk || disk->empty()) return UsageError{"add-reading needs --disk DIR"};
   command.disk = *disk;
   if (!number) return UsageError{"add-reading needs --number N"};
@@ -139,18 +153,7 @@ Command show_quiz(Arguments args) {
   std::optional<std::string> disk;
   std::optional<std::string> quiz;
   std::vector<std::string> operands;
-  while (!args.done()) {
-    const std::string arg = args.next();
-    std::optional<std::string>* target = nullptr;
-    if (arg == "--disk") target = &disk;
-    else if (arg == "--quiz") target = &quiz;
-    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
-    else operands.push_back(arg);
-    if (target) {
-      *target = args.value();
-      if (!*target) return UsageError{arg + " needs a value"};
-    }
-  }
+  if (auto error = read_options(args, {{"--disk", &disk}, {"--quiz", &quiz}}, {}, operands)) return UsageError{*error};
   if (!disk || disk->empty()) return UsageError{"quiz needs --disk DIR"};
   command.disk = *disk;
   if (operands.size() != 1) return UsageError{"quiz takes one reading number"};
@@ -167,12 +170,7 @@ Command show_quiz(Arguments args) {
 Command check(Arguments args) {
   std::vector<std::string> operands;
   bool fix = false;
-  while (!args.done()) {
-    const std::string arg = args.next();
-    if (arg == "--fix") fix = true;
-    else if (arg.starts_with("--")) return UsageError{unrecognized(arg)};
-    else operands.push_back(arg);
-  }
+  if (auto error = read_options(args, {}, {{"--fix", &fix}}, operands)) return UsageError{*error};
   if (operands.size() != 1) return UsageError{"check takes one folder"};
   return Check{operands.front(), fix};
 }
