@@ -172,8 +172,4 @@ std::vector<ClozeItem> cloze_items(const TextUnits& units, const std::vector<Cla
   return items;
 }
 
-bool restores_reading(const TextUnits& units, const ClozeItem& item, const std::string& choice) {
-  return Trigrams(units).restores(units, units.sentences[item.sentence], item.token, choice);
-}
-
 }  // namespace kestrave::quizmaker

@@ -37,10 +37,6 @@ struct ClozeItem {
 std::vector<ClozeItem> cloze_items(const TextUnits& units, const std::vector<ClassifiedWord>& classes,
                                    std::uint64_t seed);
 
-// The words of the sentence around a choice put in the blank: whether
-// they make three words in a row that the reading holds somewhere.
-bool restores_reading(const TextUnits& units, const ClozeItem& item, const std::string& choice);
-
 // A number the same text always gives: for the choices among equals.
 std::uint64_t mixed(std::uint64_t seed, std::string_view text);
 
